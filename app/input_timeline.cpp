@@ -1,0 +1,160 @@
+#include "app/input_timeline.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "engine/format.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+// A line split at blanks; the words point into the line, so the raw text
+// between two of them (an axis or object name with spaces) stays at hand.
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (true) {
+        at = line.find_first_not_of(" \t", at);
+        if (at == std::string_view::npos) return words;
+        const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+}
+
+// The text from the start of `first` to the end of `last`, both words of `line`.
+std::string_view Span(std::string_view line, std::string_view first, std::string_view last) {
+    const auto begin = static_cast<std::size_t>(first.data() - line.data());
+    const auto end = static_cast<std::size_t>(last.data() + last.size() - line.data());
+    return line.substr(begin, end - begin);
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view word) {
+    Number value{};
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// Reads one line that holds an event; returns what is wrong with it, or an
+// empty string.
+std::string ParseEvent(std::string_view line, const std::vector<std::string_view>& words, TimelineEvent& event) {
+    const std::optional<double> time = ParseNumber<double>(words[0]);
+    if (!time || *time < 0) return Quoted(words[0]) + " is not a time in seconds (a number, 0 or more)";
+    event.time = *time;
+    if (words.size() < 2) return "no event after the time (expected key, axis or click)";
+
+    const std::string_view kind = words[1];
+    if (kind == "key") {
+        if (words.size() != 4 || (words[2] != "down" && words[2] != "up"))
+            return "expected 'key down <KEY>' or 'key up <KEY>'";
+        const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(words[3]);
+        if (!key || *key == engine::KeyCode::None) return "unknown key " + Quoted(words[3]);
+        event.kind = words[2] == "down" ? TimelineEvent::Kind::KeyDown : TimelineEvent::Kind::KeyUp;
+        event.key = *key;
+        return {};
+    }
+    if (kind == "axis") {
+        if (words.size() < 4) return "expected 'axis <NAME> <VALUE>'";
+        const std::optional<float> value = ParseNumber<float>(words.back());
+        if (!value) return Quoted(words.back()) + " is not an axis value";
+        event.kind = TimelineEvent::Kind::Axis;
+        event.name = std::string(Span(line, words[2], words[words.size() - 2]));
+        event.value = *value;
+        return {};
+    }
+    if (kind == "click") {
+        if (words.size() < 3) return "expected 'click <OBJECT NAME>'";
+        event.kind = TimelineEvent::Kind::Click;
+        event.name = std::string(Span(line, words[2], words.back()));
+        return {};
+    }
+    return "unknown event " + Quoted(kind) + " (expected key, axis or click)";
+}
+
+void Click(const TimelineEvent& event, engine::Engine& engine) {
+    const std::string where =
+        "Input timeline line " + std::to_string(event.line) + " (t=" + engine::FormatNumber(event.time) + "): ";
+    engine::GameObject* object = engine.FindActive(event.name);
+    if (!object) {
+        engine::Log::Warning(where + "no active object named " + Quoted(event.name) + " to click");
+        return;
+    }
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button) {
+        engine::Log::Warning(where + Quoted(event.name) + " has no button to click");
+        return;
+    }
+    if (!button->Click()) engine::Log::Warning(where + "the button of " + Quoted(event.name) + " cannot be used now");
+}
+
+} // namespace
+
+bool InputTimeline::Parse(std::string_view text, std::string_view source, std::string& error) {
+    std::vector<TimelineEvent> events;
+    int lineNumber = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        line = line.substr(0, std::min(line.find('#'), line.size()));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::vector<std::string_view> words = SplitWords(line);
+        if (words.empty()) continue;
+
+        TimelineEvent event;
+        event.line = lineNumber;
+        if (std::string problem = ParseEvent(line, words, event); !problem.empty()) {
+            error = std::string(source) + ":" + std::to_string(lineNumber) + ": " + problem;
+            return false;
+        }
+        events.push_back(std::move(event));
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const TimelineEvent& a, const TimelineEvent& b) { return a.time < b.time; });
+    events_ = std::move(events);
+    next_ = 0;
+    return true;
+}
+
+bool InputTimeline::Load(const std::filesystem::path& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the input timeline " + Quoted(path.string()) + ": " + std::strerror(errno);
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) {
+        error = "cannot read the input timeline " + Quoted(path.string());
+        return false;
+    }
+    return Parse(text.str(), path.string(), error);
+}
+
+void InputTimeline::ApplyDue(double frameTime, engine::Engine& engine) {
+    for (; next_ < events_.size() && events_[next_].time <= frameTime + kTimeTolerance; ++next_) {
+        const TimelineEvent& event = events_[next_];
+        switch (event.kind) {
+        case TimelineEvent::Kind::KeyDown: engine.input().Press(event.key); break;
+        case TimelineEvent::Kind::KeyUp: engine.input().Release(event.key); break;
+        case TimelineEvent::Kind::Axis: engine.input().SetAxis(event.name, event.value); break;
+        case TimelineEvent::Kind::Click: Click(event, engine); break;
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A scripted input timeline: key, axis and click events at simulated times,
+// one per line,
+//   <seconds> key down|up <KEY>        KEY as engine::KeyCodeFromName reads it
+//   <seconds> axis <NAME> <VALUE>      the name may hold spaces; the value is the last field
+//   <seconds> click <OBJECT NAME>      presses the button of the first active object of that name
+// with '#' starting a comment and blank lines ignored. Lines need not be in
+// time order; events of the same time keep their order in the file.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/key_code.h"
+
+// Frame times add up float steps, so 25 frames of 0.02 s end a hair before
+// 0.5 s: a time within this much of a frame's time counts as reached.
+inline constexpr double kTimeTolerance = 1e-6;
+
+struct TimelineEvent {
+    enum class Kind { KeyDown, KeyUp, Axis, Click };
+    double time = 0;
+    Kind kind = Kind::KeyDown;
+    engine::KeyCode key = engine::KeyCode::None; // KeyDown, KeyUp
+    std::string name;                            // the axis or the object
+    float value = 0;                             // Axis
+    int line = 0;                                // where it was written, for messages
+};
+
+class InputTimeline {
+public:
+    // On a bad line, `error` reads "<source>:<line>: <what is wrong>" and the
+    // timeline is left as it was.
+    [[nodiscard]] bool Parse(std::string_view text, std::string_view source, std::string& error);
+    [[nodiscard]] bool Load(const std::filesystem::path& path, std::string& error);
+
+    // In time order.
+    const std::vector<TimelineEvent>& events() const { return events_; }
+    bool finished() const { return next_ == events_.size(); }
+
+    // Applies every event not applied yet whose time the frame ending at
+    // `frameTime` reaches. A click on a missing object or on one without a
+    // button is logged as a warning and skipped.
+    void ApplyDue(double frameTime, engine::Engine& engine);
+
+private:
+    std::vector<TimelineEvent> events_;
+    std::size_t next_ = 0;
+};

@@ -1,0 +1,147 @@
+#include "app/runner.h"
+
+#include <cstdlib>
+#include <random>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "app/status_line.h"
+#include "engine/random.h"
+#include "engine/store.h"
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+std::filesystem::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+// Names of the registered scenes, for the message about an unknown one.
+std::string SceneNames(const engine::SceneRegistry& registry) {
+    std::string names;
+    for (std::size_t index = 0; index < registry.size(); ++index) {
+        if (!names.empty()) names += ", ";
+        names += registry.Find(static_cast<int>(index))->name;
+    }
+    return names;
+}
+
+} // namespace
+
+std::filesystem::path DefaultStorePath() {
+    std::filesystem::path base = FromEnvironment("XDG_DATA_HOME");
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    if (base.empty() || base.is_relative()) {
+        const std::filesystem::path home = FromEnvironment("HOME");
+        if (home.empty()) return {};
+        base = home / ".local" / "share";
+    }
+    return base / "caretaker" / "store.db";
+}
+
+Runner::Runner(RunOptions options, std::ostream& out, std::ostream& err, SceneList scenes)
+    : options_(std::move(options)), out_(out), err_(err), scenes_(std::move(scenes)) {}
+
+Runner::~Runner() {
+    // The engine saves the store as it goes, and may log while doing so.
+    engine_.reset();
+    if (logSink_) engine::Log::SetSink(previousSink_);
+}
+
+bool Runner::Open() {
+    if (!options_.logFile.empty()) {
+        std::string error;
+        logSink_ = FileLogSink::Open(options_.logFile, error);
+        if (!logSink_) {
+            err_ << "caretaker: " << error << '\n';
+            return false;
+        }
+        previousSink_ = engine::Log::Sink();
+        engine::Log::SetSink(logSink_.get());
+    }
+
+    if (!options_.inputFile.empty()) {
+        std::string error;
+        if (!timeline_.Load(options_.inputFile, error)) {
+            err_ << "caretaker: " << error << '\n';
+            return false;
+        }
+    }
+
+    std::filesystem::path storePath = options_.storePath;
+    if (storePath.empty()) {
+        storePath = DefaultStorePath();
+        if (storePath.empty()) {
+            err_ << "caretaker: no --store given, and neither XDG_DATA_HOME nor HOME is set\n";
+            return false;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(storePath.parent_path(), error);
+        if (error) {
+            err_ << "caretaker: cannot create '" << storePath.parent_path().string() << "': " << error.message()
+                 << '\n';
+            return false;
+        }
+    }
+    std::unique_ptr<engine::Store> store = engine::Store::Open(storePath);
+    if (!store) {
+        err_ << "caretaker: cannot open the store at '" << storePath.string() << "'\n";
+        return false;
+    }
+
+    engine_ = std::make_unique<engine::Engine>(std::move(store));
+    scenes_(engine_->scenes());
+    if (!engine_->scenes().Find(options_.scene)) {
+        err_ << "caretaker: no scene named '" << options_.scene << "' (there are: " << SceneNames(engine_->scenes())
+             << ")\n";
+        return false;
+    }
+    engine::Random::Seed(std::random_device{}());
+    engine_->LoadSceneNow(options_.scene);
+    lastFrame_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+double Runner::elapsed() const { return engine_->time().unscaledTime; }
+
+bool Runner::IsOver() const {
+    if (engine_->quitRequested()) return true;
+    return options_.seconds && elapsed() + kTimeTolerance >= *options_.seconds;
+}
+
+float Runner::NextDelta() {
+    if (options_.fixedDt) return *options_.fixedDt;
+    const int frameRate = engine_->targetFrameRate > 0 ? engine_->targetFrameRate : kDefaultFrameRate;
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / frameRate));
+    std::this_thread::sleep_until(lastFrame_ + period);
+    const auto now = std::chrono::steady_clock::now();
+    const float dt = std::chrono::duration<float>(now - lastFrame_).count();
+    lastFrame_ = now;
+    return dt;
+}
+
+bool Runner::StepFrame() {
+    const float dt = NextDelta();
+    // The frame's time, as the engine will add it up.
+    timeline_.ApplyDue(elapsed() + static_cast<double>(dt), *engine_);
+    engine_->Step(dt);
+    PrintDueStatus();
+    return !IsOver();
+}
+
+void Runner::PrintDueStatus() {
+    while (nextStatusSecond_ <= elapsed() + kTimeTolerance) {
+        out_ << StatusLine(nextStatusSecond_, *engine_) << std::endl;
+        ++nextStatusSecond_;
+    }
+}
+
+int Runner::Run(const std::function<bool()>& interrupted) {
+    if (!Open()) return kExitUsage;
+    while (!IsOver() && !(interrupted && interrupted())) StepFrame();
+    return kExitOk;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// `caretaker play`: runs a scene frame by frame, on the wall clock paced to
+// the target frame rate or on a fixed step as fast as the machine allows,
+// applies the input timeline before each frame, and prints the status once
+// per simulated second.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/file_log_sink.h"
+#include "app/input_timeline.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene_registry.h"
+#include "scenes/scene_list.h"
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 2; // bad options, a bad timeline, a store that cannot be opened
+
+struct RunOptions {
+    std::string scene = "GamePlay";
+    std::optional<double> seconds; // simulated; none: until the game quits or the run is interrupted
+    std::optional<float> fixedDt;  // none: the wall clock
+    // Empty: $XDG_DATA_HOME/caretaker/store.db, else ~/.local/share/caretaker/store.db,
+    // its directory created when missing.
+    std::filesystem::path storePath;
+    std::filesystem::path logFile;   // empty: standard error
+    std::filesystem::path inputFile; // empty: no timeline
+};
+
+// Where the store lives when no path is given; empty when neither
+// XDG_DATA_HOME nor HOME is set.
+std::filesystem::path DefaultStorePath();
+
+class Runner {
+public:
+    using SceneList = std::function<void(engine::SceneRegistry&)>;
+
+    // Messages for the person running it go to `err`, status lines to `out`.
+    Runner(RunOptions options, std::ostream& out, std::ostream& err, SceneList scenes = RegisterScenes);
+    ~Runner(); // saves the store and puts the previous log sink back
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    // Opens the log file, the timeline and the store, then loads the scene.
+    // False, with a message on `err`, when any of them cannot be.
+    [[nodiscard]] bool Open();
+    // One frame: the due timeline events, the step, then the status line of
+    // every second the frame completed. False once the run is over.
+    bool StepFrame();
+    // The game asked to quit or the simulated seconds are used up.
+    bool IsOver() const;
+    // Open, then frames until the run is over or `interrupted` answers true.
+    // Returns the exit code.
+    int Run(const std::function<bool()>& interrupted = {});
+
+    // Valid after a successful Open.
+    engine::Engine& engine() { return *engine_; }
+    double elapsed() const; // simulated seconds so far
+
+private:
+    float NextDelta();
+    void PrintDueStatus();
+
+    RunOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    SceneList scenes_;
+    engine::LogSink* previousSink_ = nullptr;
+    std::unique_ptr<FileLogSink> logSink_;
+    InputTimeline timeline_;
+    std::unique_ptr<engine::Engine> engine_;
+    int nextStatusSecond_ = 1;
+    std::chrono::steady_clock::time_point lastFrame_;
+};

@@ -1,0 +1,79 @@
+#include "engine/animation.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+
+namespace engine {
+
+void Animation::AddClip(AnimationClipRef c) {
+    if (c) StateFor(c);
+}
+
+AnimationState* Animation::StateFor(const AnimationClipRef& c) {
+    for (auto& s : states_)
+        if (s->clip == c || s->clip->name == c->name) return s.get();
+    states_.push_back(std::make_unique<AnimationState>(AnimationState{c, 0, 1}));
+    return states_.back().get();
+}
+
+AnimationState* Animation::State(std::string_view name) {
+    for (auto& s : states_)
+        if (s->clip->name == name) return s.get();
+    if (clip && clip->name == name) return StateFor(clip);
+    return nullptr;
+}
+
+void Animation::Begin(AnimationState& state) {
+    state.time = state.speed < 0 && state.time <= 0 ? state.length() : (state.speed < 0 ? state.time : 0);
+    playing_ = &state;
+    ++playCount_;
+}
+
+bool Animation::Play() {
+    if (!clip) return false;
+    Begin(*StateFor(clip));
+    return true;
+}
+
+bool Animation::Play(std::string_view name) {
+    AnimationState* s = State(name);
+    if (!s) {
+        Log::Error("The animation state " + std::string(name) + " could not be played on '" + this->name() +
+                   "' because it has no such clip");
+        return false;
+    }
+    Begin(*s);
+    return true;
+}
+
+void Animation::Stop() { playing_ = nullptr; }
+
+bool Animation::IsPlaying(std::string_view name) const { return playing_ && playing_->clip->name == name; }
+
+void Animation::Awake() {
+    if (clip) StateFor(clip);
+    if (playAutomatically) Play();
+}
+
+void Animation::AdvanceTime(float scaledDt, float) {
+    if (!playing_ || !IsActiveAndEnabled()) return;
+    AnimationState& s = *playing_;
+    s.time += scaledDt * s.speed;
+    const float len = s.length();
+    if (s.clip->loop && len > 0) {
+        while (s.time >= len) s.time -= len;
+        while (s.time < 0) s.time += len;
+        return;
+    }
+    if (s.time >= len) {
+        s.time = len;
+        playing_ = nullptr;
+    } else if (s.time <= 0 && s.speed < 0) {
+        s.time = 0;
+        playing_ = nullptr;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Application and device state of the current engine.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+namespace Application {
+int targetFrameRate();
+void SetTargetFrameRate(int fps);
+void Quit();
+bool isFocused();
+void OpenURL(std::string_view url);          // recorded; nothing is opened off the phone
+const std::vector<std::string>& OpenedURLs();
+} // namespace Application
+
+namespace Screen {
+int width();
+int height();
+void SetSize(int width, int height);
+} // namespace Screen
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+bool listenerPaused = false;
+float listenerVolume = 1;
+std::vector<PlayedSound> journal;
+constexpr std::size_t kJournalLimit = 512;
+
+void Record(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
+    if (journal.size() >= kJournalLimit) journal.erase(journal.begin(), journal.begin() + kJournalLimit / 2);
+    const bool audible = !source.mute && volume > 0 && !listenerPaused && listenerVolume > 0;
+    journal.push_back({source.name(), clip.name, volume, oneShot, audible, Time::time()});
+}
+
+void WarnDisabled(const AudioSource& source) {
+    Log::Warning("Can not play a disabled audio source on '" + source.name() + "'");
+}
+
+} // namespace
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::Play() {
+    if (!clip) return;
+    if (!IsActiveAndEnabled()) {
+        WarnDisabled(*this);
+        return;
+    }
+    playing_ = true;
+    paused_ = false;
+    time_ = 0;
+    Record(*this, *clip, volume, false);
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    paused_ = false;
+    time_ = 0;
+    oneShots_.clear();
+}
+
+void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
+    if (!oneShot) return;
+    if (!IsActiveAndEnabled()) {
+        WarnDisabled(*this);
+        return;
+    }
+    oneShots_.push_back({oneShot, oneShot->length});
+    Record(*this, *oneShot, volume * volumeScale, true);
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::AdvanceTime(float, float unscaledDt) {
+    if (listenerPaused || paused_) return;
+    const float step = unscaledDt * std::max(0.0f, pitch);
+    if (playing_ && clip) {
+        time_ += step;
+        if (time_ >= clip->length) {
+            if (loop && clip->length > 0) {
+                while (time_ >= clip->length) time_ -= clip->length;
+            } else {
+                playing_ = false;
+                time_ = 0;
+            }
+        }
+    }
+    for (auto& s : oneShots_) s.remaining -= step;
+    std::erase_if(oneShots_, [](const OneShot& s) { return s.remaining <= 0; });
+}
+
+bool AudioListener::pause() { return listenerPaused; }
+void AudioListener::SetPause(bool paused) { listenerPaused = paused; }
+float AudioListener::volume() { return listenerVolume; }
+void AudioListener::SetVolume(float v) { listenerVolume = v; }
+
+const std::vector<PlayedSound>& AudioJournal::Entries() { return journal; }
+void AudioJournal::Clear() { journal.clear(); }
+std::size_t AudioJournal::CountOf(std::string_view clipName) {
+    return static_cast<std::size_t>(
+        std::count_if(journal.begin(), journal.end(), [&](const PlayedSound& s) { return s.clip == clipName; }));
+}
+
+} // namespace engine

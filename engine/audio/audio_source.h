@@ -1,0 +1,76 @@
+#pragma once
+// A sound source. Playback follows real time (as audio does, unaffected by the
+// time scale) and stands still while the listener is paused. Every start of a
+// sound is recorded in the audio journal, so tests and the runner can tell
+// what a person would hear.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/component.h"
+
+namespace engine {
+
+class AudioSource final : public Behaviour {
+public:
+    AudioClipRef clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = false; // plays each time the source is enabled and active
+
+    // A disabled source, or one on an inactive object, plays nothing (warned).
+    void Play();
+    void Stop();
+    void Pause() { paused_ = true; }
+    void UnPause() { paused_ = false; }
+    // Plays over whatever the source plays, without changing its clip.
+    void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1);
+
+    bool isPlaying() const { return playing_ && !paused_; }
+    float time() const { return time_; }
+    void SetTime(float t) { time_ = t; }
+    std::size_t ActiveOneShots() const { return oneShots_.size(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void AdvanceTime(float scaledDt, float unscaledDt) override;
+
+private:
+    struct OneShot {
+        AudioClipRef clip;
+        float remaining;
+    };
+    bool playing_ = false;
+    bool paused_ = false;
+    float time_ = 0;
+    std::vector<OneShot> oneShots_;
+};
+
+namespace AudioListener {
+bool pause();
+void SetPause(bool paused);
+float volume();
+void SetVolume(float v);
+} // namespace AudioListener
+
+struct PlayedSound {
+    std::string source;   // the object's name
+    std::string clip;
+    float volume;         // source volume times the one-shot scale
+    bool oneShot;
+    bool audible;         // not muted, volume above 0, listener not paused
+    double time;          // scaled time when it started
+};
+
+// What started playing, oldest first; bounded to the latest entries.
+namespace AudioJournal {
+const std::vector<PlayedSound>& Entries();
+void Clear();
+std::size_t CountOf(std::string_view clipName);
+} // namespace AudioJournal
+
+} // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+// Components live on game objects; behaviours are components with an enabled
+// flag and the lifecycle callbacks.
+//
+// Lifecycle, in creation order within a scene:
+//   Awake       once, when the object is first active in the hierarchy, even if
+//               the behaviour is disabled;
+//   OnEnable    each time it becomes enabled and active (synchronously, inside
+//               SetActive / SetEnabled, parents before children);
+//   Start       once, before its first Update, after it was first enabled; a
+//               behaviour destroyed in its creation frame never gets it;
+//   FixedUpdate, Update, LateUpdate, OnGUI   per frame (see Engine::Step);
+//   OnDisable   when it stops being enabled and active, also before OnDestroy;
+//   OnDestroy   at the end of the frame it was destroyed in;
+//   OnApplicationFocus  when the application gains or loses focus.
+// A phase is only called for classes that override it (see PhaseMask).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/message_table.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr; // the owner outlives its components
+    std::uint64_t creationOrder_ = 0;
+};
+
+enum PhaseBit : std::uint32_t {
+    kPhaseFixedUpdate = 1u << 0,
+    kPhaseUpdate = 1u << 1,
+    kPhaseLateUpdate = 1u << 2,
+    kPhaseOnGUI = 1u << 3,
+    kPhaseAdvance = 1u << 4,
+    kPhaseFocus = 1u << 5,
+};
+using PhaseMask = std::uint32_t;
+
+class Behaviour : public Component {
+public:
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, awake and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Lifecycle callbacks; public so the engine can tell which ones a class overrides.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // Engine components that follow time (audio, animation) override this; it
+    // runs at the end of every frame, even while disabled.
+    virtual void AdvanceTime(float /*scaledDt*/, float /*unscaledDt*/) {}
+
+    // The by-name operations of the class (Invoke, SendMessage).
+    virtual const MessageTable& Messages() const { return MessageTable::Empty(); }
+
+    // Delayed and repeating calls by name, on scaled time. They keep firing
+    // while the object is inactive and die with the behaviour.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    // Runs the routine at once up to its first suspension. Routines stop when
+    // the object is deactivated or destroyed. An inactive host starts nothing
+    // (logged) and gets an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool started_ = false;
+    bool pendingStart_ = false;
+    bool awaitingBuild_ = false; // created inside a scene or prefab build
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroyQueued_ = false;
+    bool dying_ = false;         // being freed at this end of frame
+    PhaseMask phases_ = 0;
+};
+
+template <class T>
+constexpr PhaseMask PhasesOf() {
+    PhaseMask m = 0;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Behaviour::FixedUpdate)>) m |= kPhaseFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>) m |= kPhaseUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>) m |= kPhaseLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Behaviour::OnGUI)>) m |= kPhaseOnGUI;
+        if constexpr (!std::is_same_v<decltype(&T::AdvanceTime), decltype(&Behaviour::AdvanceTime)>) m |= kPhaseAdvance;
+        if constexpr (!std::is_same_v<decltype(&T::OnApplicationFocus), decltype(&Behaviour::OnApplicationFocus)>) m |= kPhaseFocus;
+    }
+    return m;
+}
+
+} // namespace engine

@@ -1,0 +1,210 @@
+#pragma once
+// The engine: scenes, the frame, time, scheduling and the platform state the
+// game reads. One engine is current at a time (the static facades Time, Input,
+// SceneManager, Application and Prefs route to it).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/message_table.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/scene_registry.h"
+#include "engine/store.h"
+
+namespace engine {
+
+
+class MessageTable;
+class Prefab;
+
+struct EngineTime {
+    double time = 0;              // scaled, since application start
+    double unscaledTime = 0;
+    double realtimeSinceStartup = 0;
+    double fixedTime = 0;
+    float deltaTime = 0;          // scaled
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    int maxFixedStepsPerFrame = 8;
+    std::uint64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+class Engine {
+public:
+    // The store is owned; nullptr gives an in-memory store.
+    explicit Engine(std::unique_ptr<Store> store = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine all facades use. Asserts one exists.
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // One frame of `dt` real seconds (see the phase list in engine.cpp).
+    void Step(float dt);
+    // True from the start of Step to its end, end-of-frame work included.
+    bool inFrame() const { return inFrame_; }
+
+    // --- scenes -----------------------------------------------------------
+    SceneRegistry& scenes() { return registry_; }
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    // Holds the reference copies of prefabs: never updated, never searched.
+    Scene& assetScene() { return *assetScene_; }
+    // Applied at the end of the frame. Unknown names are logged and ignored.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    // Loads a scene right away, outside any frame (start-up, tests).
+    void LoadSceneNow(std::string_view name);
+    bool HasPendingSceneLoad() const { return !pendingScene_.empty() || pendingSceneIndex_ >= 0; }
+    // Runs `f` with Awake/OnEnable held back, then fires them in creation order
+    // for everything created meanwhile.
+    void Build(const std::function<void()>& f);
+    void DontDestroyOnLoad(GameObject& object);
+    // Called with the scene's name after each load, once Awake/OnEnable ran.
+    void AddSceneLoadedListener(Behaviour& owner, std::function<void(const Scene&)> listener);
+    void RemoveSceneLoadedListener(Behaviour& owner);
+
+    // --- objects ----------------------------------------------------------
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr); // in the active scene
+    void Destroy(GameObject& object, float delay = 0);
+    void Destroy(Component& component, float delay = 0);
+    GameObject* FindActive(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        if (auto* t = activeScene_->FindObjectOfType<T>(includeInactive)) return t;
+        return persistentScene_->FindObjectOfType<T>(includeInactive);
+    }
+
+    // --- time, input, store, application ------------------------------------
+    EngineTime& time() { return time_; }
+    InputState& input() { return input_; }
+    Store& store() { return *store_; }
+    void SetFocus(bool hasFocus);
+    bool hasFocus() const { return hasFocus_; }
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    int targetFrameRate = -1;
+
+    // Called once per fixed step after FixedUpdate (physics lives behind it).
+    std::function<void(float)> fixedStepHook;
+
+    // Main-thread queue: services that finish elsewhere post here; drained
+    // once per frame before the delayed calls.
+    void Post(std::function<void()> task);
+
+    // --- scheduling (used by Behaviour) -------------------------------------
+    void Invoke(Behaviour& owner, std::string_view method, float delay, float repeatRate);
+    void CancelInvoke(const Behaviour& owner, std::string_view method); // empty: all
+    bool IsInvoking(const Behaviour& owner, std::string_view method) const;
+    RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines(const Behaviour& owner);
+    std::size_t RunningRoutineCount() const;
+
+    // --- lifecycle (used by GameObject and Behaviour) -----------------------
+    void Register(Component& component, PhaseMask phases);
+    void OnEnabledChanged(Behaviour& behaviour);
+    void OnHierarchyChanged(GameObject& root, bool wasActive);
+    void OnReparented(GameObject& object, bool wasActive);
+    // Components in the list a phase runs over (only classes overriding it).
+    std::size_t PhaseListSize(PhaseBit phase) const;
+
+private:
+    struct DelayedCall {
+        Behaviour* owner;
+        const MessageTable::Entry* entry; // tables are static
+        std::string_view name;
+        double due;
+        float repeatRate; // < 0: once
+        std::uint64_t order;
+        bool cancelled;
+    };
+    struct RoutineEntry {
+        Behaviour* owner;
+        Routine::Handle root;
+        std::uint32_t id;
+        bool stopped;
+        bool running;
+    };
+    struct TimedDestroy {
+        ObjectId target;
+        double due;
+    };
+    struct SceneListener {
+        Behaviour* owner;
+        std::function<void(const Scene&)> listener;
+    };
+
+    void RunPendingStarts();
+    void RunPhase(std::vector<Behaviour*>& list, void (Behaviour::*phase)());
+    void RunDelayedCalls();
+    void RunRoutines();
+    void TickRoutine(RoutineEntry& entry);
+    bool IsAwake(const WakeCondition& wake) const;
+    void EndOfFrame(float scaledDt, float unscaledDt);
+    void FlushDestroyQueue();
+    void DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>& components);
+    void MoveToScene(GameObject& root, Scene& to);
+    void ApplyPendingSceneLoad();
+    void BuildScene(const SceneRegistry::Entry& entry);
+    void FireAwake(Behaviour& b);
+    void ActivateTree(GameObject& object);
+    void DeactivateTree(GameObject& object);
+    void Forget(Behaviour& b);
+    void CompactLists();
+
+    EngineTime time_;
+    InputState input_;
+    std::unique_ptr<Store> store_;
+    SceneRegistry registry_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> assetScene_;
+    std::string pendingScene_;
+    int pendingSceneIndex_ = -1;
+
+    std::uint64_t nextCreationOrder_ = 1;
+    int buildDepth_ = 0;
+    std::vector<Behaviour*> awaitingBuild_;
+
+    std::vector<Behaviour*> pendingStarts_;
+    std::vector<Behaviour*> fixedUpdates_;
+    std::vector<Behaviour*> updates_;
+    std::vector<Behaviour*> lateUpdates_;
+    std::vector<Behaviour*> onGUIs_;
+    std::vector<Behaviour*> advancers_;
+    std::vector<Behaviour*> focusListeners_;
+
+    std::vector<DelayedCall> delayedCalls_;
+    std::uint64_t nextCallOrder_ = 1;
+    std::vector<std::size_t> dueScratch_;
+    std::vector<RoutineEntry> routines_;
+    std::uint32_t nextRoutineId_ = 1;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroyBatch_;
+    bool listsDirty_ = false;
+    std::vector<SceneListener> sceneListeners_;
+    std::mutex mainThreadMutex_;
+    std::vector<std::function<void()>> mainThreadQueue_;
+    std::vector<std::function<void()>> mainThreadScratch_;
+
+    bool hasFocus_ = true;
+    bool quitRequested_ = false;
+    bool inFrame_ = false;
+};
+
+} // namespace engine

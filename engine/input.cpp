@@ -1,0 +1,61 @@
+#include "engine/input.h"
+
+namespace engine {
+
+InputState::InputState() {
+    for (const char* name : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"})
+        axes_.push_back({name, 0.0f});
+}
+
+KeyCode InputState::MouseKey(int button) {
+    switch (button) {
+    case 0: return KeyCode::Mouse0;
+    case 1: return KeyCode::Mouse1;
+    case 2: return KeyCode::Mouse2;
+    default: return KeyCode::None;
+    }
+}
+
+void InputState::Press(KeyCode key) {
+    if (key == KeyCode::None) return;
+    const auto i = Index(key);
+    if (!held_[i]) pendingDown_[i] = true;
+    held_[i] = true;
+}
+
+void InputState::Release(KeyCode key) {
+    if (key == KeyCode::None) return;
+    const auto i = Index(key);
+    if (held_[i]) pendingUp_[i] = true;
+    held_[i] = false;
+}
+
+void InputState::SetAxis(std::string_view axis, float value) {
+    for (auto& a : axes_)
+        if (a.name == axis) {
+            a.value = value;
+            return;
+        }
+    axes_.push_back({std::string(axis), value});
+}
+
+void InputState::Latch() {
+    down_ = pendingDown_;
+    up_ = pendingUp_;
+    pendingDown_ = {};
+    pendingUp_ = {};
+}
+
+bool InputState::anyKey() const {
+    for (std::size_t i = 1; i < kKeys; ++i)
+        if (held_[i]) return true;
+    return false;
+}
+
+float InputState::GetAxis(std::string_view axis) const {
+    for (const auto& a : axes_)
+        if (a.name == axis) return a.value;
+    return 0.0f;
+}
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// The touch-input layer: keys and mouse buttons held, down and up this frame,
+// named axes, and the cursor. A source (test, timeline, bot) writes through the
+// Press/Release/SetAxis side; the frame latches what went down or up.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/key_code.h"
+
+namespace engine {
+
+enum class CursorLockMode { None, Locked, Confined };
+
+class InputState {
+public:
+    InputState();
+
+    // --- the source side ---
+    void Press(KeyCode key);
+    void Release(KeyCode key);
+    // Axis values stay until set again.
+    void SetAxis(std::string_view axis, float value);
+    void PressMouse(int button) { Press(MouseKey(button)); }
+    void ReleaseMouse(int button) { Release(MouseKey(button)); }
+
+    // --- the frame ---
+    void Latch(); // start of frame: what went down or up since the last latch
+
+    // --- the game side ---
+    bool GetKey(KeyCode key) const { return held_[Index(key)]; }
+    bool GetKeyDown(KeyCode key) const { return down_[Index(key)]; }
+    bool GetKeyUp(KeyCode key) const { return up_[Index(key)]; }
+    bool GetMouseButton(int button) const { return GetKey(MouseKey(button)); }
+    bool GetMouseButtonDown(int button) const { return GetKeyDown(MouseKey(button)); }
+    bool GetMouseButtonUp(int button) const { return GetKeyUp(MouseKey(button)); }
+    bool anyKey() const;
+    // Unknown axes read 0.
+    float GetAxis(std::string_view axis) const;
+
+    CursorLockMode lockState = CursorLockMode::None;
+    bool cursorVisible = true;
+
+private:
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
+    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key) % kKeys; }
+    static KeyCode MouseKey(int button);
+
+    std::array<bool, kKeys> held_{};
+    std::array<bool, kKeys> down_{};
+    std::array<bool, kKeys> up_{};
+    std::array<bool, kKeys> pendingDown_{};
+    std::array<bool, kKeys> pendingUp_{};
+    struct Axis {
+        std::string name;
+        float value;
+    };
+    std::vector<Axis> axes_;
+};
+
+} // namespace engine
+
+namespace engine::Input {
+bool GetKey(KeyCode key);
+bool GetKeyDown(KeyCode key);
+bool GetKeyUp(KeyCode key);
+bool GetMouseButton(int button);
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+float GetAxis(std::string_view axis);
+bool anyKey();
+} // namespace engine::Input
+
+namespace engine::Cursor {
+CursorLockMode lockState();
+void SetLockState(CursorLockMode mode);
+bool visible();
+void SetVisible(bool visible);
+} // namespace engine::Cursor

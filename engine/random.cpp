@@ -1,0 +1,29 @@
+#include "engine/random.h"
+
+#include <random>
+
+namespace engine::Random {
+
+static std::mt19937& Source() {
+    static std::mt19937 source(5489u);
+    return source;
+}
+
+void Seed(std::uint32_t seed) { Source().seed(seed); }
+
+int Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Source());
+}
+
+float Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive) return minInclusive;
+    // Both ends reachable: draw on a closed grid of 2^24 steps.
+    const auto step = std::uniform_int_distribution<std::uint32_t>(0, 1u << 24)(Source());
+    const float t = static_cast<float>(step) / static_cast<float>(1u << 24);
+    return minInclusive + (maxInclusive - minInclusive) * t;
+}
+
+float Value() { return Range(0.0f, 1.0f); }
+
+} // namespace engine::Random

@@ -1,0 +1,478 @@
+#include "engine/store.h"
+
+#include "engine/log.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
+#include <initializer_list>
+#include <iterator>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+// The file holds one table, one row per key:
+//
+//   CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)
+//
+// type is 'int', 'float' or 'string' and value is stored as INTEGER, REAL or
+// TEXT to match. A float goes in as the double that holds it exactly, so it
+// comes back bit for bit (-0.0, denormals, infinities included). SQLite keeps
+// no NaN: a NaN float is stored as NULL and reads back as a quiet NaN (its
+// payload is lost). Rows that fit none of this are skipped with a warning.
+// Journal mode WAL with synchronous=FULL: a committed Save survives the
+// process being killed.
+
+namespace engine {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
+// Rides over a short write by another connection instead of failing at once.
+constexpr int kBusyTimeoutMs = 100;
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+struct ConnectionDeleter {
+    void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
+
+struct Failure {
+    int code;
+    std::string message;
+};
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// Paths and keys are arbitrary text: keep them from forging log lines.
+void LogWarning(std::string_view line) { Log::External(LogLevel::Warning, line); }
+void LogError(std::string_view line) { Log::External(LogLevel::Error, line); }
+
+// A busy or locked file may well be fine: it must not be moved aside.
+bool MayBeHealthy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
+           primary == SQLITE_INTERRUPT;
+}
+
+Failure LastFailure(sqlite3* connection, int code) { return {code, sqlite3_errmsg(connection)}; }
+
+// Runs a statement to completion, then makes it ready for reuse.
+int Run(sqlite3_stmt* statement) {
+    int code = sqlite3_step(statement);
+    while (code == SQLITE_ROW) code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code;
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    if (text == nullptr) return {};
+    return {text, static_cast<std::size_t>(size)};
+}
+
+std::string_view StorageClassName(int columnType) {
+    switch (columnType) {
+    case SQLITE_INTEGER: return "INTEGER";
+    case SQLITE_FLOAT: return "REAL";
+    case SQLITE_TEXT: return "TEXT";
+    case SQLITE_BLOB: return "BLOB";
+    default: return "NULL";
+    }
+}
+
+// Without this, SQLite would read a relative path starting "file:" as a URI.
+std::string SqliteFileName(const std::filesystem::path& path) {
+    std::string name = path.string();
+    if (name.starts_with("file:")) name.insert(0, "./");
+    return name;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path result = path;
+    result += suffix;
+    return result;
+}
+
+bool PathTaken(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+// Moves the file and its WAL companions to "<path>.corrupt-<n>" (first n free
+// for all three), so a stale WAL is never replayed into the fresh store.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::string& errorText) {
+    constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
+    for (int n = 1; n < 100000; ++n) {
+        const std::filesystem::path aside = WithSuffix(path, ".corrupt-" + std::to_string(n));
+        bool taken = PathTaken(aside);
+        for (std::string_view companion : kCompanions) taken = taken || PathTaken(WithSuffix(aside, companion));
+        if (taken) continue;
+
+        std::error_code error;
+        std::filesystem::rename(path, aside, error);
+        if (error) {
+            errorText = error.message();
+            return std::nullopt;
+        }
+        for (std::string_view companion : kCompanions) {
+            const std::filesystem::path from = WithSuffix(path, companion);
+            if (!PathTaken(from)) continue;
+            std::filesystem::rename(from, WithSuffix(aside, companion), error);
+            if (error) {
+                errorText = "moving " + Quoted(from) + ": " + error.message();
+                return std::nullopt;
+            }
+        }
+        return aside;
+    }
+    errorText = "no free name to move it to";
+    return std::nullopt;
+}
+
+} // namespace
+
+class Store::Database {
+public:
+    struct Opened {
+        std::unique_ptr<Database> database; // null on failure
+        Values values;
+        Failure failure{SQLITE_OK, {}};
+    };
+
+    static Opened Open(const std::filesystem::path& path);
+
+    // One transaction; on failure nothing is written and the reason is returned.
+    std::optional<Failure> Write(bool deleteAll, const std::set<std::string, std::less<>>& changedKeys,
+                                 const Values& values);
+
+private:
+    std::optional<Failure> Prepare(const char* sql, Statement& statement);
+    std::optional<Failure> Configure();
+    std::optional<Failure> CheckTableShape();
+    std::optional<Failure> Load(Values& values);
+    int BindRow(std::string_view key, const Value& value);
+
+    Connection connection_; // declared first so the statements are finalised before it closes
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    Statement upsert_;
+    Statement remove_;
+    Statement removeAll_;
+};
+
+std::optional<Failure> Store::Database::Prepare(const char* sql, Statement& statement) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(connection_.get(), sql, -1, &raw, nullptr);
+    statement.reset(raw);
+    if (code != SQLITE_OK) return LastFailure(connection_.get(), code);
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::Database::Configure() {
+    sqlite3* connection = connection_.get();
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    // Everything that may reject the file runs before anything writes to it,
+    // and closing a rejected file must not checkpoint its WAL either, so a
+    // rejected file is moved aside exactly as it was found. The check
+    // also reads the whole file: reading the rows alone would miss a damaged
+    // key index, which would only show later as every Save failing.
+    Statement check;
+    if (auto failure = Prepare("PRAGMA quick_check", check)) return failure;
+    int code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) return LastFailure(connection, code);
+    if (ColumnText(check.get(), 0) != "ok")
+        return Failure{SQLITE_CORRUPT, "integrity check: " + std::string(ColumnText(check.get(), 0))};
+    check.reset();
+    if (auto failure = CheckTableShape()) return failure;
+    if (sqlite3_db_readonly(connection, "main") == 1) return Failure{SQLITE_READONLY, "file is read-only"};
+
+    Statement journalMode;
+    if (auto failure = Prepare("PRAGMA journal_mode=WAL", journalMode)) return failure;
+    code = sqlite3_step(journalMode.get());
+    if (code != SQLITE_ROW) return LastFailure(connection, code);
+    const std::string_view mode = ColumnText(journalMode.get(), 0);
+    if (mode != "wal") {
+        // Still durable with synchronous=FULL, only slower.
+        LogWarning("Store: journal mode WAL unavailable, using '" + std::string(mode) + "'");
+    }
+    journalMode.reset();
+
+    code = sqlite3_exec(connection, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return LastFailure(connection, code);
+    code = sqlite3_exec(connection, kCreateTable, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return LastFailure(connection, code);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return std::nullopt;
+}
+
+// A prefs table of another shape (say, key not unique) would take our writes
+// but not keep them the way the store reads them back.
+std::optional<Failure> Store::Database::CheckTableShape() {
+    Statement columns;
+    if (auto failure = Prepare("SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", columns))
+        return failure;
+    struct Column {
+        std::string_view name;
+        int primaryKey;
+    };
+    constexpr Column kExpected[] = {{"key", 1}, {"type", 0}, {"value", 0}};
+    std::size_t index = 0;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        if (index >= std::size(kExpected) || ColumnText(columns.get(), 0) != kExpected[index].name ||
+            sqlite3_column_int(columns.get(), 1) != kExpected[index].primaryKey)
+            return Failure{SQLITE_ERROR, "table prefs has an unexpected shape"};
+        ++index;
+    }
+    if (code != SQLITE_DONE) return LastFailure(connection_.get(), code);
+    // No columns at all: no table yet, it is created next.
+    if (index != 0 && index != std::size(kExpected))
+        return Failure{SQLITE_ERROR, "table prefs has an unexpected shape"};
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::Database::Load(Values& values) {
+    Statement rows;
+    if (auto failure = Prepare("SELECT key, type, value FROM prefs", rows)) return failure;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = rows.get();
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+            LogWarning("Store: skipped a row whose key is stored as " +
+                       std::string(StorageClassName(sqlite3_column_type(row, 0))));
+            continue;
+        }
+        std::string key(ColumnText(row, 0));
+        const std::string type(ColumnText(row, 1));
+        const int storage = sqlite3_column_type(row, 2);
+        auto skip = [&](std::string_view why) {
+            LogWarning("Store: skipped key '" + key + "': " + std::string(why));
+        };
+
+        if (type == "int") {
+            const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+            if (storage != SQLITE_INTEGER) skip("'int' value stored as " + std::string(StorageClassName(storage)));
+            else if (number < INT_MIN || number > INT_MAX) skip("'int' value out of range");
+            else values.insert_or_assign(std::move(key), static_cast<int>(number));
+        } else if (type == "float") {
+            const double number = sqlite3_column_double(row, 2);
+            if (storage == SQLITE_NULL)
+                values.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
+            else if (storage != SQLITE_FLOAT)
+                skip("'float' value stored as " + std::string(StorageClassName(storage)));
+            else if (std::isfinite(number) && std::fabs(number) > FLT_MAX)
+                skip("'float' value out of range");
+            else values.insert_or_assign(std::move(key), static_cast<float>(number));
+        } else if (type == "string") {
+            if (storage != SQLITE_TEXT) skip("'string' value stored as " + std::string(StorageClassName(storage)));
+            else values.insert_or_assign(std::move(key), std::string(ColumnText(row, 2)));
+        } else {
+            skip("unknown type '" + type + "'");
+        }
+    }
+    if (code != SQLITE_DONE) return LastFailure(connection_.get(), code);
+    return std::nullopt;
+}
+
+Store::Database::Opened Store::Database::Open(const std::filesystem::path& path) {
+    Opened opened;
+    auto database = std::make_unique<Database>();
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(SqliteFileName(path).c_str(), &raw,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    database->connection_.reset(raw); // a handle comes back even on failure
+    if (code != SQLITE_OK) {
+        opened.failure = raw ? LastFailure(raw, code) : Failure{code, sqlite3_errstr(code)};
+        return opened;
+    }
+
+    std::optional<Failure> failure = database->Configure();
+    if (!failure) failure = database->Load(opened.values);
+    if (!failure) failure = database->Prepare("BEGIN IMMEDIATE", database->begin_);
+    if (!failure) failure = database->Prepare("COMMIT", database->commit_);
+    if (!failure) failure = database->Prepare("ROLLBACK", database->rollback_);
+    if (!failure)
+        failure = database->Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
+                                    database->upsert_);
+    if (!failure) failure = database->Prepare("DELETE FROM prefs WHERE key = ?1", database->remove_);
+    if (!failure) failure = database->Prepare("DELETE FROM prefs", database->removeAll_);
+    if (failure) {
+        opened.values.clear();
+        opened.failure = std::move(*failure);
+        return opened;
+    }
+    opened.database = std::move(database);
+    return opened;
+}
+
+int Store::Database::BindRow(std::string_view key, const Value& value) {
+    sqlite3_stmt* statement = upsert_.get();
+    int code = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const int* number = std::get_if<int>(&value)) {
+        if (code == SQLITE_OK) code = sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
+        if (code == SQLITE_OK) code = sqlite3_bind_int(statement, 3, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        if (code == SQLITE_OK) code = sqlite3_bind_text(statement, 2, "float", -1, SQLITE_STATIC);
+        if (code == SQLITE_OK) code = sqlite3_bind_double(statement, 3, static_cast<double>(*real));
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        if (code == SQLITE_OK) code = sqlite3_bind_text(statement, 2, "string", -1, SQLITE_STATIC);
+        if (code == SQLITE_OK)
+            code = sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return code;
+}
+
+std::optional<Failure> Store::Database::Write(bool deleteAll,
+                                              const std::set<std::string, std::less<>>& changedKeys,
+                                              const Values& values) {
+    sqlite3* connection = connection_.get();
+    auto fail = [&](int code) -> std::optional<Failure> {
+        Failure failure = LastFailure(connection, code);
+        for (sqlite3_stmt* statement : {upsert_.get(), remove_.get()}) {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+        if (!sqlite3_get_autocommit(connection)) Run(rollback_.get());
+        return failure;
+    };
+
+    int code = Run(begin_.get());
+    if (code != SQLITE_DONE) return fail(code);
+    if (deleteAll && (code = Run(removeAll_.get())) != SQLITE_DONE) return fail(code);
+    for (const std::string& key : changedKeys) {
+        const auto found = values.find(key);
+        if (found == values.end()) {
+            code = sqlite3_bind_text64(remove_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            if (code != SQLITE_OK) return fail(code);
+            code = Run(remove_.get());
+        } else {
+            code = BindRow(key, found->second);
+            if (code != SQLITE_OK) return fail(code);
+            code = Run(upsert_.get());
+        }
+        if (code != SQLITE_DONE) return fail(code);
+    }
+    code = Run(commit_.get());
+    if (code != SQLITE_DONE) return fail(code);
+    return std::nullopt;
+}
+
+Store::Store() = default;
+
+Store::Store(std::filesystem::path path, std::unique_ptr<Database> database, Values values)
+    : path_(std::move(path)), database_(std::move(database)), values_(std::move(values)) {}
+
+Store::~Store() {
+    if (HasUnsavedChanges()) (void)Save();
+}
+
+std::unique_ptr<Store> Store::Open(const std::filesystem::path& path) {
+    std::error_code error;
+    // Only a file that was there before is ever moved aside: not a directory,
+    // not a file SQLite itself just created.
+    const bool existed = std::filesystem::is_regular_file(path, error);
+
+    Database::Opened opened = Database::Open(path);
+    if (!opened.database && existed && !MayBeHealthy(opened.failure.code)) {
+        std::string moveError;
+        const std::optional<std::filesystem::path> aside = MoveAside(path, moveError);
+        if (!aside) {
+            LogError("Store: " + Quoted(path) + " cannot be read (" + opened.failure.message +
+                     ") nor moved aside (" + moveError + ")");
+            return nullptr;
+        }
+        LogWarning("Store: " + Quoted(path) + " cannot be read (" + opened.failure.message + "); moved it to " +
+                   Quoted(*aside) + " and starting a fresh store");
+        opened = Database::Open(path);
+    }
+    if (!opened.database) {
+        LogError("Store: cannot open " + Quoted(path) + ": " + opened.failure.message);
+        return nullptr;
+    }
+    return std::unique_ptr<Store>(new Store(path, std::move(opened.database), std::move(opened.values)));
+}
+
+int Store::GetInt(std::string_view key, int defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+float Store::GetFloat(std::string_view key, float defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const float* value = std::get_if<float>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+std::string Store::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::string(defaultValue);
+    const std::string* value = std::get_if<std::string>(&found->second);
+    return value ? *value : std::string(defaultValue);
+}
+
+void Store::Set(std::string_view key, Value value) {
+    const auto found = values_.find(key);
+    if (found != values_.end()) {
+        found->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    if (changedKeys_.find(key) == changedKeys_.end()) changedKeys_.emplace(key);
+}
+
+void Store::SetInt(std::string_view key, int value) { Set(key, value); }
+void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Store::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Store::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Store::DeleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    if (changedKeys_.find(key) == changedKeys_.end()) changedKeys_.emplace(key);
+}
+
+void Store::DeleteAll() {
+    values_.clear();
+    changedKeys_.clear();
+    deleteAllPending_ = true;
+}
+
+bool Store::Save() {
+    if (!HasUnsavedChanges()) return true;
+    if (database_) {
+        if (const std::optional<Failure> failure = database_->Write(deleteAllPending_, changedKeys_, values_)) {
+            LogError("Store: saving " + Quoted(path_) + " failed (" + failure->message +
+                     "); the changes are kept for the next save");
+            return false;
+        }
+    }
+    changedKeys_.clear();
+    deleteAllPending_ = false;
+    return true;
+}
+
+bool Store::HasUnsavedChanges() const { return deleteAllPending_ || !changedKeys_.empty(); }
+
+const std::filesystem::path& Store::Path() const { return path_; }
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Shared state of what the UI draws: a colour. Visible while enabled on an
+// active object.
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/component.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string name;
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+class Graphic : public Behaviour {
+public:
+    glm::vec4 color = {1, 1, 1, 1};
+    bool IsVisible() const { return IsActiveAndEnabled(); }
+};
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// The gameplay HUD. game_canvas.cpp: start-up, status, bars, notices, prompt
+// and hints; game_canvas_panels.cpp: the panels, flashes and game over.
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace Corvane {
+
+class ItemScript;
+class NoteScript;
+
+class GameCanvas final : public engine::Behaviour {
+public:
+    static inline engine::Ref<GameCanvas> Instance;
+    engine::Ref<engine::Image> image_Blinking; // with an Animation on its object
+    engine::Ref<engine::GameObject> Panel_WarningPanel;
+    engine::Ref<engine::GameObject> Panel_GameUI;
+    engine::Ref<engine::GameObject> Panel_Pause;
+    engine::Ref<engine::GameObject> Panel_Settings;
+    engine::Ref<engine::GameObject> Panel_Inventory;
+    engine::Ref<engine::GameObject> Panel_Note;
+    engine::Ref<engine::GameObject> Panel_Note_Text;
+    engine::Ref<engine::GameObject> Panel_GameOver;
+    engine::Ref<engine::GameObject> Panel_Loading;
+    engine::Ref<engine::Image> Image_Sprite_Blood; // with an Animation holding "BloodEffect"
+    engine::Ref<engine::Image> Image_Health;
+    engine::Ref<engine::Image> Image_Stamina;
+    engine::Ref<engine::Image> Image_Hungriness;
+    engine::Ref<engine::GameObject> Panel_Hungriness;
+    engine::Ref<engine::Image> Image_Thirst;
+    engine::Ref<engine::GameObject> Panel_Thirst;
+    engine::Ref<engine::Text> Text_Info;
+    engine::Ref<engine::GameObject> LastClickedArea;
+    engine::Ref<NoteScript> CurrentNote;
+    bool isGameOver = false;
+    bool isPaused = false;
+    engine::Ref<engine::GameObject> Crosshair;
+    engine::Ref<engine::GameObject> Panel_FoodDrink;
+    engine::Ref<engine::GameObject> Container_FoodDrink;
+    engine::Ref<engine::GameObject> Item_FoodDrink;
+    engine::Ref<engine::Text> Text_Money;
+    engine::Ref<engine::Text> Text_Experience;
+    engine::Ref<engine::Text> Text_RepairHint;
+    engine::Ref<engine::Text> Text_GrabHint;
+    std::vector<engine::Ref<engine::GameObject>> Panels_Mobile;
+    engine::Ref<engine::GameObject> Button_Interact;
+    engine::Ref<engine::GameObject> HandposterImageForInverntory;
+    engine::Ref<engine::GameObject> handPosterImageForDispatch;
+    engine::Ref<engine::GameObject> handPosterImageForBuild;
+    engine::Ref<engine::GameObject> handPosterImageForBuild2;
+    engine::Ref<engine::GameObject> handPosterImageForCleanMachine;
+    engine::Ref<engine::GameObject> handPosterImageForCleanMachinetol;
+    engine::Ref<engine::GameObject> HandTutorialPoolMachine1;
+    engine::Ref<engine::GameObject> CleanMachineHand;
+    engine::Ref<engine::Text> Text_Map;
+    float lastTabClick = 0;
+    engine::Ref<engine::GameObject> MapPanel;
+    engine::Ref<engine::GameObject> MapPanelCamera;
+    engine::Ref<engine::GameObject> Panel_SpendGetNotification; // with an Animation
+    engine::Ref<engine::Text> Text_SpendGetNotification;
+    engine::RoutineHandle i; // the notice panel's close timer
+    glm::vec4 color_positive = {0, 1, 0, 1};
+    glm::vec4 color_negative = {1, 0, 0, 1};
+    engine::Ref<ItemScript> lastInteractedItem;
+
+    // Status and bars.
+    void UpdateStatus();
+    void Show_SpendGet(int amount);
+    void UpdateHealth();
+    void UpdateStamina();
+    void UpdateHungerUI();
+    void UpdateThirstUI();
+
+    // Notice panel.
+    void ShowWarningPanel(const std::string& text, bool isPositive);
+    void Show_Warning_Not(const std::string& textID, bool isPositive) { ShowWarningPanel(textID, isPositive); }
+    void Hide_Warning_Not();
+
+    // Info line and hints.
+    void Show_Warning(ItemScript* item, const std::string& message);
+    void Hide_Warning();
+    void Show_WarningShort(const std::string& message);
+    void ShowHint(const std::string& text);
+    void Show_GrabbingHint();
+    void Hide_GrabbingHint();
+    void Show_RepareHint();
+    void Hide_RepareHint();
+
+    // Panels (game_canvas_panels.cpp).
+    void Show_Blood_Effect();
+    void Blink();
+    void Show_GameOverPanel();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Routine CloseWarningPanelAfter(float seconds);
+    engine::Routine HintRoutine(std::string text);
+    engine::Routine HideBloodAfter(float seconds);
+    engine::Routine GameOverRoutine(int delay);
+};
+
+} // namespace Corvane

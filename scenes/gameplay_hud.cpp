@@ -1,0 +1,244 @@
+#include "scenes/gameplay_hud.h"
+
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "engine/animation.h"
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/hud/settings_manager.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+
+using Corvane::GameCanvas;
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+
+constexpr glm::vec4 kPanelColor = {0.08f, 0.1f, 0.12f, 0.85f};
+constexpr glm::vec4 kHealthColor = {0.85f, 0.2f, 0.2f, 1};
+constexpr glm::vec4 kStaminaColor = {0.95f, 0.75f, 0.15f, 1};
+constexpr glm::vec4 kFullnessColor = {0.9f, 0.5f, 0.15f, 1};
+constexpr glm::vec4 kHydrationColor = {0.2f, 0.55f, 0.95f, 1};
+constexpr glm::vec4 kNoticeGreen = {0.18f, 0.75f, 0.3f, 0.9f};
+constexpr glm::vec4 kNoticeRed = {0.85f, 0.22f, 0.2f, 0.9f};
+constexpr glm::vec4 kClear = {1, 1, 1, 0};
+
+GameObject& CreatePanel(Scene& scene, std::string name, Transform* parent, UiRect rect, bool shown) {
+    GameObject& panel = CreateImage(scene, std::move(name), parent, rect, kPanelColor).gameObject();
+    panel.SetActive(shown);
+    return panel;
+}
+
+engine::Animation& AddClipAnimation(GameObject& object, std::string clipName, float length) {
+    auto& animation = object.AddComponent<engine::Animation>();
+    animation.clip = engine::MakeAnimationClip(std::move(clipName), length);
+    return animation;
+}
+
+// A vital bar: its group panel (which the HUD may hide) holding the filled image.
+engine::Image& CreateBar(Scene& scene, const std::string& name, Transform& parent, float y, glm::vec4 color,
+                         GameObject** group = nullptr) {
+    const UiRect rect = {{200, y}, {320, 24}};
+    GameObject& panel = CreatePanel(scene, "Panel_" + name, &parent, rect, true);
+    if (group) *group = &panel;
+    return CreateImage(scene, "Image_" + name, &panel.transform(), rect, color);
+}
+
+void BuildStatus(Scene& scene, GameCanvas& hud, Transform& gameUi) {
+    hud.Crosshair = &CreateImage(scene, "Crosshair", &gameUi, {{960, 540}, {24, 24}}).gameObject();
+    // The economy manager shows it when the scene starts.
+    hud.Crosshair->SetActive(false);
+
+    hud.Image_Health = &CreateBar(scene, "Health", gameUi, 1040, kHealthColor);
+    hud.Image_Stamina = &CreateBar(scene, "Stamina", gameUi, 1005, kStaminaColor);
+    GameObject* fullnessGroup = nullptr;
+    GameObject* hydrationGroup = nullptr;
+    hud.Image_Hungriness = &CreateBar(scene, "Hungriness", gameUi, 970, kFullnessColor, &fullnessGroup);
+    hud.Image_Thirst = &CreateBar(scene, "Thirst", gameUi, 935, kHydrationColor, &hydrationGroup);
+    hud.Panel_Hungriness = fullnessGroup;
+    hud.Panel_Thirst = hydrationGroup;
+
+    hud.Text_Money = &CreateText(scene, "Text_Money", &gameUi, {{1760, 1040}, {260, 40}});
+    hud.Text_Experience = &CreateText(scene, "Text_Experience", &gameUi, {{1760, 1000}, {260, 40}});
+    hud.Text_Info = &CreateText(scene, "Text_Info", &gameUi, {{960, 400}, {800, 80}});
+    hud.Text_RepairHint = &CreateText(scene, "Text_RepairHint", &gameUi, {{960, 330}, {400, 40}});
+    hud.Text_GrabHint = &CreateText(scene, "Text_GrabHint", &gameUi, {{960, 290}, {400, 40}});
+
+    GameObject& mapButton = CreateImage(scene, "Button_Map", &gameUi, {{1840, 900}, {120, 50}}).gameObject();
+    hud.Text_Map = &CreateText(scene, "Text_Map", &mapButton.transform(), {{1840, 900}, {120, 50}});
+}
+
+void BuildControls(Scene& scene, GameCanvas& hud, Transform& gameUi) {
+    for (auto [name, rect] : {std::pair{"Panel_Joystick", UiRect{{250, 250}, {400, 400}}},
+                              std::pair{"Panel_LookPad", UiRect{{1440, 540}, {960, 1080}}},
+                              std::pair{"Panel_ActionButtons", UiRect{{1700, 520}, {300, 420}}}})
+        hud.Panels_Mobile.emplace_back(&CreateUiObject(scene, name, &gameUi, rect));
+
+    // Shown with the interaction prompt; the interaction loop reads it as held.
+    GameObject& interact = CreateImage(scene, "Button_Interact", &gameUi, {{1700, 300}, {160, 160}}).gameObject();
+    interact.AddComponent<engine::Button>();
+    interact.SetActive(false);
+    hud.Button_Interact = &interact;
+}
+
+void BuildFoodDrinkList(Scene& scene, GameCanvas& hud, Transform& gameUi) {
+    const UiRect rect = {{200, 600}, {320, 400}};
+    GameObject& panel = CreatePanel(scene, "Panel_FoodDrink", &gameUi, rect, true);
+    GameObject& container = CreateUiObject(scene, "Container_FoodDrink", &panel.transform(), rect);
+    // The row template stays hidden; the list clones it.
+    GameObject& row = CreateImage(scene, "Item_FoodDrink", &container.transform(), {{200, 770}, {300, 50}}).gameObject();
+    CreateText(scene, "Text_FoodDrinkName", &row.transform(), {{200, 770}, {300, 50}});
+    row.SetActive(false);
+    hud.Panel_FoodDrink = &panel;
+    hud.Container_FoodDrink = &container;
+    hud.Item_FoodDrink = &row;
+}
+
+void BuildTutorialPointers(Scene& scene, GameCanvas& hud, Transform& gameUi) {
+    const std::pair<const char*, engine::Ref<GameObject>*> pointers[] = {
+        {"HandposterImageForInverntory", &hud.HandposterImageForInverntory},
+        {"handPosterImageForDispatch", &hud.handPosterImageForDispatch},
+        {"handPosterImageForBuild", &hud.handPosterImageForBuild},
+        {"handPosterImageForBuild2", &hud.handPosterImageForBuild2},
+        {"handPosterImageForCleanMachine", &hud.handPosterImageForCleanMachine},
+        {"handPosterImageForCleanMachinetol", &hud.handPosterImageForCleanMachinetol},
+        {"HandTutorialPoolMachine1", &hud.HandTutorialPoolMachine1},
+        {"CleanMachineHand", &hud.CleanMachineHand},
+    };
+    float x = 560;
+    for (const auto& [name, field] : pointers) {
+        GameObject& pointer = CreateImage(scene, name, &gameUi, {{x, 160}, {96, 96}}).gameObject();
+        pointer.SetActive(false);
+        *field = &pointer;
+        x += 110;
+    }
+}
+
+void BuildNotices(Scene& scene, GameCanvas& hud, Transform& canvas) {
+    const UiRect warningRect = {{960, 800}, {700, 90}};
+    GameObject& warning = CreatePanel(scene, "Panel_WarningPanel", &canvas, warningRect, false);
+    CreateText(scene, "Text_Warning", &warning.transform(), warningRect);
+    hud.Panel_WarningPanel = &warning;
+
+    const UiRect noticeRect = {{1760, 960}, {200, 40}};
+    GameObject& notice = CreateUiObject(scene, "Panel_SpendGetNotification", &canvas, noticeRect);
+    AddClipAnimation(notice, "SpendGetNotification", 1.5f);
+    hud.Text_SpendGetNotification = &CreateText(scene, "Text_SpendGetNotification", &notice.transform(), noticeRect);
+    notice.SetActive(false);
+    hud.Panel_SpendGetNotification = &notice;
+
+    hud.color_positive = kNoticeGreen;
+    hud.color_negative = kNoticeRed;
+}
+
+void BuildOverlays(Scene& scene, GameCanvas& hud, Transform& canvas) {
+    engine::Image& blink = CreateImage(scene, "Image_Blinking", &canvas, kFullScreen, {0, 0, 0, 1});
+    AddClipAnimation(blink.gameObject(), "Blink", 1.2f);
+    blink.gameObject().SetActive(false);
+    hud.image_Blinking = &blink;
+
+    engine::Image& blood = CreateImage(scene, "Image_Sprite_Blood", &canvas, kFullScreen, {0.6f, 0, 0, 0.7f});
+    AddClipAnimation(blood.gameObject(), "BloodEffect", 1.0f);
+    blood.gameObject().SetActive(false);
+    hud.Image_Sprite_Blood = &blood;
+}
+
+// One setting's button with the bar shown while the setting is off, and the
+// events that the panel fires for the setting's state.
+struct SettingButton {
+    const char* buttonName;
+    const char* offBarName;
+    float y;
+    void (SettingsManager::*press)();
+    void (SettingsManager::*on)();
+    void (SettingsManager::*off)();
+};
+
+engine::SceneEvent CallOn(engine::Ref<SettingsManager> settings, void (SettingsManager::*handler)()) {
+    engine::SceneEvent event;
+    event.AddListener([settings, handler] {
+        if (SettingsManager* target = settings.Get()) (target->*handler)();
+    });
+    return event;
+}
+
+void AddSettingButton(Scene& scene, Transform& panel, SettingsManager& settings, OnOffSystem& system,
+                      const SettingButton& spec) {
+    const UiRect rect = {{960, spec.y}, {320, 80}};
+    GameObject& buttonObject = CreateImage(scene, spec.buttonName, &panel, rect).gameObject();
+    auto& button = buttonObject.AddComponent<engine::Button>();
+    CreateText(scene, std::string(spec.buttonName) + "_Label", &buttonObject.transform(), rect);
+    GameObject& offBar = CreateImage(scene, spec.offBarName, &buttonObject.transform(), rect, {0, 0, 0, 0.6f}).gameObject();
+    offBar.SetActive(false);
+
+    const engine::Ref<SettingsManager> target = &settings;
+    button.onClick = CallOn(target, spec.press);
+    system.OnAndOffBar = &offBar;
+    system.OnSystemEvent = CallOn(target, spec.on);
+    system.OffSystemEvent = CallOn(target, spec.off);
+}
+
+void BuildSettingsPanel(Scene& scene, GameCanvas& hud, Transform& canvas) {
+    // Opened from the pause menu, so hidden at start.
+    GameObject& panel = CreatePanel(scene, "Panel_Settings", &canvas, {{960, 540}, {640, 480}}, false);
+    auto& settings = panel.AddComponent<SettingsManager>();
+    AddSettingButton(scene, panel.transform(), settings, settings.sound,
+                     {"Button_Sound", "Image_SoundOff", 640, &SettingsManager::SoundBtn, &SettingsManager::SoundOn,
+                      &SettingsManager::SoundOff});
+    AddSettingButton(scene, panel.transform(), settings, settings.music,
+                     {"Button_Music", "Image_MusicOff", 540, &SettingsManager::MusicBtn, &SettingsManager::MusicOn,
+                      &SettingsManager::MusicOff});
+    AddSettingButton(scene, panel.transform(), settings, settings.vibration,
+                     {"Button_Vibration", "Image_VibrationOff", 440, &SettingsManager::VibrationBtn,
+                      &SettingsManager::VibrationOn, &SettingsManager::VibrationOff});
+    hud.Panel_Settings = &panel;
+}
+
+void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
+    const UiRect centre = {{960, 540}, {640, 480}};
+    hud.Panel_Pause = &CreatePanel(scene, "Panel_Pause", &canvas, centre, false);
+    BuildSettingsPanel(scene, hud, canvas);
+    hud.Panel_Inventory = &CreatePanel(scene, "Panel_Inventory", &canvas, {{960, 540}, {1400, 800}}, false);
+
+    GameObject& note = CreatePanel(scene, "Panel_Note", &canvas, {{960, 540}, {900, 700}}, false);
+    hud.Panel_Note = &note;
+    hud.Panel_Note_Text = &CreateText(scene, "Panel_Note_Text", &note.transform(), {{960, 540}, {820, 620}}).gameObject();
+
+    hud.Panel_GameOver = &CreatePanel(scene, "Panel_GameOver", &canvas, kFullScreen, false);
+    hud.Panel_Loading = &CreatePanel(scene, "Panel_Loading", &canvas, kFullScreen, false);
+    hud.MapPanel = &CreatePanel(scene, "MapPanel", &canvas, {{960, 540}, {1000, 1000}}, false);
+
+    GameObject& mapCamera = scene.CreateObject("MapPanelCamera");
+    mapCamera.transform().localPosition = {0, 120, 0};
+    mapCamera.transform().SetLocalEulerAngles({90, 0, 0}); // looking straight down at the complex
+    mapCamera.SetActive(false);
+    hud.MapPanelCamera = &mapCamera;
+}
+
+} // namespace
+
+GameCanvas& BuildGameplayHud(Scene& scene) {
+    GameObject& canvasObject = CreateUiObject(scene, "Canvas", nullptr, kFullScreen);
+    auto& hud = canvasObject.AddComponent<GameCanvas>();
+    Transform& canvas = canvasObject.transform();
+
+    GameObject& gameUi = CreateImage(scene, "Panel_GameUI", &canvas, kFullScreen, kClear).gameObject();
+    hud.Panel_GameUI = &gameUi;
+    BuildStatus(scene, hud, gameUi.transform());
+    BuildControls(scene, hud, gameUi.transform());
+    BuildFoodDrinkList(scene, hud, gameUi.transform());
+    BuildTutorialPointers(scene, hud, gameUi.transform());
+
+    BuildNotices(scene, hud, canvas);
+    BuildOverlays(scene, hud, canvas);
+    BuildPanels(scene, hud, canvas);
+    return hud;
+}

@@ -1,0 +1,108 @@
+#include "scenes/gameplay_scene.h"
+
+#include <iterator>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/game_object.h"
+#include "engine/key_code.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+#include "game/core/enums.h"
+#include "game/player/advanced_game_manager.h"
+#include "game/player/camera_script.h"
+#include "game/player/first_person_controller.h"
+#include "game/player/game_manager.h"
+#include "game/player/hero_player_script.h"
+#include "scenes/gameplay_hud.h"
+#include "scenes/sound_service.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+constexpr int kStageCount = 10; // one more than the highest task ID
+constexpr glm::vec3 kPlayerSpawn = {0, 1, 0};
+constexpr float kEyeHeight = 0.8f;
+
+// The guide points of a stage root, by child index: the destination, the
+// guide-line target and two further targets.
+constexpr glm::vec3 kGuidePointOffsets[] = {{0, 0, 0}, {3, 0, 4}, {-4, 0, 3}, {0, 0, -5}};
+
+struct PlayerObjects {
+    GameObject& player;
+    GameObject& mainCamera;
+};
+
+PlayerObjects BuildPlayer(Scene& scene) {
+    GameObject& player = scene.CreateObject("Player");
+    player.tag = "Player";
+    player.transform().localPosition = kPlayerSpawn;
+    auto& hero = player.AddComponent<Corvane::HeroPlayerScript>();
+    // Movement and look stay off until the economy manager starts the day.
+    auto& controller = player.AddComponent<Corvane::FirstPersonController>();
+    controller.SetEnabled(false);
+    hero.firstPersonController = &controller;
+
+    hero.FPSHands = &scene.CreateObject("FPSHands", &player.transform());
+    hero.FPSHands->transform().localPosition = {0.25f, kEyeHeight - 0.3f, 0.5f};
+
+    GameObject& camera = scene.CreateObject("Main Camera", &player.transform());
+    camera.transform().localPosition = {0, kEyeHeight, 0};
+    camera.AddComponent<Corvane::CameraScript>().SetEnabled(false);
+    camera.SetActive(false);
+    hero.MainCamera = &camera;
+    return {player, camera};
+}
+
+void BuildEconomyManager(Scene& scene, GameObject& mainCamera) {
+    auto& manager = scene.CreateObject("AdvancedGameManager").AddComponent<Corvane::AdvancedGameManager>();
+    manager.CameraMain = &mainCamera;
+    manager.controllerType = Corvane::ControllerType::PC;
+    manager.HungrinessActive = true;
+    manager.ThirstActive = true;
+    manager.InteractingKey = engine::KeyCode::E;
+    manager.RepairingKey = engine::KeyCode::R;
+    manager.GrabbingKey = engine::KeyCode::G;
+}
+
+Levels& BuildStageRoot(Scene& scene, int index) {
+    const std::string name = "Stage " + std::to_string(index);
+    GameObject& root = scene.CreateObject(name);
+    // Two rows of five across the complex.
+    root.transform().localPosition = {-40.0f + 20.0f * static_cast<float>(index % 5), 0,
+                                      index < 5 ? 25.0f : -25.0f};
+    auto& stage = root.AddComponent<Levels>();
+    for (int point = 0; point < static_cast<int>(std::size(kGuidePointOffsets)); ++point) {
+        GameObject& guide = scene.CreateObject(name + " Point " + std::to_string(point), &root.transform());
+        guide.transform().localPosition = kGuidePointOffsets[point];
+    }
+    stage.PlayerPosition = root.transform().GetChild(0);
+    // The task list switches exactly one stage root on; the first task's is.
+    root.SetActive(index == 0);
+    return stage;
+}
+
+void BuildStageRegistry(Scene& scene, GameObject& player) {
+    auto& registry = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    registry.Player = &player.transform();
+    for (int index = 0; index < kStageCount; ++index) registry.Levels.emplace_back(&BuildStageRoot(scene, index));
+
+    GameObject& civilians = scene.CreateObject("Npcs");
+    civilians.SetActive(false);
+    registry.Npcs = &civilians;
+}
+
+} // namespace
+
+void BuildGamePlayScene(Scene& scene) {
+    // The economy manager reads the hero's health when it is created, so the
+    // player comes first.
+    PlayerObjects player = BuildPlayer(scene);
+    BuildEconomyManager(scene, player.mainCamera);
+    BuildStageRegistry(scene, player.player);
+    BuildGameplayHud(scene);
+    BuildSoundService(scene);
+}

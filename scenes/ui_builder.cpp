@@ -1,0 +1,27 @@
+#include "scenes/ui_builder.h"
+
+#include <utility>
+
+#include "engine/ui/rect_transform.h"
+
+engine::GameObject& CreateUiObject(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect) {
+    engine::GameObject& object = scene.CreateObject(std::move(name), parent);
+    auto& rectTransform = object.AddComponent<engine::RectTransform>();
+    rectTransform.center = rect.center;
+    rectTransform.size = rect.size;
+    return object;
+}
+
+engine::Image& CreateImage(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
+                           glm::vec4 color) {
+    auto& image = CreateUiObject(scene, std::move(name), parent, rect).AddComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
+engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
+                         std::string text) {
+    auto& label = CreateUiObject(scene, std::move(name), parent, rect).AddComponent<engine::Text>();
+    label.text = std::move(text);
+    return label;
+}

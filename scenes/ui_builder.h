@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers for building UI objects in code: every UI object carries a
+// rectangle in screen pixels (origin bottom-left, a 1920 x 1080 screen).
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+struct UiRect {
+    glm::vec2 center;
+    glm::vec2 size;
+};
+
+inline constexpr UiRect kFullScreen = {{960, 540}, {1920, 1080}};
+
+engine::GameObject& CreateUiObject(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect);
+engine::Image& CreateImage(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
+                           glm::vec4 color = {1, 1, 1, 1});
+engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
+                         std::string text = {});

@@ -1,0 +1,593 @@
+#include "engine/store.h"
+
+#include "engine/log.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A second, plain SQLite connection: builds files the store did not write and
+// plays another writer. The store itself never hands SQLite out.
+class RawDatabase {
+public:
+    explicit RawDatabase(const fs::path& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &connection_), SQLITE_OK) << path;
+    }
+    ~RawDatabase() { sqlite3_close(connection_); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << sql << ": " << (error ? error : "");
+        sqlite3_free(error);
+    }
+
+    // -1 when the query fails.
+    long long Number(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        long long number = -1;
+        if (sqlite3_prepare_v2(connection_, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            number = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return number;
+    }
+    long long RowCount() { return Number("SELECT count(*) FROM prefs"); }
+
+private:
+    sqlite3* connection_ = nullptr;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string RandomBytes(std::size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(count, '\0');
+    for (char& c : bytes) c = static_cast<char>(byte(random));
+    return bytes;
+}
+
+bool LoggedLineWith(const CapturingLogSink& log, LogLevel level, const std::vector<std::string>& parts) {
+    for (const LogLine& line : log.Lines()) {
+        if (line.level != level) continue;
+        bool all = true;
+        for (const std::string& part : parts) all = all && line.text.find(part) != std::string::npos;
+        if (all) return true;
+    }
+    return false;
+}
+
+// Every test gets its own directory under the system temporary directory.
+class StoreFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        directory_ = fs::temp_directory_path() / ("caretaker-store-" + std::to_string(getpid()) + "-" + name);
+        std::error_code error;
+        fs::remove_all(directory_, error);
+        ASSERT_TRUE(fs::create_directories(directory_, error)) << directory_ << ": " << error.message();
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(directory_, ignored);
+    }
+
+    fs::path StorePath() const { return directory_ / "prefs.db"; }
+    fs::path Aside(int n) const { return StorePath().string() + ".corrupt-" + std::to_string(n); }
+
+    std::unique_ptr<Store> OpenStore() {
+        std::unique_ptr<Store> store = Store::Open(StorePath());
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+
+    fs::path directory_;
+};
+
+// --- values in memory --------------------------------------------------------
+
+TEST(StoreValues, MissingKeysGiveTheDefaults) {
+    Store store;
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetInt("missing", 7), 7);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store.GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_EQ(store.GetString("missing", "none"), "none");
+    EXPECT_TRUE(store.Path().empty());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+TEST(StoreValues, ReadWithAnotherTypeGivesTheDefault) {
+    enum class Kind { Int, Float, String };
+    const Kind kinds[] = {Kind::Int, Kind::Float, Kind::String};
+    for (Kind stored : kinds) {
+        Store store;
+        switch (stored) {
+        case Kind::Int: store.SetInt("k", 42); break;
+        case Kind::Float: store.SetFloat("k", 1.5f); break;
+        case Kind::String: store.SetString("k", "abc"); break;
+        }
+        SCOPED_TRACE(static_cast<int>(stored));
+        EXPECT_TRUE(store.HasKey("k"));
+        EXPECT_EQ(store.GetInt("k", -1), stored == Kind::Int ? 42 : -1);
+        EXPECT_EQ(store.GetFloat("k", -1.0f), stored == Kind::Float ? 1.5f : -1.0f);
+        EXPECT_EQ(store.GetString("k", "default"), stored == Kind::String ? "abc" : "default");
+    }
+}
+
+TEST(StoreValues, SettingAnotherTypeReplacesTheValue) {
+    Store store;
+    store.SetInt("k", 3);
+    store.SetString("k", "three");
+    EXPECT_EQ(store.GetInt("k", -1), -1);
+    EXPECT_EQ(store.GetString("k"), "three");
+    store.SetFloat("k", 3.0f);
+    EXPECT_EQ(store.GetString("k", "gone"), "gone");
+    EXPECT_EQ(store.GetFloat("k"), 3.0f);
+}
+
+TEST(StoreValues, DeleteKeyAndDeleteAll) {
+    Store store;
+    store.SetInt("a", 1);
+    store.SetString("b", "two");
+    store.DeleteKey("a");
+    store.DeleteKey("never set");
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("a", -1), -1);
+    EXPECT_TRUE(store.HasKey("b"));
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("b"));
+    store.SetInt("c", 3);
+    EXPECT_EQ(store.GetInt("c"), 3);
+}
+
+TEST(StoreValues, InMemorySaveClearsPendingChanges) {
+    Store store;
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetInt("a"), 1);
+    store.DeleteAll();
+    EXPECT_TRUE(store.HasUnsavedChanges());
+}
+
+// --- persistence -------------------------------------------------------------
+
+TEST_F(StoreFileTest, SavedValuesAreReadBackByANewStore) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Path(), StorePath());
+        store->SetInt("coins", 1250);
+        store->SetInt("negative", std::numeric_limits<int>::min());
+        store->SetFloat("volume", 0.75f);
+        store->SetString("name", "Keeper");
+        store->SetString("empty", "");
+        store->SetString("replaced", "was a string");
+        store->SetInt("replaced", 9);
+        EXPECT_TRUE(store->HasUnsavedChanges());
+        EXPECT_TRUE(store->Save());
+        EXPECT_FALSE(store->HasUnsavedChanges());
+    }
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_EQ(store->GetInt("coins"), 1250);
+    EXPECT_EQ(store->GetInt("negative"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->GetFloat("volume"), 0.75f);
+    EXPECT_EQ(store->GetString("name"), "Keeper");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "default"), "");
+    EXPECT_EQ(store->GetInt("replaced"), 9);
+    EXPECT_EQ(store->GetString("replaced", "default"), "default");
+    EXPECT_EQ(RawDatabase(StorePath()).RowCount(), 6);
+}
+
+TEST_F(StoreFileTest, DestroyingTheStoreSavesPendingChanges) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("level", 4);
+    }
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("level"), 4);
+}
+
+TEST_F(StoreFileTest, UnsavedChangesAreNotOnDisk) {
+    auto writer = OpenStore();
+    ASSERT_NE(writer, nullptr);
+    writer->SetInt("saved", 1);
+    ASSERT_TRUE(writer->Save());
+    writer->SetInt("pending", 2);
+    writer->SetInt("saved", 10);
+    writer->DeleteKey("saved");
+
+    // A separate connection sees the file as it is, not the writer's memory.
+    auto reader = OpenStore();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->GetInt("saved"), 1);
+    EXPECT_FALSE(reader->HasKey("pending"));
+    EXPECT_EQ(RawDatabase(StorePath()).RowCount(), 1);
+
+    ASSERT_TRUE(writer->Save());
+    auto later = OpenStore();
+    ASSERT_NE(later, nullptr);
+    EXPECT_FALSE(later->HasKey("saved"));
+    EXPECT_EQ(later->GetInt("pending"), 2);
+}
+
+TEST_F(StoreFileTest, DeleteKeyAndDeleteAllArePersistedBySave) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->SetInt("c", 3);
+        ASSERT_TRUE(store->Save());
+        store->DeleteKey("b");
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("a"), 1);
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_EQ(store->GetInt("c"), 3);
+        // A set after DeleteAll outlives it; a set before does not.
+        store->SetInt("before", 1);
+        store->DeleteAll();
+        store->SetInt("after", 2);
+        store->SetInt("a", 11);
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_FALSE(store->HasKey("before"));
+        EXPECT_FALSE(store->HasKey("c"));
+        EXPECT_EQ(store->GetInt("after"), 2);
+        EXPECT_EQ(store->GetInt("a"), 11);
+        EXPECT_EQ(RawDatabase(StorePath()).RowCount(), 2);
+        store->DeleteAll();
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_EQ(RawDatabase(StorePath()).RowCount(), 0);
+}
+
+TEST_F(StoreFileTest, ArbitraryKeysAndStringsRoundTrip) {
+    const std::vector<std::string> keys = {
+        "",
+        " ",
+        "with spaces ",
+        "it's",
+        "\"double\" 'single' `back`",
+        "x'); DROP TABLE prefs;--",
+        "'; DELETE FROM prefs WHERE ''='",
+        "?1 :name @p $v %",
+        "ключ",
+        "日本語のキー",
+        "\xF0\x9F\x8E\xAE controller",
+        "tab\there\nnew line",
+        std::string("nul\0inside", 10),
+        "\xFF\xFE not utf-8",
+        std::string(4000, 'k'),
+    };
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        for (const std::string& key : keys) store->SetString(key, "value of " + key);
+        store->SetInt("sentinel", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        for (const std::string& key : keys) EXPECT_EQ(store->GetString(key), "value of " + key) << key;
+        EXPECT_EQ(store->GetInt("sentinel"), 1);
+        EXPECT_EQ(RawDatabase(StorePath()).RowCount(), static_cast<long long>(keys.size()) + 1);
+        store->DeleteKey("x'); DROP TABLE prefs;--");
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->HasKey("x'); DROP TABLE prefs;--"));
+    EXPECT_EQ(store->GetString("it's"), "value of it's");
+    EXPECT_EQ(RawDatabase(StorePath()).RowCount(), static_cast<long long>(keys.size()));
+}
+
+class StoreFloatRoundTrip : public StoreFileTest, public testing::WithParamInterface<float> {};
+
+TEST_P(StoreFloatRoundTrip, ExactThroughAFile) {
+    const float value = GetParam();
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetFloat("f", value);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("f", 12345.0f)), std::bit_cast<std::uint32_t>(value));
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreFloats, StoreFloatRoundTrip,
+                         testing::Values(0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 1.0f / 3.0f, 16777217.0f, 3.14159274f,
+                                         FLT_MIN, -FLT_MIN, std::numeric_limits<float>::denorm_min(),
+                                         -std::numeric_limits<float>::denorm_min(), FLT_MIN / 3.0f, FLT_MAX,
+                                         -FLT_MAX, std::numeric_limits<float>::infinity(),
+                                         -std::numeric_limits<float>::infinity(), std::nextafter(1.0f, 2.0f)));
+
+TEST_F(StoreFileTest, NaNReadsBackAsNaN) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(std::isnan(store->GetFloat("nan", 1.0f)));
+}
+
+// --- durability --------------------------------------------------------------
+
+TEST_F(StoreFileTest, AKilledProcessLosesNothingItSaved) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // No assertions here: the parent judges by what reaches the file.
+        std::unique_ptr<Store> store = Store::Open(StorePath());
+        if (!store) _exit(2);
+        store->SetInt("coins", 10);
+        store->SetString("name", "first");
+        if (!store->Save()) _exit(3);
+        store->SetInt("coins", 20);
+        store->SetFloat("volume", 0.5f);
+        if (!store->Save()) _exit(3);
+        store->SetInt("coins", 999);
+        store->SetInt("never saved", 1);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 20);
+    EXPECT_EQ(store->GetString("name"), "first");
+    EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(store->HasKey("never saved"));
+}
+
+TEST_F(StoreFileTest, FailedSaveKeepsTheChangesForTheNextSave) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("kept", 1);
+    ASSERT_TRUE(store->Save());
+
+    RawDatabase otherWriter(StorePath());
+    otherWriter.Exec("BEGIN IMMEDIATE");
+    store->SetInt("kept", 2);
+    store->SetInt("new", 3);
+    {
+        CapturingLogSink log;
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(LoggedLineWith(log, LogLevel::Error, {StorePath().string()}));
+    }
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    otherWriter.Exec("ROLLBACK");
+
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    auto reopened = OpenStore();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("kept"), 2);
+    EXPECT_EQ(reopened->GetInt("new"), 3);
+}
+
+// --- bad files ---------------------------------------------------------------
+
+struct BadFile {
+    const char* name;
+    std::function<void(const fs::path&)> write;
+};
+
+void WriteRandomBytes(const fs::path& path) { WriteFile(path, RandomBytes(8192, 7)); }
+void WriteText(const fs::path& path) { WriteFile(path, "volume=0.8\ncoins=1200\n"); }
+void WriteHeaderThenGarbage(const fs::path& path) {
+    WriteFile(path, std::string("SQLite format 3\0", 16) + RandomBytes(8192, 11));
+}
+void WriteOtherShape(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(name TEXT, setting INTEGER); INSERT INTO prefs VALUES('a', 1)");
+}
+void WriteKeyNotUnique(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT, type TEXT NOT NULL, value)");
+}
+// A real store with one page overwritten.
+void DamagePageOfRealStore(const fs::path& path, const char* pageQuery) {
+    {
+        std::unique_ptr<Store> store = Store::Open(path);
+        ASSERT_NE(store, nullptr);
+        for (int i = 0; i < 300; ++i) store->SetString("key number " + std::to_string(i), "some value");
+    }
+    const long long page = RawDatabase(path).Number(pageQuery);
+    const long long pageSize = RawDatabase(path).Number("PRAGMA page_size");
+    ASSERT_GT(page, 1);
+    std::string bytes = ReadFile(path);
+    ASSERT_GE(static_cast<long long>(bytes.size()), page * pageSize);
+    bytes.replace((page - 1) * pageSize, pageSize, RandomBytes(pageSize, 3));
+    WriteFile(path, bytes);
+}
+void WriteDamagedTable(const fs::path& path) {
+    DamagePageOfRealStore(path, "SELECT rootpage FROM sqlite_schema WHERE name = 'prefs'");
+}
+// The rows still read fine; only writing would stumble on the index.
+void WriteDamagedKeyIndex(const fs::path& path) {
+    DamagePageOfRealStore(path, "SELECT rootpage FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'prefs'");
+}
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
+class StoreBadFile : public StoreFileTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(StoreBadFile, IsMovedAsideAndAFreshStoreStarts) {
+    GetParam().write(StorePath());
+    if (HasFatalFailure()) return;
+    const std::string original = ReadFile(StorePath());
+
+    CapturingLogSink log;
+    auto store = Store::Open(StorePath());
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(LoggedLineWith(log, LogLevel::Warning, {StorePath().string() + "'", Aside(1).string()}));
+    EXPECT_EQ(log.CountAtLevel(LogLevel::Error), 0);
+    EXPECT_TRUE(ReadFile(Aside(1)) == original) << "the bad file was changed before being moved aside";
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(store->HasKey("key number 1"));
+
+    store->SetInt("coins", 5);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    auto reopened = OpenStore();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("coins"), 5);
+    EXPECT_EQ(RawDatabase(StorePath()).RowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreBadFile,
+                         testing::Values(BadFile{"RandomBytes", WriteRandomBytes}, BadFile{"TextFile", WriteText},
+                                         BadFile{"HeaderThenGarbage", WriteHeaderThenGarbage},
+                                         BadFile{"OtherTableShape", WriteOtherShape},
+                                         BadFile{"KeyNotUnique", WriteKeyNotUnique},
+                                         BadFile{"DamagedTable", WriteDamagedTable},
+                                         BadFile{"DamagedKeyIndex", WriteDamagedKeyIndex}),
+                         [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(StoreFileTest, BadFileGoesToTheFirstFreeName) {
+    WriteText(StorePath());
+    WriteFile(Aside(1), "an earlier bad file");
+    WriteFile(Aside(2).string() + "-wal", "left from an earlier bad file");
+    WriteFile(StorePath().string() + "-wal", "stale log");
+    {
+        CapturingLogSink log;
+        auto store = Store::Open(StorePath());
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(LoggedLineWith(log, LogLevel::Warning, {Aside(3).string()}));
+    }
+    EXPECT_EQ(ReadFile(Aside(1)), "an earlier bad file");
+    EXPECT_EQ(ReadFile(Aside(3)), "volume=0.8\ncoins=1200\n");
+    // The old log moves with its file so it is never replayed into the fresh one.
+    EXPECT_EQ(ReadFile(Aside(3).string() + "-wal"), "stale log");
+}
+
+TEST_F(StoreFileTest, BadRowsAreSkippedWithAWarning) {
+    {
+        RawDatabase raw(StorePath());
+        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)");
+        raw.Exec("INSERT INTO prefs VALUES('good int', 'int', 5), ('good string', 'string', 'ok'),"
+                 "('text as int', 'int', '5'), ('real as int', 'int', 1.5), ('int too big', 'int', 1 << 40),"
+                 "('int as float', 'float', 3), ('float too big', 'float', 1e300),"
+                 "('blob as string', 'string', x'00ff'), ('unknown type', 'bool', 1),"
+                 "('null float', 'float', NULL)");
+        raw.Exec("INSERT INTO prefs VALUES(NULL, 'int', 1)");
+    }
+    const std::vector<std::string> skipped = {"text as int",   "real as int",     "int too big", "int as float",
+                                              "float too big", "blob as string", "unknown type"};
+    CapturingLogSink log;
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(fs::exists(Aside(1)));
+    EXPECT_EQ(store->GetInt("good int"), 5);
+    EXPECT_EQ(store->GetString("good string"), "ok");
+    EXPECT_TRUE(std::isnan(store->GetFloat("null float")));
+    for (const std::string& key : skipped) {
+        EXPECT_FALSE(store->HasKey(key)) << key;
+        EXPECT_TRUE(LoggedLineWith(log, LogLevel::Warning, {"'" + key + "'"})) << key;
+    }
+    EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), static_cast<int>(skipped.size()) + 1); // + the NULL key
+
+    // A skipped row is replaced by a good one on the next set.
+    store->SetInt("text as int", 6);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    auto reopened = OpenStore();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("text as int"), 6);
+}
+
+TEST_F(StoreFileTest, UnopenablePathGivesNullptrWithAnError) {
+    const fs::path paths[] = {directory_ / "missing" / "prefs.db", directory_};
+    for (const fs::path& path : paths) {
+        SCOPED_TRACE(path.string());
+        CapturingLogSink log;
+        EXPECT_EQ(Store::Open(path), nullptr);
+        EXPECT_TRUE(LoggedLineWith(log, LogLevel::Error, {path.string()}));
+    }
+    EXPECT_FALSE(fs::exists(directory_ / "missing"));
+    EXPECT_TRUE(fs::is_directory(directory_));
+    EXPECT_FALSE(fs::exists(directory_.string() + ".corrupt-1"));
+}
+
+TEST_F(StoreFileTest, LockedFileIsNotMovedAside) {
+    RawDatabase other(StorePath());
+    other.Exec("PRAGMA journal_mode=DELETE");
+    other.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)");
+    other.Exec("INSERT INTO prefs VALUES('coins', 'int', 70)");
+    other.Exec("BEGIN EXCLUSIVE");
+    {
+        CapturingLogSink log;
+        EXPECT_EQ(Store::Open(StorePath()), nullptr);
+        EXPECT_TRUE(LoggedLineWith(log, LogLevel::Error, {StorePath().string()}));
+    }
+    EXPECT_FALSE(fs::exists(Aside(1)));
+    other.Exec("COMMIT");
+
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 70);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,257 @@
+#pragma once
+// A minimal gameplay scene built in code: the hero (created before the economy
+// manager), the economy manager, the HUD canvas with its bars, texts and
+// panels, and the sound service. Tests tweak the scene before it wakes up and
+// step frames with a fixed dt.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/animation.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/key_code.h"
+#include "engine/log.h"
+#include "engine/ref.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/enums.h"
+#include "game/hud/game_canvas.h"
+#include "game/hud/sound_manager.h"
+#include "game/player/advanced_game_manager.h"
+#include "game/player/camera_script.h"
+#include "game/player/first_person_controller.h"
+#include "game/player/hero_player_script.h"
+
+namespace Corvane::testing {
+
+// The player's capsule mover until physics brings the real one.
+class CapsuleMover final : public engine::Behaviour {};
+
+// Counts how often an object was shown, to tell a panel that was switched off and on again.
+class EnableCounter final : public engine::Behaviour {
+public:
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
+inline constexpr float kDt = 0.02f;
+inline constexpr const char* kGameplayScene = "GamePlay";
+inline constexpr const char* kEmptyScene = "Empty";
+
+struct GameplayOptions {
+    ControllerType controllerType = ControllerType::PC;
+    bool hungrinessActive = false;
+    bool thirstActive = false;
+    engine::KeyCode interactingKey = engine::KeyCode::E;
+    engine::KeyCode repairingKey = engine::KeyCode::R;
+    engine::KeyCode grabbingKey = engine::KeyCode::G;
+    // A scene in the wrong order, to show what the manager does about it.
+    bool managerBeforeHero = false;
+};
+
+// What the builder made; refreshed by every load of the scene.
+struct GameplayScene {
+    engine::Ref<HeroPlayerScript> hero;
+    engine::Ref<FirstPersonController> controller;
+    engine::Ref<CapsuleMover> mover;
+    engine::Ref<engine::GameObject> hands;
+    engine::Ref<engine::GameObject> cameraMain;
+    engine::Ref<CameraScript> look;
+    engine::Ref<AdvancedGameManager> manager;
+    engine::Ref<GameCanvas> canvas;
+    engine::Ref<EnableCounter> warningPanelEnables;
+    engine::Ref<SoundManager> sound;
+};
+
+class GameplayFixture : public ::testing::Test {
+protected:
+    GameplayFixture() {
+        engine::AudioJournal::Clear();
+        engine_.scenes().Add(kGameplayScene, [this](engine::Scene& scene) { Build(scene); });
+        engine_.scenes().Add(kEmptyScene, [](engine::Scene& scene) { scene.CreateObject("Nothing"); });
+    }
+
+    // Loads the gameplay scene and runs its first frame, so every Start has run.
+    void LoadGameplay() {
+        engine_.LoadSceneNow(kGameplayScene);
+        engine_.Step(kDt);
+    }
+
+    void Frames(int count) {
+        for (int n = 0; n < count; ++n) engine_.Step(kDt);
+    }
+    // Whole frames covering `seconds` of real time.
+    void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds / kDt))); }
+    // Steps until `condition` holds, at most `limit` seconds; returns whether it did.
+    bool RunUntil(const std::function<bool()>& condition, double limit) {
+        for (int n = 0; n < static_cast<int>(std::lround(limit / kDt)); ++n) {
+            if (condition()) return true;
+            engine_.Step(kDt);
+        }
+        return condition();
+    }
+
+    HeroPlayerScript& hero() { return *scene_.hero; }
+    AdvancedGameManager& manager() { return *scene_.manager; }
+    GameCanvas& canvas() { return *scene_.canvas; }
+    engine::Store& store() { return engine_.store(); }
+    engine::InputState& input() { return engine_.input(); }
+
+    static engine::Animation& AnimationOn(engine::GameObject& object) {
+        return *object.GetComponent<engine::Animation>();
+    }
+    static std::string WarningPanelText(const GameCanvas& hud) {
+        return hud.Panel_WarningPanel->GetComponentInChildren<engine::Text>(true)->text;
+    }
+
+    engine::CapturingLogSink log_; // before the engine, so it hears everything
+    engine::Engine engine_;
+    GameplayOptions options_;
+    // Runs at the end of the build, before anything wakes up.
+    std::function<void(GameplayScene&)> beforeAwake_;
+    GameplayScene scene_;
+
+private:
+    void Build(engine::Scene& scene) {
+        scene_ = {};
+        if (options_.managerBeforeHero) BuildManager(scene);
+        BuildHero(scene);
+        if (!options_.managerBeforeHero) BuildManager(scene);
+        scene_.manager->CameraMain = scene_.cameraMain;
+        BuildCanvas(scene);
+        BuildSound(scene);
+        if (beforeAwake_) beforeAwake_(scene_);
+    }
+
+    void BuildHero(engine::Scene& scene) {
+        engine::GameObject& player = scene.CreateObject("Player");
+        player.tag = "Player";
+        auto& hero = player.AddComponent<HeroPlayerScript>();
+        auto& controller = player.AddComponent<FirstPersonController>();
+        auto& mover = player.AddComponent<CapsuleMover>();
+        engine::GameObject& hands = scene.CreateObject("FPSHands", &player.transform());
+        // The look wakes up when the economy manager switches the camera on.
+        engine::GameObject& camera = scene.CreateObject("MainCamera", &player.transform());
+        camera.SetActive(false);
+        auto& look = camera.AddComponent<CameraScript>();
+        look.SetEnabled(false);
+        controller.SetEnabled(false);
+
+        hero.firstPersonController = &controller;
+        hero.characterController = &mover;
+        hero.FPSHands = &hands;
+        hero.MainCamera = &camera;
+        scene_.hero = &hero;
+        scene_.controller = &controller;
+        scene_.mover = &mover;
+        scene_.hands = &hands;
+        scene_.cameraMain = &camera;
+        scene_.look = &look;
+    }
+
+    void BuildManager(engine::Scene& scene) {
+        auto& manager = scene.CreateObject("AdvancedGameManager").AddComponent<AdvancedGameManager>();
+        manager.controllerType = options_.controllerType;
+        manager.HungrinessActive = options_.hungrinessActive;
+        manager.ThirstActive = options_.thirstActive;
+        manager.InteractingKey = options_.interactingKey;
+        manager.RepairingKey = options_.repairingKey;
+        manager.GrabbingKey = options_.grabbingKey;
+        scene_.manager = &manager;
+    }
+
+    void BuildCanvas(engine::Scene& scene) {
+        engine::GameObject& root = scene.CreateObject("Canvas");
+        auto& hud = root.AddComponent<GameCanvas>();
+        engine::Transform* parent = &root.transform();
+        auto child = [&](const char* name, engine::Transform* under = nullptr) -> engine::GameObject& {
+            return scene.CreateObject(name, under ? under : parent);
+        };
+        auto panel = [&](const char* name, bool shown) -> engine::GameObject& {
+            engine::GameObject& object = child(name);
+            object.SetActive(shown);
+            return object;
+        };
+        auto text = [&](const char* name, engine::Transform* under = nullptr) -> engine::Text& {
+            return child(name, under).AddComponent<engine::Text>();
+        };
+        auto image = [&](const char* name, engine::Transform* under = nullptr) -> engine::Image& {
+            return child(name, under).AddComponent<engine::Image>();
+        };
+
+        engine::Image& blink = image("image_Blinking");
+        blink.gameObject().AddComponent<engine::Animation>().clip = engine::MakeAnimationClip("Blink", 1.0f);
+        blink.gameObject().SetActive(false);
+        hud.image_Blinking = &blink;
+
+        engine::GameObject& warning = panel("Panel_WarningPanel", false);
+        warning.AddComponent<engine::Image>();
+        scene_.warningPanelEnables = &warning.AddComponent<EnableCounter>();
+        text("Text_Warning", &warning.transform());
+        hud.Panel_WarningPanel = &warning;
+
+        hud.Panel_GameUI = &panel("Panel_GameUI", true);
+        hud.Panel_Pause = &panel("Panel_Pause", false);
+        hud.Panel_Settings = &panel("Panel_Settings", false);
+        hud.Panel_Inventory = &panel("Panel_Inventory", false);
+        hud.Panel_Note = &panel("Panel_Note", false);
+        engine::Text& noteText = text("Panel_Note_Text", &hud.Panel_Note->transform());
+        hud.Panel_Note_Text = &noteText.gameObject();
+        hud.Panel_GameOver = &panel("Panel_GameOver", false);
+        hud.Panel_Loading = &panel("Panel_Loading", false);
+
+        engine::Image& blood = image("Image_Sprite_Blood");
+        auto& bloodAnimation = blood.gameObject().AddComponent<engine::Animation>();
+        bloodAnimation.AddClip(engine::MakeAnimationClip("BloodEffect", 1.0f));
+        blood.gameObject().SetActive(false);
+        hud.Image_Sprite_Blood = &blood;
+
+        hud.Image_Health = &image("Image_Health");
+        hud.Image_Stamina = &image("Image_Stamina");
+        engine::GameObject& hunger = panel("Panel_Hungriness", true);
+        hud.Panel_Hungriness = &hunger;
+        hud.Image_Hungriness = &image("Image_Hungriness", &hunger.transform());
+        engine::GameObject& thirst = panel("Panel_Thirst", true);
+        hud.Panel_Thirst = &thirst;
+        hud.Image_Thirst = &image("Image_Thirst", &thirst.transform());
+
+        hud.Text_Info = &text("Text_Info");
+        hud.Crosshair = &panel("Crosshair", false);
+        hud.Panel_FoodDrink = &panel("Panel_FoodDrink", true);
+        hud.Text_Money = &text("Text_Money");
+        hud.Text_Experience = &text("Text_Experience");
+        hud.Text_RepairHint = &text("Text_RepairHint");
+        hud.Text_GrabHint = &text("Text_GrabHint");
+        hud.Panels_Mobile = {&panel("Joystick", true), &panel("LookPad", false)};
+        hud.Button_Interact = &panel("Button_Interact", false);
+        hud.Text_Map = &text("Text_Map");
+        hud.MapPanel = &panel("MapPanel", false);
+        hud.MapPanelCamera = &panel("MapPanelCamera", false);
+
+        engine::GameObject& spendGet = panel("Panel_SpendGetNotification", false);
+        spendGet.AddComponent<engine::Animation>().clip = engine::MakeAnimationClip("SpendGet", 1.5f);
+        hud.Panel_SpendGetNotification = &spendGet;
+        hud.Text_SpendGetNotification = &text("Text_SpendGetNotification", &spendGet.transform());
+        scene_.canvas = &hud;
+    }
+
+    void BuildSound(engine::Scene& scene) {
+        engine::GameObject& object = scene.CreateObject("SoundManager");
+        auto& sound = object.AddComponent<SoundManager>();
+        sound.soundEffectSource = &scene.CreateObject("soundEffectSource", &object.transform());
+        sound.audioClip_Coin = engine::MakeAudioClip("Coin", 0.4f);
+        sound.audioClip_Mana = engine::MakeAudioClip("Mana", 0.6f);
+        scene_.sound = &sound;
+    }
+};
+
+} // namespace Corvane::testing

@@ -1,0 +1,366 @@
+#include "scenes/gameplay_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/animation.h"
+#include "engine/application.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/ref.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/enums.h"
+#include "game/hud/game_canvas.h"
+#include "game/hud/settings_manager.h"
+#include "game/hud/sound_manager.h"
+#include "game/player/advanced_game_manager.h"
+#include "game/player/camera_script.h"
+#include "game/player/first_person_controller.h"
+#include "game/player/game_manager.h"
+#include "game/player/hero_player_script.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+using Corvane::AdvancedGameManager;
+using Corvane::GameCanvas;
+using Corvane::HeroPlayerScript;
+using engine::GameObject;
+
+constexpr float kDt = 0.02f;
+
+class GamePlaySceneTest : public ::testing::Test {
+protected:
+    GamePlaySceneTest() { RegisterScenes(engine_.scenes()); }
+
+    // Builds the scene and runs its first frame, so every Start has run.
+    void Start() {
+        engine_.LoadSceneNow("GamePlay");
+        engine_.Step(kDt);
+    }
+
+    // The position of the object in its scene's creation order.
+    static std::ptrdiff_t CreationIndex(const GameObject& object) {
+        const auto& objects = object.scene().objects();
+        const auto found = std::find_if(objects.begin(), objects.end(),
+                                        [&](const auto& candidate) { return candidate.get() == &object; });
+        return found - objects.begin();
+    }
+
+    std::vector<SoundManager*> SoundServices() {
+        std::vector<SoundManager*> services;
+        for (engine::Scene* scene : {&engine_.activeScene(), &engine_.persistentScene()})
+            for (const auto& object : scene->objects()) object->GetComponents(services);
+        return services;
+    }
+
+    GameCanvas& hud() { return *GameCanvas::Instance; }
+
+    engine::CapturingLogSink log_; // before the engine, so it hears everything
+    engine::Engine engine_;
+};
+
+TEST_F(GamePlaySceneTest, IsTheSceneWithBuildIndexZero) {
+    const engine::SceneRegistry::Entry* entry = engine_.scenes().Find(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->name, "GamePlay");
+}
+
+TEST_F(GamePlaySceneTest, BuildsAndPlaysTenSecondsWithoutWarningsOrErrors) {
+    Start();
+    for (int frame = 0; frame < 500; ++frame) engine_.Step(kDt);
+    for (const engine::LogLine& line : log_.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+}
+
+TEST_F(GamePlaySceneTest, TheHeroIsCreatedBeforeTheEconomyManagerWhichReadsItsHealth) {
+    engine_.LoadSceneNow("GamePlay");
+    ASSERT_TRUE(HeroPlayerScript::Instance);
+    ASSERT_TRUE(AdvancedGameManager::Instance);
+    EXPECT_LT(CreationIndex(HeroPlayerScript::Instance->gameObject()),
+              CreationIndex(AdvancedGameManager::Instance->gameObject()));
+    // PlayerValues starts at 0: 100 can only come from the hero.
+    EXPECT_EQ(AdvancedGameManager::Instance->playerValues.Health, 100);
+}
+
+TEST_F(GamePlaySceneTest, ThePlayerCarriesItsTagHandsMovementAndCamera) {
+    engine_.LoadSceneNow("GamePlay");
+    const HeroPlayerScript& hero = *HeroPlayerScript::Instance;
+    EXPECT_EQ(hero.gameObject().name, "Player");
+    EXPECT_EQ(hero.gameObject().tag, "Player");
+    ASSERT_TRUE(hero.FPSHands);
+    EXPECT_EQ(hero.FPSHands->transform().parent(), &hero.transform());
+    EXPECT_EQ(hero.firstPersonController.Get(), hero.GetComponent<Corvane::FirstPersonController>());
+    ASSERT_TRUE(hero.MainCamera);
+    EXPECT_EQ(hero.MainCamera->name, "Main Camera");
+    EXPECT_NE(hero.MainCamera->GetComponent<Corvane::CameraScript>(), nullptr);
+}
+
+TEST_F(GamePlaySceneTest, TheEconomyManagerHasHungerThirstAndTheThreeActionKeys) {
+    engine_.LoadSceneNow("GamePlay");
+    const AdvancedGameManager& manager = *AdvancedGameManager::Instance;
+    EXPECT_TRUE(manager.HungrinessActive);
+    EXPECT_TRUE(manager.ThirstActive);
+    // Both on, so neither speed was forced to 0 when the manager woke up.
+    EXPECT_EQ(manager.HungerSpeed, 1);
+    EXPECT_EQ(manager.ThirstSpeed, 2);
+    EXPECT_EQ(manager.InteractingKey, engine::KeyCode::E);
+    EXPECT_EQ(manager.RepairingKey, engine::KeyCode::R);
+    EXPECT_EQ(manager.GrabbingKey, engine::KeyCode::G);
+    EXPECT_EQ(manager.controllerType, Corvane::ControllerType::PC);
+    EXPECT_EQ(manager.CameraMain.Get(), HeroPlayerScript::Instance->MainCamera.Get());
+}
+
+TEST_F(GamePlaySceneTest, TheStageRegistryHoldsTenRootsWithFourGuidePointsAndOnlyStageZeroOn) {
+    Start();
+    const GameManager& registry = *GameManager::Instance;
+    EXPECT_EQ(registry.Player.Get(), &HeroPlayerScript::Instance->transform());
+    ASSERT_EQ(registry.Levels.size(), 10u);
+    for (std::size_t stage = 0; stage < registry.Levels.size(); ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        ASSERT_TRUE(registry.Levels[stage]);
+        const GameObject& root = registry.Levels[stage]->gameObject();
+        EXPECT_EQ(root.name, "Stage " + std::to_string(stage));
+        EXPECT_EQ(root.transform().childCount(), 4u);
+        EXPECT_EQ(root.activeInHierarchy(), stage == 0);
+        EXPECT_EQ(registry.IsStageActive(stage), stage == 0);
+        EXPECT_NE(registry.StagePoint(stage, 3), nullptr);
+    }
+    ASSERT_TRUE(registry.Npcs);
+    EXPECT_EQ(registry.Npcs->name, "Npcs");
+    EXPECT_FALSE(registry.Npcs->activeSelf());
+    EXPECT_FALSE(log_.Contains("Npc's")); // stage 6 is off, so the civilians stay hidden
+}
+
+// Every object field of the HUD that the player, the economy manager and the
+// HUD itself use, with the name `click` and the log know it by.
+TEST_F(GamePlaySceneTest, EveryHudObjectIsSetAndNamedAfterItsField) {
+    engine_.LoadSceneNow("GamePlay");
+    const GameCanvas& canvas = hud();
+    const struct {
+        const char* name;
+        const GameObject* object;
+    } fields[] = {
+        {"Image_Blinking", canvas.image_Blinking ? &canvas.image_Blinking->gameObject() : nullptr},
+        {"Panel_WarningPanel", canvas.Panel_WarningPanel.Get()},
+        {"Panel_GameUI", canvas.Panel_GameUI.Get()},
+        {"Panel_Pause", canvas.Panel_Pause.Get()},
+        {"Panel_Settings", canvas.Panel_Settings.Get()},
+        {"Panel_Inventory", canvas.Panel_Inventory.Get()},
+        {"Panel_Note", canvas.Panel_Note.Get()},
+        {"Panel_Note_Text", canvas.Panel_Note_Text.Get()},
+        {"Panel_GameOver", canvas.Panel_GameOver.Get()},
+        {"Panel_Loading", canvas.Panel_Loading.Get()},
+        {"Image_Sprite_Blood", canvas.Image_Sprite_Blood ? &canvas.Image_Sprite_Blood->gameObject() : nullptr},
+        {"Image_Health", canvas.Image_Health ? &canvas.Image_Health->gameObject() : nullptr},
+        {"Image_Stamina", canvas.Image_Stamina ? &canvas.Image_Stamina->gameObject() : nullptr},
+        {"Image_Hungriness", canvas.Image_Hungriness ? &canvas.Image_Hungriness->gameObject() : nullptr},
+        {"Panel_Hungriness", canvas.Panel_Hungriness.Get()},
+        {"Image_Thirst", canvas.Image_Thirst ? &canvas.Image_Thirst->gameObject() : nullptr},
+        {"Panel_Thirst", canvas.Panel_Thirst.Get()},
+        {"Text_Info", canvas.Text_Info ? &canvas.Text_Info->gameObject() : nullptr},
+        {"Crosshair", canvas.Crosshair.Get()},
+        {"Panel_FoodDrink", canvas.Panel_FoodDrink.Get()},
+        {"Container_FoodDrink", canvas.Container_FoodDrink.Get()},
+        {"Item_FoodDrink", canvas.Item_FoodDrink.Get()},
+        {"Text_Money", canvas.Text_Money ? &canvas.Text_Money->gameObject() : nullptr},
+        {"Text_Experience", canvas.Text_Experience ? &canvas.Text_Experience->gameObject() : nullptr},
+        {"Text_RepairHint", canvas.Text_RepairHint ? &canvas.Text_RepairHint->gameObject() : nullptr},
+        {"Text_GrabHint", canvas.Text_GrabHint ? &canvas.Text_GrabHint->gameObject() : nullptr},
+        {"Button_Interact", canvas.Button_Interact.Get()},
+        {"Text_Map", canvas.Text_Map ? &canvas.Text_Map->gameObject() : nullptr},
+        {"MapPanel", canvas.MapPanel.Get()},
+        {"MapPanelCamera", canvas.MapPanelCamera.Get()},
+        {"Panel_SpendGetNotification", canvas.Panel_SpendGetNotification.Get()},
+        {"Text_SpendGetNotification",
+         canvas.Text_SpendGetNotification ? &canvas.Text_SpendGetNotification->gameObject() : nullptr},
+        {"HandposterImageForInverntory", canvas.HandposterImageForInverntory.Get()},
+        {"handPosterImageForDispatch", canvas.handPosterImageForDispatch.Get()},
+        {"handPosterImageForBuild", canvas.handPosterImageForBuild.Get()},
+        {"handPosterImageForBuild2", canvas.handPosterImageForBuild2.Get()},
+        {"handPosterImageForCleanMachine", canvas.handPosterImageForCleanMachine.Get()},
+        {"handPosterImageForCleanMachinetol", canvas.handPosterImageForCleanMachinetol.Get()},
+        {"HandTutorialPoolMachine1", canvas.HandTutorialPoolMachine1.Get()},
+        {"CleanMachineHand", canvas.CleanMachineHand.Get()},
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.name);
+        ASSERT_NE(field.object, nullptr);
+        EXPECT_EQ(field.object->name, field.name);
+    }
+    ASSERT_FALSE(canvas.Panels_Mobile.empty());
+    for (const auto& group : canvas.Panels_Mobile) EXPECT_TRUE(group);
+    EXPECT_NE(canvas.color_positive, canvas.color_negative);
+}
+
+TEST_F(GamePlaySceneTest, HudWidgetsCarryWhatTheHudUsesThemFor) {
+    engine_.LoadSceneNow("GamePlay");
+    GameCanvas& canvas = hud();
+
+    // The fullness and hydration bars sit in the groups the HUD shows and hides.
+    EXPECT_TRUE(canvas.Image_Hungriness->transform().IsChildOf(canvas.Panel_Hungriness->transform()));
+    EXPECT_TRUE(canvas.Image_Thirst->transform().IsChildOf(canvas.Panel_Thirst->transform()));
+    EXPECT_TRUE(canvas.Text_Map->transform().parent() != nullptr);
+
+    // The notice panel tints its own image and writes the first text below it.
+    EXPECT_NE(canvas.Panel_WarningPanel->GetComponent<engine::Image>(), nullptr);
+    EXPECT_NE(canvas.Panel_WarningPanel->GetComponentInChildren<engine::Text>(true), nullptr);
+    EXPECT_TRUE(canvas.Text_SpendGetNotification->transform().IsChildOf(canvas.Panel_SpendGetNotification->transform()));
+    EXPECT_NE(canvas.Button_Interact->GetComponent<engine::Button>(), nullptr);
+
+    // Animations: the money notice and the blink play their default clip; the
+    // blood flash plays "BloodEffect".
+    auto* notice = canvas.Panel_SpendGetNotification->GetComponent<engine::Animation>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->clip);
+    auto* blink = canvas.image_Blinking->GetComponent<engine::Animation>();
+    ASSERT_NE(blink, nullptr);
+    EXPECT_TRUE(blink->clip);
+    auto* blood = canvas.Image_Sprite_Blood->GetComponent<engine::Animation>();
+    ASSERT_NE(blood, nullptr);
+    EXPECT_NE(blood->State("BloodEffect"), nullptr);
+}
+
+TEST_F(GamePlaySceneTest, TheFirstFrameStartsTheDayAsTheManagersExpect) {
+    Start();
+    GameCanvas& canvas = hud();
+    EXPECT_TRUE(canvas.Crosshair->activeInHierarchy());
+    EXPECT_TRUE(AdvancedGameManager::Instance->CameraMain->activeInHierarchy());
+    ASSERT_TRUE(Corvane::CameraScript::Instance);
+    EXPECT_TRUE(Corvane::CameraScript::Instance->IsActiveAndEnabled());
+    EXPECT_TRUE(HeroPlayerScript::Instance->firstPersonController->IsActiveAndEnabled());
+    EXPECT_EQ(engine_.input().lockState, engine::CursorLockMode::Locked);
+    EXPECT_FALSE(engine_.input().cursorVisible);
+    EXPECT_EQ(engine_.targetFrameRate, 60);
+    EXPECT_TRUE(canvas.image_Blinking->GetComponent<engine::Animation>()->isPlaying());
+
+    EXPECT_EQ(canvas.Text_Money->text, "1000");
+    EXPECT_EQ(canvas.Text_Experience->text, "1");
+    EXPECT_EQ(canvas.Text_Map->text, "Map");
+    EXPECT_FALSE(canvas.Text_RepairHint->gameObject().activeSelf());
+    EXPECT_FALSE(canvas.Text_GrabHint->gameObject().activeSelf());
+    for (const auto& group : canvas.Panels_Mobile) EXPECT_TRUE(group->activeSelf()) << group->name;
+    EXPECT_TRUE(canvas.Panel_Hungriness->activeSelf());
+    EXPECT_TRUE(canvas.Panel_Thirst->activeSelf());
+    EXPECT_TRUE(canvas.Panel_FoodDrink->activeSelf());
+    for (const GameObject* hidden : {canvas.Panel_Pause.Get(), canvas.Panel_Settings.Get(),
+                                     canvas.Panel_GameOver.Get(), canvas.Panel_Loading.Get(),
+                                     canvas.Panel_WarningPanel.Get(), canvas.Button_Interact.Get()})
+        EXPECT_FALSE(hidden->activeSelf()) << hidden->name;
+    EXPECT_EQ(canvas.Image_Health->fillAmount(), 1);
+    EXPECT_EQ(canvas.Image_Stamina->fillAmount(), 1);
+}
+
+TEST_F(GamePlaySceneTest, TheSoundServicePlaysOneOfTheThreeGameplayTracksLooped) {
+    Start();
+    SoundManager& service = SoundManager::Instance();
+    EXPECT_EQ(service.gameObject().name, "SoundManager");
+    EXPECT_EQ(&service.gameObject().scene(), &engine_.persistentScene());
+    ASSERT_TRUE(service.bgMusic);
+    ASSERT_TRUE(service.sound);
+    ASSERT_TRUE(service.soundEffectSource);
+    EXPECT_EQ(service.soundEffectSource->transform().parent(), &service.transform());
+    for (const engine::AudioClipRef* clip :
+         {&service.ButtonSound, &service.audioClip_ObjectiveCompleted, &service.audioClip_ObjectiveAssigned,
+          &service.audioClip_Coin, &service.audioClip_Eat, &service.audioClip_Drink, &service.audioClip_Mana,
+          &service.mainMenuMusic, &service.CutSceneMusic}) {
+        ASSERT_TRUE(*clip);
+        EXPECT_GT((*clip)->length, 0);
+    }
+    ASSERT_EQ(service.gameplayMusic.size(), 3u);
+    EXPECT_TRUE(service.bgMusic->isPlaying());
+    EXPECT_TRUE(service.bgMusic->loop);
+    EXPECT_NE(std::find(service.gameplayMusic.begin(), service.gameplayMusic.end(), service.bgMusic->clip),
+              service.gameplayMusic.end());
+}
+
+TEST_F(GamePlaySceneTest, TheSoundServiceSurvivesAReloadAndIsNotDuplicated) {
+    Start();
+    const engine::Ref<SoundManager> first = &SoundManager::Instance();
+    const engine::Ref<HeroPlayerScript> firstHero = HeroPlayerScript::Instance;
+
+    engine_.LoadScene("GamePlay");
+    engine_.Step(kDt); // the reload, at the end of this frame
+    engine_.Step(kDt); // the new copy of the service removes itself at the end of this one
+
+    EXPECT_FALSE(firstHero);
+    EXPECT_TRUE(HeroPlayerScript::Instance);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(SoundManager::_instance.Get(), first.Get());
+    EXPECT_EQ(SoundServices(), std::vector<SoundManager*>{first.Get()});
+    EXPECT_TRUE(first->bgMusic->isPlaying());
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
+}
+
+// The settings panel's buttons and the events it fires for each state.
+struct SettingCase {
+    const char* button;
+    const char* key;
+    const char* offBar;
+    // The service source the setting mutes, or none.
+    engine::Ref<engine::AudioSource> SoundManager::*source;
+};
+
+class GamePlaySettingsTest : public GamePlaySceneTest, public ::testing::WithParamInterface<SettingCase> {
+protected:
+    // The pause menu opens the settings panel; its manager starts the next frame.
+    void OpenSettings() {
+        Start();
+        hud().Panel_Settings->SetActive(true);
+        engine_.Step(kDt);
+    }
+    bool Click(const char* name) {
+        GameObject* object = engine_.FindActive(name);
+        if (!object || !object->GetComponent<engine::Button>()) return false;
+        return object->GetComponent<engine::Button>()->Click();
+    }
+    engine::AudioSource* Source() {
+        const SettingCase& setting = GetParam();
+        return setting.source ? (SoundManager::Instance().*setting.source).Get() : nullptr;
+    }
+};
+
+TEST_P(GamePlaySettingsTest, EachPressFlipsTheStoredSettingItsBarAndTheSource) {
+    const SettingCase& setting = GetParam();
+    OpenSettings();
+    ASSERT_TRUE(SettingsManager::Instance);
+    GameObject* offBar = nullptr;
+    for (const auto& object : engine_.activeScene().objects())
+        if (object->name == setting.offBar) offBar = object.get();
+    ASSERT_NE(offBar, nullptr);
+    EXPECT_FALSE(offBar->activeSelf());
+
+    ASSERT_TRUE(Click(setting.button));
+    EXPECT_EQ(engine_.store().GetInt(setting.key), 1);
+    EXPECT_TRUE(offBar->activeSelf());
+    if (engine::AudioSource* source = Source()) EXPECT_TRUE(source->mute);
+
+    ASSERT_TRUE(Click(setting.button));
+    EXPECT_EQ(engine_.store().GetInt(setting.key), 0);
+    EXPECT_FALSE(offBar->activeSelf());
+    if (engine::AudioSource* source = Source()) EXPECT_FALSE(source->mute);
+}
+
+TEST_P(GamePlaySettingsTest, OpeningThePanelAppliesAStoredOffSetting) {
+    const SettingCase& setting = GetParam();
+    engine_.store().SetInt(setting.key, 1);
+    OpenSettings();
+    EXPECT_TRUE(engine_.FindActive(setting.offBar) != nullptr);
+    if (engine::AudioSource* source = Source()) EXPECT_TRUE(source->mute);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, GamePlaySettingsTest,
+                         ::testing::Values(SettingCase{"Button_Sound", "sound", "Image_SoundOff", &SoundManager::sound},
+                                           SettingCase{"Button_Music", "music", "Image_MusicOff", &SoundManager::bgMusic},
+                                           SettingCase{"Button_Vibration", "vibrate", "Image_VibrationOff", nullptr}),
+                         [](const auto& info) { return std::string(info.param.key); });
+
+} // namespace
