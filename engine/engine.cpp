@@ -12,6 +12,11 @@ namespace {
 
 Engine* current = nullptr;
 
+// Frame times are sums of float steps and end a few nanoseconds short of a
+// float delay added once (five 0.02 s frames stop short of 0.1 s): a due time
+// this close counts as reached.
+constexpr double kDueSlack = 1e-5;
+
 void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.transform().children()) CollectTree(child->gameObject(), out);
@@ -135,7 +140,7 @@ void Engine::RunPhase(std::vector<Behaviour*>& list, void (Behaviour::*phase)())
 
 void Engine::EndOfFrame(float scaledDt, float unscaledDt) {
     for (auto& t : timedDestroys_) {
-        if (t.due > time_.time) continue;
+        if (t.due > time_.time + kDueSlack) continue;
         if (Object* o = Object::Resolve(t.target)) {
             if (auto* go = dynamic_cast<GameObject*>(o)) Destroy(*go);
             else if (auto* c = dynamic_cast<Component*>(o)) Destroy(*c);
@@ -252,7 +257,20 @@ void Engine::OnHierarchyChanged(GameObject& root, bool wasActive) {
 void Engine::OnReparented(GameObject& object, bool wasActive) {
     const Transform* parent = object.transform().parent();
     if (parent && &parent->gameObject().scene() != &object.scene()) MoveToScene(object, parent->gameObject().scene());
+    // Taken out of a tree queued for destruction: only what was destroyed itself still goes.
+    if (object.destroyQueued_ && !object.freeing_ && !(parent && parent->gameObject().destroyQueued_)) Unqueue(object);
     OnHierarchyChanged(object, wasActive);
+}
+
+void Engine::Unqueue(GameObject& object) {
+    auto destroyedItself = [this](const Object& o) {
+        return std::ranges::find(destroyQueue_, o.Id()) != destroyQueue_.end();
+    };
+    if (destroyedItself(object)) return;
+    object.destroyQueued_ = false;
+    for (auto& c : object.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !destroyedItself(*b)) b->destroyQueued_ = false;
+    for (Transform* child : object.transform().children()) Unqueue(child->gameObject());
 }
 
 void Engine::ActivateTree(GameObject& object) {
@@ -518,12 +536,15 @@ void Engine::ApplyPendingSceneLoad() {
 
 void Engine::BuildScene(const SceneRegistry::Entry& entry) {
     FlushDestroyQueue();
-    std::vector<GameObject*> roots;
-    for (const auto& o : activeScene_->objects_)
-        if (!o->transform().parent()) roots.push_back(o.get());
-    std::vector<Component*> none;
-    DestroyNow(roots, none);
-    FlushDestroyQueue(); // whatever the OnDestroys queued
+    // Until empty: an OnDestroy may create objects in the scene going away.
+    while (!activeScene_->objects_.empty()) {
+        std::vector<GameObject*> roots;
+        for (const auto& o : activeScene_->objects_)
+            if (!o->transform().parent()) roots.push_back(o.get());
+        std::vector<Component*> none;
+        DestroyNow(roots, none);
+        FlushDestroyQueue(); // whatever the OnDestroys queued
+    }
     activeScene_ = std::make_unique<Scene>(*this, entry.name, entry.buildIndex);
     Scene& scene = *activeScene_;
     Build([&] { entry.builder(scene); });
@@ -598,7 +619,7 @@ void Engine::RunDelayedCalls() {
     for (int round = 0; round < kMaxRounds; ++round) {
         dueScratch_.clear();
         for (std::size_t i = 0; i < delayedCalls_.size(); ++i)
-            if (!delayedCalls_[i].cancelled && delayedCalls_[i].due <= time_.time) dueScratch_.push_back(i);
+            if (!delayedCalls_[i].cancelled && delayedCalls_[i].due <= time_.time + kDueSlack) dueScratch_.push_back(i);
         if (dueScratch_.empty()) break;
         std::sort(dueScratch_.begin(), dueScratch_.end(), [this](std::size_t a, std::size_t b) {
             const auto& ca = delayedCalls_[a];
@@ -678,8 +699,8 @@ bool Engine::IsAwake(const WakeCondition& wake) const {
     if (time_.frameCount < wake.suspendedFrame) return false; // this frame is number frameCount + 1
     switch (wake.kind) {
     case WakeCondition::Kind::NextFrame: return true;
-    case WakeCondition::Kind::ScaledTime: return time_.time >= wake.until;
-    case WakeCondition::Kind::RealTime: return time_.realtimeSinceStartup >= wake.until;
+    case WakeCondition::Kind::ScaledTime: return time_.time + kDueSlack >= wake.until;
+    case WakeCondition::Kind::RealTime: return time_.realtimeSinceStartup + kDueSlack >= wake.until;
     case WakeCondition::Kind::Predicate: return !wake.predicate || wake.predicate();
     case WakeCondition::Kind::Child: return false;
     }

@@ -163,6 +163,7 @@ private:
     void FireAwake(Behaviour& b);
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
+    void Unqueue(GameObject& object); // clears the marks of a tree-wide Destroy
     void Forget(Behaviour& b);
     void CompactLists();
 

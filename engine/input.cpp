@@ -19,15 +19,15 @@ KeyCode InputState::MouseKey(int button) {
 void InputState::Press(KeyCode key) {
     if (key == KeyCode::None) return;
     const auto i = Index(key);
-    if (!held_[i]) pendingDown_[i] = true;
-    held_[i] = true;
+    if (!sourceHeld_[i]) pendingDown_[i] = true;
+    sourceHeld_[i] = true;
 }
 
 void InputState::Release(KeyCode key) {
     if (key == KeyCode::None) return;
     const auto i = Index(key);
-    if (held_[i]) pendingUp_[i] = true;
-    held_[i] = false;
+    if (sourceHeld_[i]) pendingUp_[i] = true;
+    sourceHeld_[i] = false;
 }
 
 void InputState::SetAxis(std::string_view axis, float value) {
@@ -40,6 +40,7 @@ void InputState::SetAxis(std::string_view axis, float value) {
 }
 
 void InputState::Latch() {
+    held_ = sourceHeld_;
     down_ = pendingDown_;
     up_ = pendingUp_;
     pendingDown_ = {};

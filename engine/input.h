@@ -1,7 +1,8 @@
 #pragma once
 // The touch-input layer: keys and mouse buttons held, down and up this frame,
 // named axes, and the cursor. A source (test, timeline, bot) writes through the
-// Press/Release/SetAxis side; the frame latches what went down or up.
+// Press/Release/SetAxis side; the frame latches what is held and what went
+// down or up, so a frame reads one consistent state.
 
 #include <array>
 #include <cstddef>
@@ -49,6 +50,7 @@ private:
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key) % kKeys; }
     static KeyCode MouseKey(int button);
 
+    std::array<bool, kKeys> sourceHeld_{}; // as the source has it now; held_ follows at the latch
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> down_{};
     std::array<bool, kKeys> up_{};

@@ -43,13 +43,16 @@ engine::Animation& AddClipAnimation(GameObject& object, std::string clipName, fl
     return animation;
 }
 
-// A vital bar: its group panel (which the HUD may hide) holding the filled image.
-engine::Image& CreateBar(Scene& scene, const std::string& name, Transform& parent, float y, glm::vec4 color,
-                         GameObject** group = nullptr) {
+// A vital bar: the group panel the HUD may hide, holding the filled image.
+struct Bar {
+    GameObject& group;
+    engine::Image& fill;
+};
+
+Bar CreateBar(Scene& scene, const std::string& name, Transform& parent, float y, glm::vec4 color) {
     const UiRect rect = {{200, y}, {320, 24}};
-    GameObject& panel = CreatePanel(scene, "Panel_" + name, &parent, rect, true);
-    if (group) *group = &panel;
-    return CreateImage(scene, "Image_" + name, &panel.transform(), rect, color);
+    GameObject& group = CreatePanel(scene, "Panel_" + name, &parent, rect, true);
+    return {group, CreateImage(scene, "Image_" + name, &group.transform(), rect, color)};
 }
 
 void BuildStatus(Scene& scene, GameCanvas& hud, Transform& gameUi) {
@@ -57,14 +60,14 @@ void BuildStatus(Scene& scene, GameCanvas& hud, Transform& gameUi) {
     // The economy manager shows it when the scene starts.
     hud.Crosshair->SetActive(false);
 
-    hud.Image_Health = &CreateBar(scene, "Health", gameUi, 1040, kHealthColor);
-    hud.Image_Stamina = &CreateBar(scene, "Stamina", gameUi, 1005, kStaminaColor);
-    GameObject* fullnessGroup = nullptr;
-    GameObject* hydrationGroup = nullptr;
-    hud.Image_Hungriness = &CreateBar(scene, "Hungriness", gameUi, 970, kFullnessColor, &fullnessGroup);
-    hud.Image_Thirst = &CreateBar(scene, "Thirst", gameUi, 935, kHydrationColor, &hydrationGroup);
-    hud.Panel_Hungriness = fullnessGroup;
-    hud.Panel_Thirst = hydrationGroup;
+    hud.Image_Health = &CreateBar(scene, "Health", gameUi, 1040, kHealthColor).fill;
+    hud.Image_Stamina = &CreateBar(scene, "Stamina", gameUi, 1005, kStaminaColor).fill;
+    const Bar fullness = CreateBar(scene, "Hungriness", gameUi, 970, kFullnessColor);
+    hud.Image_Hungriness = &fullness.fill;
+    hud.Panel_Hungriness = &fullness.group;
+    const Bar hydration = CreateBar(scene, "Thirst", gameUi, 935, kHydrationColor);
+    hud.Image_Thirst = &hydration.fill;
+    hud.Panel_Thirst = &hydration.group;
 
     hud.Text_Money = &CreateText(scene, "Text_Money", &gameUi, {{1760, 1040}, {260, 40}});
     hud.Text_Experience = &CreateText(scene, "Text_Experience", &gameUi, {{1760, 1000}, {260, 40}});
@@ -82,7 +85,7 @@ void BuildControls(Scene& scene, GameCanvas& hud, Transform& gameUi) {
                               std::pair{"Panel_ActionButtons", UiRect{{1700, 520}, {300, 420}}}})
         hud.Panels_Mobile.emplace_back(&CreateUiObject(scene, name, &gameUi, rect));
 
-    // Shown with the interaction prompt; the interaction loop reads it as held.
+    // Shown under PC with each interaction prompt.
     GameObject& interact = CreateImage(scene, "Button_Interact", &gameUi, {{1700, 300}, {160, 160}}).gameObject();
     interact.AddComponent<engine::Button>();
     interact.SetActive(false);
@@ -171,19 +174,19 @@ engine::SceneEvent CallOn(engine::Ref<SettingsManager> settings, void (SettingsM
 }
 
 void AddSettingButton(Scene& scene, Transform& panel, SettingsManager& settings, OnOffSystem& system,
-                      const SettingButton& spec) {
-    const UiRect rect = {{960, spec.y}, {320, 80}};
-    GameObject& buttonObject = CreateImage(scene, spec.buttonName, &panel, rect).gameObject();
+                      const SettingButton& layout) {
+    const UiRect rect = {{960, layout.y}, {320, 80}};
+    GameObject& buttonObject = CreateImage(scene, layout.buttonName, &panel, rect).gameObject();
     auto& button = buttonObject.AddComponent<engine::Button>();
-    CreateText(scene, std::string(spec.buttonName) + "_Label", &buttonObject.transform(), rect);
-    GameObject& offBar = CreateImage(scene, spec.offBarName, &buttonObject.transform(), rect, {0, 0, 0, 0.6f}).gameObject();
+    CreateText(scene, std::string(layout.buttonName) + "_Label", &buttonObject.transform(), rect);
+    GameObject& offBar = CreateImage(scene, layout.offBarName, &buttonObject.transform(), rect, {0, 0, 0, 0.6f}).gameObject();
     offBar.SetActive(false);
 
     const engine::Ref<SettingsManager> target = &settings;
-    button.onClick = CallOn(target, spec.press);
+    button.onClick = CallOn(target, layout.press);
     system.OnAndOffBar = &offBar;
-    system.OnSystemEvent = CallOn(target, spec.on);
-    system.OffSystemEvent = CallOn(target, spec.off);
+    system.OnSystemEvent = CallOn(target, layout.on);
+    system.OffSystemEvent = CallOn(target, layout.off);
 }
 
 void BuildSettingsPanel(Scene& scene, GameCanvas& hud, Transform& canvas) {

@@ -156,6 +156,7 @@ struct DelayCase {
     float delay;
     float timeScale;
     int goneAfterFrame; // 0: still there after 16 frames
+    float dt = 0.125f;
 };
 
 class DelayedDestroyTest : public SceneFixture, public ::testing::WithParamInterface<DelayCase> {};
@@ -171,21 +172,40 @@ TEST_P(DelayedDestroyTest, WaitsOnScaledTime) {
 
     int goneAfter = 0;
     for (int frame = 1; frame <= 16 && !goneAfter; ++frame) {
-        Step(1, kExactDt);
+        Step(1, c.dt);
         if (!recorderRef) goneAfter = frame;
     }
     EXPECT_EQ(goneAfter, c.goneAfterFrame);
     EXPECT_EQ(Only({"OnDestroy"}).size(), c.goneAfterFrame ? 1u : 0u);
 }
 
-// One frame is 0.125 s of real time.
+// One frame is 0.125 s of real time unless the case says.
 INSTANTIATE_TEST_SUITE_P(Delays, DelayedDestroyTest,
                          ::testing::Values(DelayCase{"Object", true, 0.5f, 1.0f, 4},
                                            DelayCase{"ObjectAtHalfSpeed", true, 0.5f, 0.5f, 8},
                                            DelayCase{"ObjectAtDoubleSpeed", true, 0.5f, 2.0f, 2},
                                            DelayCase{"ObjectWhileFrozen", true, 0.5f, 0.0f, 0},
-                                           DelayCase{"Behaviour", false, 0.25f, 1.0f, 2}),
+                                           DelayCase{"Behaviour", false, 0.25f, 1.0f, 2},
+                                           DelayCase{"ObjectAtTheGameStep", true, 0.1f, 1.0f, 5, 0.02f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DestroyTest, ChildTakenOutOfADoomedTreeStaysAndCanBeDestroyedLater) {
+    GameObject& crate = engine.CreateObject("Crate");
+    GameObject& loot = CreateRecorded(engine.activeScene(), "Loot", &crate.transform());
+    const Ref<GameObject> crateRef = crate;
+    const Ref<GameObject> lootRef = loot;
+    Destroy(crate);
+    loot.transform().SetParent(nullptr); // rescued before the frame ends
+    Step();
+    EXPECT_FALSE(crateRef);
+    ASSERT_TRUE(lootRef);
+    EXPECT_EQ(Only({"Start", "OnDestroy"}), EventLog{"Loot.Start"});
+
+    Destroy(loot);
+    Step();
+    EXPECT_FALSE(lootRef);
+    EXPECT_EQ(Only({"Start", "OnDestroy"}), (EventLog{"Loot.Start", "Loot.OnDestroy"}));
+}
 
 TEST_F(DestroyTest, DestroyingABehaviourRemovesOnlyIt) {
     GameObject& lamp = engine.CreateObject("Lamp");

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DueCase{"OnceAfterFourFrozenFrames", 0.5f, 0, 4, 1.0f, 0.125f, 12, {8}},
                       DueCase{"RepeatingWhileFrozen", 0.25f, 0.25f, 16, 1.0f, 0.125f, 16, {}},
                       DueCase{"Repeating", 0.25f, 0.5f, 0, 1.0f, 0.125f, 12, {2, 6, 10}},
-                      DueCase{"RepeatingFasterThanFrames", 0.125f, 0.125f, 0, 1.0f, 0.25f, 3, {1, 1, 2, 2, 3, 3}}),
+                      DueCase{"RepeatingFasterThanFrames", 0.125f, 0.125f, 0, 1.0f, 0.25f, 3, {1, 1, 2, 2, 3, 3}},
+                      // Float frames of 0.02 s sum to a hair below the float delay: still due.
+                      DueCase{"OnceAtTheGameStep", 0.1f, 0, 0, 1.0f, 0.02f, 8, {5}},
+                      DueCase{"RepeatingAtTheGameStep", 0.1f, 0.1f, 0, 1.0f, 0.02f, 50, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InvokeTest, KeepsFiringWhileTheObjectIsInactiveOrTheBehaviourDisabled) {

@@ -8,8 +8,11 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/message_table.h"
 #include "engine/objects.h"
+#include "engine/routine.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 #include "tests/engine/test_scene_fixture.h"
 
 namespace engine::test {
@@ -38,6 +41,37 @@ TEST_F(LifecycleTest, CallbacksFollowCreationOrderAcrossObjects) {
                        "A.LateUpdate", "C.LateUpdate", "B.LateUpdate",    //
                        "A.OnGUI", "C.OnGUI", "B.OnGUI",
                    }));
+}
+
+// Schedules a delayed call and a routine in Start that both come due in the
+// second frame.
+class Scheduler : public Recorder {
+public:
+    using Recorder::Recorder;
+    void Start() override {
+        Recorder::Start();
+        Invoke("Ping", Time::deltaTime());
+        StartRoutine(AfterAFrame(*this));
+    }
+    void Ping() { Record("Ping"); }
+    const MessageTable& Messages() const override {
+        static const MessageTable table = MessageTable::Of<Scheduler>({{"Ping", &Scheduler::Ping}});
+        return table;
+    }
+
+private:
+    static Routine AfterAFrame(Scheduler& self) {
+        co_await NextFrame{};
+        self.Record("Routine");
+    }
+};
+
+TEST_F(LifecycleTest, DueCallsAndRoutinesRunBetweenUpdateAndLateUpdate) {
+    engine.CreateObject("S").AddComponent<Scheduler>(&log);
+    Step();
+    log.clear();
+    Step();
+    EXPECT_EQ(log, (EventLog{"S.FixedUpdate", "S.Update", "S.Ping", "S.Routine", "S.LateUpdate", "S.OnGUI"}));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourAwakensButStartsOnlyOnceEnabled) {
@@ -90,43 +124,42 @@ TEST_F(LifecycleTest, ObjectBuiltInactiveAwakensOnFirstActivation) {
 
 TEST_F(LifecycleTest, SetActiveCascadesSynchronouslyToActiveChildrenOnly) {
     GameObject *root = nullptr, *child = nullptr, *grandchild = nullptr, *off = nullptr;
-    EventLog offLog; // 'Off' is switched off itself: no cascade may reach it
     LoadNow("Tree", [&](Scene& scene) {
         root = &CreateRecorded(scene, "Root");
         child = &CreateRecorded(scene, "Child", &root->transform());
         grandchild = &CreateRecorded(scene, "Grandchild", &child->transform());
-        off = &scene.CreateObject("Off", &root->transform());
-        off->AddComponent<Recorder>(&offLog);
+        off = &CreateRecorded(scene, "Off", &root->transform()); // switched off itself: no cascade reaches it
         off->SetActive(false);
     });
     Step();
-    log.clear();
+    auto since = [&](std::size_t mark) { return EventLog(log.begin() + static_cast<std::ptrdiff_t>(mark), log.end()); };
 
+    std::size_t mark = log.size();
     root->SetActive(false);
-    EXPECT_EQ(log, (EventLog{"Root.OnDisable", "Child.OnDisable", "Grandchild.OnDisable"}));
+    EXPECT_EQ(since(mark), (EventLog{"Root.OnDisable", "Child.OnDisable", "Grandchild.OnDisable"}));
     EXPECT_FALSE(root->activeSelf());
     EXPECT_TRUE(child->activeSelf());
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_FALSE(grandchild->activeInHierarchy());
 
-    log.clear();
+    mark = log.size();
     root->SetActive(true);
-    EXPECT_EQ(log, (EventLog{"Root.OnEnable", "Child.OnEnable", "Grandchild.OnEnable"}));
+    EXPECT_EQ(since(mark), (EventLog{"Root.OnEnable", "Child.OnEnable", "Grandchild.OnEnable"}));
     EXPECT_TRUE(grandchild->activeInHierarchy());
     EXPECT_FALSE(off->activeInHierarchy());
 
     // Switching a child off under an inactive parent fires nothing now, and
     // keeps it off when the parent comes back.
-    log.clear();
     root->SetActive(false);
-    log.clear();
+    mark = log.size();
     child->SetActive(false);
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(since(mark), EventLog{});
     root->SetActive(true);
-    EXPECT_EQ(log, EventLog{"Root.OnEnable"});
+    EXPECT_EQ(since(mark), EventLog{"Root.OnEnable"});
     EXPECT_FALSE(grandchild->activeInHierarchy());
     EXPECT_FALSE(child->activeSelf());
-    EXPECT_TRUE(offLog.empty());
+
+    for (const std::string& entry : log) EXPECT_FALSE(entry.starts_with("Off.")) << entry;
 }
 
 // Creates an object with a recorder in the given phase of the first frame and

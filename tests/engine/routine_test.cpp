@@ -87,6 +87,7 @@ struct WaitCase {
     float timeScale;
     int openGateAfterFrame; // 0: never
     int expectedFrame;      // 0: still waiting after 12 frames
+    float dt = 0.125f;
 };
 
 class RoutineWaitTest : public SceneFixture, public ::testing::WithParamInterface<WaitCase> {};
@@ -102,7 +103,7 @@ TEST_P(RoutineWaitTest, ResumesInTheExpectedFrame) {
         waiter.startInAwake = c.startInAwake;
     });
     for (int frame = 1; frame <= 12; ++frame) {
-        Step(1, kExactDt);
+        Step(1, c.dt);
         if (frame == c.openGateAfterFrame) probe.gate = true;
     }
     EXPECT_EQ(probe.resumedFrame, c.expectedFrame);
@@ -110,6 +111,10 @@ TEST_P(RoutineWaitTest, ResumesInTheExpectedFrame) {
 
 Routine WaitHalfASecond(Probe& p) {
     co_await Wait{0.5f};
+    p.resumedFrame = FrameNumber();
+}
+Routine WaitTenthOfASecond(Probe& p) {
+    co_await Wait{0.1f};
     p.resumedFrame = FrameNumber();
 }
 Routine WaitHalfASecondRealtime(Probe& p) {
@@ -137,7 +142,7 @@ Routine WaitForOpenDoor(Probe& p) {
     p.resumedFrame = FrameNumber();
 }
 
-// A frame is 0.125 s of real time. Started in Start, a routine begins at the
+// A frame is 0.125 s of real time unless the case says. Started in Start, a routine begins at the
 // first frame's time (0.125 s scaled at full speed).
 INSTANTIATE_TEST_SUITE_P(
     Waits, RoutineWaitTest,
@@ -154,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"ScaledFromAwake", WaitHalfASecond, true, 1.0f, 0, 4},
                       WaitCase{"NextFrameFromAwake", WaitForNextFrame, true, 1.0f, 0, 1},
                       WaitCase{"ShorterThanAFrameFromAwake", WaitAMillisecond, true, 1.0f, 0, 1},
-                      WaitCase{"UntilAlreadyTrueFromAwake", WaitForOpenDoor, true, 1.0f, 0, 1}),
+                      WaitCase{"UntilAlreadyTrueFromAwake", WaitForOpenDoor, true, 1.0f, 0, 1},
+                      // Twelve frames of 0.125 s sum exactly; the game's 0.02 s frames do not.
+                      WaitCase{"ScaledFromAwakeAtTheGameStep", WaitTenthOfASecond, true, 1.0f, 0, 5, 0.02f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 Routine Innermost(Host& host) {

@@ -112,6 +112,31 @@ TEST_F(SceneLoadTest, PersistentObjectsKeepTheirChildrenAndRoutines) {
     EXPECT_EQ(Only({"Update"}), (EventLog{"Keeper.Update", "Badge.Update", "Hero.Update", "Hud.Update"}));
 }
 
+// Leaves debris behind when destroyed, as an effect spawner would.
+class Crumbles : public Behaviour {
+public:
+    explicit Crumbles(EventLog* eventLog) : log_(eventLog) {}
+    void OnDestroy() override { CreateGameObject("Debris").AddComponent<Recorder>(log_); }
+
+private:
+    EventLog* log_;
+};
+
+TEST_F(SceneLoadTest, ObjectsMadeWhileTheOldSceneGoesAwayGoToo) {
+    engine.LoadSceneNow("Menu");
+    engine.activeScene().CreateObject("Wall").AddComponent<Crumbles>(&log);
+    Step();
+    log.clear();
+    engine.LoadScene("Play");
+    Step(3);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Play");
+    EXPECT_EQ(FindActiveObject("Debris"), nullptr);
+    EventLog debris;
+    for (const std::string& entry : log)
+        if (entry.starts_with("Debris.")) debris.push_back(entry);
+    EXPECT_EQ(debris, (EventLog{"Debris.Awake", "Debris.OnEnable", "Debris.OnDisable", "Debris.OnDestroy"}));
+}
+
 struct LoadCase {
     const char* name;
     std::function<void(Engine&)> load;

@@ -43,7 +43,7 @@ TEST_P(ImageFillTest, FillIsClampedToTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(Amounts, ImageFillTest,
                          ::testing::Values(FillCase{"Below", -0.5f, 0}, FillCase{"Empty", 0, 0},
-                                           FillCase{"Part", 0.3f, 0.3f}, FillCase{"Full", 1, 1},
+                                           FillCase{"Partial", 0.3f, 0.3f}, FillCase{"Full", 1, 1},
                                            FillCase{"Above", 1.7f, 1},
                                            FillCase{"Infinite", std::numeric_limits<float>::infinity(), 1},
                                            FillCase{"NotANumber", std::nanf(""), 0}),

@@ -208,7 +208,7 @@ TEST_F(GamePlaySceneTest, HudWidgetsCarryWhatTheHudUsesThemFor) {
     // The fullness and hydration bars sit in the groups the HUD shows and hides.
     EXPECT_TRUE(canvas.Image_Hungriness->transform().IsChildOf(canvas.Panel_Hungriness->transform()));
     EXPECT_TRUE(canvas.Image_Thirst->transform().IsChildOf(canvas.Panel_Thirst->transform()));
-    EXPECT_TRUE(canvas.Text_Map->transform().parent() != nullptr);
+    EXPECT_EQ(canvas.Text_Map->transform().parent()->gameObject().name, "Button_Map");
 
     // The notice panel tints its own image and writes the first text below it.
     EXPECT_NE(canvas.Panel_WarningPanel->GetComponent<engine::Image>(), nullptr);
@@ -341,12 +341,16 @@ TEST_P(GamePlaySettingsTest, EachPressFlipsTheStoredSettingItsBarAndTheSource) {
     ASSERT_TRUE(Click(setting.button));
     EXPECT_EQ(engine_.store().GetInt(setting.key), 1);
     EXPECT_TRUE(offBar->activeSelf());
-    if (engine::AudioSource* source = Source()) EXPECT_TRUE(source->mute);
+    if (engine::AudioSource* source = Source()) {
+        EXPECT_TRUE(source->mute);
+    }
 
     ASSERT_TRUE(Click(setting.button));
     EXPECT_EQ(engine_.store().GetInt(setting.key), 0);
     EXPECT_FALSE(offBar->activeSelf());
-    if (engine::AudioSource* source = Source()) EXPECT_FALSE(source->mute);
+    if (engine::AudioSource* source = Source()) {
+        EXPECT_FALSE(source->mute);
+    }
 }
 
 TEST_P(GamePlaySettingsTest, OpeningThePanelAppliesAStoredOffSetting) {
@@ -354,10 +358,12 @@ TEST_P(GamePlaySettingsTest, OpeningThePanelAppliesAStoredOffSetting) {
     engine_.store().SetInt(setting.key, 1);
     OpenSettings();
     EXPECT_TRUE(engine_.FindActive(setting.offBar) != nullptr);
-    if (engine::AudioSource* source = Source()) EXPECT_TRUE(source->mute);
+    if (engine::AudioSource* source = Source()) {
+        EXPECT_TRUE(source->mute);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, GamePlaySettingsTest,
+INSTANTIATE_TEST_SUITE_P(PanelButtons, GamePlaySettingsTest,
                          ::testing::Values(SettingCase{"Button_Sound", "sound", "Image_SoundOff", &SoundManager::sound},
                                            SettingCase{"Button_Music", "music", "Image_MusicOff", &SoundManager::bgMusic},
                                            SettingCase{"Button_Vibration", "vibrate", "Image_VibrationOff", nullptr}),

@@ -1,0 +1,32 @@
+#include "engine/render/render_settings.h"
+
+#include <utility>
+
+namespace engine::RenderSettings {
+namespace {
+
+struct Settings {
+    bool fog = false;
+    glm::vec4 ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
+    float ambientIntensity = 1;
+    MaterialRef skybox;
+};
+
+Settings& Current() {
+    static Settings settings;
+    return settings;
+}
+
+} // namespace
+
+bool fog() { return Current().fog; }
+void SetFog(bool on) { Current().fog = on; }
+glm::vec4 ambientLight() { return Current().ambientLight; }
+void SetAmbientLight(glm::vec4 color) { Current().ambientLight = color; }
+float ambientIntensity() { return Current().ambientIntensity; }
+void SetAmbientIntensity(float intensity) { Current().ambientIntensity = intensity; }
+MaterialRef skybox() { return Current().skybox; }
+void SetSkybox(MaterialRef material) { Current().skybox = std::move(material); }
+void Reset() { Current() = Settings{}; }
+
+} // namespace engine::RenderSettings

@@ -1,0 +1,21 @@
+#pragma once
+// The scene-wide look: fog, ambient light and the sky. Process-wide, like the
+// screen size; Reset returns everything to the values below.
+
+#include <glm/glm.hpp>
+
+#include "engine/render/material.h"
+
+namespace engine::RenderSettings {
+
+bool fog(); // off
+void SetFog(bool on);
+glm::vec4 ambientLight(); // (0.2, 0.2, 0.2, 1)
+void SetAmbientLight(glm::vec4 color);
+float ambientIntensity(); // 1
+void SetAmbientIntensity(float intensity);
+MaterialRef skybox(); // none
+void SetSkybox(MaterialRef material);
+void Reset();
+
+} // namespace engine::RenderSettings

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Camera;
+
+// One pointer event as a widget receives it; positions in screen pixels.
+struct PointerEventData {
+    int pointerId = 0;
+    glm::vec2 position = {0, 0};
+    glm::vec2 delta = {0, 0};         // since this pointer's previous event; zero on the press
+    glm::vec2 pressPosition = {0, 0}; // where the pointer went down
+    // The pressed widget's event camera; null for UI drawn over the screen.
+    // Valid for the duration of the call only.
+    Camera* pressEventCamera = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,194 @@
+// Runs the built `caretaker` binary as a person would, each time on a store
+// of its own.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/store.h"
+#include "tests/app/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// `extraEnvironment` entries ("NAME=value") replace those of the same name.
+Outcome RunCaretaker(const TempDir& dir, const std::vector<std::string>& args,
+                     const std::vector<std::string>& extraEnvironment = {}) {
+    const std::string outPath = (dir / "stdout.txt").string();
+    const std::string errPath = (dir / "stderr.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    std::vector<std::string> argvText = {CARETAKER_BINARY};
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argvText) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> environmentText;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text = *entry;
+        bool replaced = false;
+        for (const std::string& extra : extraEnvironment)
+            replaced = replaced || text.substr(0, text.find('=') + 1) == extra.substr(0, extra.find('=') + 1);
+        if (!replaced) environmentText.emplace_back(text);
+    }
+    environmentText.insert(environmentText.end(), extraEnvironment.begin(), extraEnvironment.end());
+    std::vector<char*> environment;
+    for (std::string& entry : environmentText) environment.push_back(entry.data());
+    environment.push_back(nullptr);
+
+    Outcome outcome;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, CARETAKER_BINARY, &actions, nullptr, argv.data(), environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << CARETAKER_BINARY << ": " << std::strerror(spawned);
+        return outcome;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    outcome.out = ReadFile(outPath);
+    outcome.err = ReadFile(errPath);
+    return outcome;
+}
+
+// "t=1 scene=GamePlay money=1000 ..." as key -> value, one map per line.
+std::vector<std::map<std::string, std::string>> StatusLines(const std::string& out) {
+    std::vector<std::map<std::string, std::string>> lines;
+    std::istringstream stream(out);
+    for (std::string line; std::getline(stream, line);) {
+        std::map<std::string, std::string>& fields = lines.emplace_back();
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            const std::size_t equals = word.find('=');
+            fields[word.substr(0, equals)] = equals == std::string::npos ? "" : word.substr(equals + 1);
+        }
+    }
+    return lines;
+}
+
+class CaretakerTest : public ::testing::Test {
+protected:
+    std::string StorePath() const { return (dir_ / "store.db").string(); }
+    TempDir dir_;
+};
+
+TEST_F(CaretakerTest, ThirtySecondsOfPlayDrainFullnessAndHydrationOnTheirTimers) {
+    const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "30", "--fixed-dt", "0.02",
+                                            "--store", StorePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto lines = StatusLines(run.out);
+    ASSERT_EQ(lines.size(), 30u) << run.out;
+
+    // The drain runs first 5 s after the scene's first frame (at 0.02 s), then
+    // every 10 s: 5.02, 15.02, 25.02. Each tick takes 1 fullness and 2 hydration.
+    for (int second = 1; second <= 30; ++second) {
+        SCOPED_TRACE("t=" + std::to_string(second));
+        int ticks = 0;
+        for (double tick = 5.02; tick <= second; tick += 10) ++ticks;
+        const auto& line = lines[static_cast<std::size_t>(second - 1)];
+        EXPECT_EQ(line.at("t"), std::to_string(second));
+        EXPECT_EQ(line.at("scene"), "GamePlay");
+        EXPECT_EQ(line.at("money"), "1000");
+        EXPECT_EQ(line.at("xp"), "1");
+        EXPECT_EQ(line.at("health"), "100");
+        EXPECT_EQ(line.at("stamina"), "1000");
+        EXPECT_EQ(line.at("fullness"), std::to_string(100 - ticks));
+        EXPECT_EQ(line.at("hydration"), std::to_string(100 - 2 * ticks));
+        EXPECT_EQ(line.at("mode"), "Free");
+    }
+    EXPECT_EQ(lines.back().at("fullness"), "97");
+    EXPECT_EQ(lines.back().at("hydration"), "94");
+}
+
+TEST_F(CaretakerTest, ABadOptionExitsWithTwoAndAMessage) {
+    const Outcome run = RunCaretaker(dir_, {"play", "--speed", "2", "--store", StorePath()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--speed"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CaretakerTest, AStorePathThatCannotBeOpenedExitsWithTwo) {
+    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "1", "--fixed-dt", "0.02", "--store", dir_.path()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("caretaker: cannot open the store at '" + dir_.path().string() + "'"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CaretakerTest, ABadTimelineLineExitsWithTwoNamingTheLine) {
+    const auto timeline = dir_ / "timeline.txt";
+    WriteFile(timeline, "# look around\n0.5 axis Mouse X 0.3\n1 key down Jump\n");
+    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "1", "--fixed-dt", "0.02", "--store", StorePath(),
+                                            "--input", timeline.string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(timeline.string() + ":3: unknown key 'Jump'"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CaretakerTest, MoneySurvivesIntoASecondProcessOnTheSameStore) {
+    {
+        std::unique_ptr<engine::Store> store = engine::Store::Open(StorePath());
+        ASSERT_TRUE(store);
+        store->SetInt("Money", 1234);
+        ASSERT_TRUE(store->Save());
+    }
+    for (int process = 1; process <= 2; ++process) {
+        SCOPED_TRACE("process " + std::to_string(process));
+        const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "1", "--fixed-dt", "0.02", "--store", StorePath()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto lines = StatusLines(run.out);
+        ASSERT_EQ(lines.size(), 1u) << run.out;
+        EXPECT_EQ(lines[0].at("money"), "1234");
+    }
+}
+
+TEST_F(CaretakerTest, WithoutAStorePathTheStoreGoesUnderXdgDataHome) {
+    const auto data = dir_ / "data";
+    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "1", "--fixed-dt", "0.5"}, {"XDG_DATA_HOME=" + data.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "caretaker" / "store.db"));
+}
+
+TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
+    const auto timeline = dir_ / "timeline.txt";
+    const auto log = dir_ / "caretaker.log";
+    WriteFile(timeline, "0.5 click Button_Nowhere\n");
+    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "1", "--fixed-dt", "0.02", "--store", StorePath(),
+                                            "--input", timeline.string(), "--log-file", log.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadFile(log), "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n");
+}
+
+// The one run on the wall clock: a second of play, paced to the frame rate.
+TEST_F(CaretakerTest, OnTheWallClockARunEndsAfterItsSimulatedSeconds) {
+    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "1", "--store", StorePath()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = StatusLines(run.out);
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    EXPECT_EQ(lines[0].at("t"), "1");
+}
+
+} // namespace

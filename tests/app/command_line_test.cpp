@@ -1,0 +1,86 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+ParsedCommandLine Parse(std::vector<const char*> args, std::ostream& out, std::ostream& err) {
+    args.insert(args.begin(), "caretaker");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data(), out, err);
+}
+
+TEST(CommandLineTest, PlayWithoutOptionsRunsGamePlayOnTheWallClockUntilItEnds) {
+    std::ostringstream out, err;
+    const ParsedCommandLine parsed = Parse({"play"}, out, err);
+    ASSERT_TRUE(parsed.run) << err.str();
+    EXPECT_EQ(parsed.options.scene, "GamePlay");
+    EXPECT_FALSE(parsed.options.seconds);
+    EXPECT_FALSE(parsed.options.fixedDt);
+    EXPECT_TRUE(parsed.options.storePath.empty()); // the default location
+    EXPECT_TRUE(parsed.options.logFile.empty());
+    EXPECT_TRUE(parsed.options.inputFile.empty());
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    std::ostringstream out, err;
+    const ParsedCommandLine parsed =
+        Parse({"play", "--scene", "MainMenu", "--seconds", "2.5", "--fixed-dt", "0.01", "--store", "/tmp/s.db",
+               "--log-file", "/tmp/run.log", "--input", "/tmp/timeline.txt"},
+              out, err);
+    ASSERT_TRUE(parsed.run) << err.str();
+    EXPECT_EQ(parsed.options.scene, "MainMenu");
+    EXPECT_EQ(parsed.options.seconds, 2.5);
+    EXPECT_EQ(parsed.options.fixedDt, 0.01f);
+    EXPECT_EQ(parsed.options.storePath, "/tmp/s.db");
+    EXPECT_EQ(parsed.options.logFile, "/tmp/run.log");
+    EXPECT_EQ(parsed.options.inputFile, "/tmp/timeline.txt");
+}
+
+TEST(CommandLineTest, HelpIsANormalEnd) {
+    std::ostringstream out, err;
+    const ParsedCommandLine parsed = Parse({"play", "--help"}, out, err);
+    EXPECT_FALSE(parsed.run);
+    EXPECT_EQ(parsed.exitCode, kExitOk);
+    EXPECT_NE(out.str().find("--fixed-dt"), std::string::npos);
+}
+
+struct BadCommandLine {
+    const char* name;
+    std::vector<const char*> args;
+    const char* message;
+};
+
+class BadCommandLineTest : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(BadCommandLineTest, ExitsWithTwoAndSaysWhy) {
+    std::ostringstream out, err;
+    const ParsedCommandLine parsed = Parse(GetParam().args, out, err);
+    EXPECT_FALSE(parsed.run);
+    EXPECT_EQ(parsed.exitCode, kExitUsage);
+    EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadCommandLineTest,
+    ::testing::Values(
+        BadCommandLine{"NoCommand", {}, "A subcommand is required"},
+        BadCommandLine{"UnknownCommand", {"fly"}, "A subcommand is required"},
+        BadCommandLine{"UnknownOption", {"play", "--bogus"}, "--bogus"},
+        BadCommandLine{"MissingValue", {"play", "--seconds"}, "--seconds"},
+        BadCommandLine{"SecondsNotANumber", {"play", "--seconds", "ten"},
+                       "--seconds: must be a number of at least 0, not 'ten'"},
+        BadCommandLine{"NegativeSeconds", {"play", "--seconds", "-1"},
+                       "--seconds: must be a number of at least 0, not '-1'"},
+        BadCommandLine{"EndlessSeconds", {"play", "--seconds", "inf"},
+                       "--seconds: must be a number of at least 0, not 'inf'"},
+        BadCommandLine{"ZeroStep", {"play", "--fixed-dt", "0"}, "--fixed-dt: must be a number of at least 1e-06"},
+        BadCommandLine{"StepNotANumber", {"play", "--fixed-dt", "nan"},
+                       "--fixed-dt: must be a number of at least 1e-06"},
+        BadCommandLine{"ExtraArgument", {"play", "extra"}, "extra"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

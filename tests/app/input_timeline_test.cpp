@@ -1,0 +1,179 @@
+#include "app/input_timeline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/temp_dir.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/key_code.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+using Kind = TimelineEvent::Kind;
+using engine::KeyCode;
+
+struct GoodLine {
+    const char* line;
+    double time;
+    Kind kind;
+    KeyCode key;
+    const char* name;
+    float value;
+};
+
+class TimelineGoodLineTest : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(TimelineGoodLineTest, ReadsTheEvent) {
+    const GoodLine& expected = GetParam();
+    InputTimeline timeline;
+    std::string error;
+    ASSERT_TRUE(timeline.Parse(expected.line, "timeline.txt", error)) << error;
+    ASSERT_EQ(timeline.events().size(), 1u);
+    const TimelineEvent& event = timeline.events()[0];
+    EXPECT_EQ(event.time, expected.time);
+    EXPECT_EQ(event.kind, expected.kind);
+    EXPECT_EQ(event.key, expected.key);
+    EXPECT_EQ(event.name, expected.name);
+    EXPECT_EQ(event.value, expected.value);
+    EXPECT_EQ(event.line, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TimelineGoodLineTest,
+    ::testing::Values(GoodLine{"0.5 key down E", 0.5, Kind::KeyDown, KeyCode::E, "", 0},
+                      GoodLine{"2 key up LeftShift", 2, Kind::KeyUp, KeyCode::LeftShift, "", 0},
+                      GoodLine{"  0\t key   down  Mouse0  ", 0, Kind::KeyDown, KeyCode::Mouse0, "", 0},
+                      GoodLine{"1 axis Horizontal 1", 1, Kind::Axis, KeyCode::None, "Horizontal", 1},
+                      GoodLine{"1.5 axis Mouse X -0.25", 1.5, Kind::Axis, KeyCode::None, "Mouse X", -0.25f},
+                      GoodLine{"1e-1 axis Mouse ScrollWheel 0.5", 0.1, Kind::Axis, KeyCode::None,
+                               "Mouse ScrollWheel", 0.5f},
+                      GoodLine{"3.0 click Button_Sound   # presses it", 3, Kind::Click, KeyCode::None,
+                               "Button_Sound", 0},
+                      GoodLine{"4 click Main Camera", 4, Kind::Click, KeyCode::None, "Main Camera", 0},
+                      GoodLine{"6 key down Escape\r", 6, Kind::KeyDown, KeyCode::Escape, "", 0}));
+
+struct BadLine {
+    const char* line;
+    const char* problem;
+};
+
+class TimelineBadLineTest : public ::testing::TestWithParam<BadLine> {};
+
+// The bad line comes after a comment and a blank line, so the number is its own.
+TEST_P(TimelineBadLineTest, IsAnErrorNamingTheFileAndTheLine) {
+    const BadLine& bad = GetParam();
+    InputTimeline timeline;
+    std::string error;
+    const std::string text = "# warm-up\n\n" + std::string(bad.line) + "\n9 key down E\n";
+    EXPECT_FALSE(timeline.Parse(text, "timeline.txt", error));
+    EXPECT_EQ(error, "timeline.txt:3: " + std::string(bad.problem));
+    EXPECT_TRUE(timeline.events().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TimelineBadLineTest,
+    ::testing::Values(
+        BadLine{"soon key down E", "'soon' is not a time in seconds (a number, 0 or more)"},
+        BadLine{"-1 key down E", "'-1' is not a time in seconds (a number, 0 or more)"},
+        BadLine{"nan key down E", "'nan' is not a time in seconds (a number, 0 or more)"},
+        BadLine{"inf key down E", "'inf' is not a time in seconds (a number, 0 or more)"},
+        BadLine{"1.5s key down E", "'1.5s' is not a time in seconds (a number, 0 or more)"},
+        BadLine{"1", "no event after the time (expected key, axis or click)"},
+        BadLine{"1 press E", "unknown event 'press' (expected key, axis or click)"},
+        BadLine{"1 key down", "expected 'key down <KEY>' or 'key up <KEY>'"},
+        BadLine{"1 key hold E", "expected 'key down <KEY>' or 'key up <KEY>'"},
+        BadLine{"1 key down E F", "expected 'key down <KEY>' or 'key up <KEY>'"},
+        BadLine{"1 key down Enter", "unknown key 'Enter'"},
+        BadLine{"1 key down None", "unknown key 'None'"},
+        BadLine{"1 axis Horizontal", "expected 'axis <NAME> <VALUE>'"},
+        BadLine{"1 axis Mouse X left", "'left' is not an axis value"},
+        BadLine{"1 click", "expected 'click <OBJECT NAME>'"},
+        BadLine{"1 click # the name went into the comment", "expected 'click <OBJECT NAME>'"}));
+
+TEST(InputTimelineTest, SortsByTimeAndKeepsTheFileOrderOfEqualTimes) {
+    InputTimeline timeline;
+    std::string error;
+    ASSERT_TRUE(timeline.Parse("2 key up E\n1 key down E\n1 axis Vertical 1\n0 click Start\n", "t", error)) << error;
+    std::vector<int> lines;
+    for (const TimelineEvent& event : timeline.events()) lines.push_back(event.line);
+    EXPECT_EQ(lines, (std::vector<int>{4, 2, 3, 1}));
+}
+
+TEST(InputTimelineTest, AFailedParseLeavesTheTimelineAsItWas) {
+    InputTimeline timeline;
+    std::string error;
+    ASSERT_TRUE(timeline.Parse("1 key down E\n", "first", error));
+    EXPECT_FALSE(timeline.Parse("1 key down E\n2 jump\n", "second", error));
+    EXPECT_EQ(error, "second:2: unknown event 'jump' (expected key, axis or click)");
+    ASSERT_EQ(timeline.events().size(), 1u);
+    EXPECT_EQ(timeline.events()[0].key, KeyCode::E);
+}
+
+TEST(InputTimelineTest, LoadNamesTheFileInItsErrors) {
+    TempDir dir;
+    const auto path = dir / "bad.txt";
+    WriteFile(path, "0 key down E\r\n0.5 key sideways E\r\n");
+    InputTimeline timeline;
+    std::string error;
+    EXPECT_FALSE(timeline.Load(path, error));
+    EXPECT_EQ(error, path.string() + ":2: expected 'key down <KEY>' or 'key up <KEY>'");
+
+    EXPECT_FALSE(timeline.Load(dir / "missing.txt", error));
+    EXPECT_EQ(error, "cannot read the input timeline '" + (dir / "missing.txt").string() +
+                         "': No such file or directory");
+}
+
+class TimelineApplyTest : public ::testing::Test {
+protected:
+    void Parse(const char* text) {
+        std::string error;
+        ASSERT_TRUE(timeline_.Parse(text, "timeline.txt", error)) << error;
+    }
+    engine::CapturingLogSink log_;
+    engine::Engine engine_;
+    InputTimeline timeline_;
+};
+
+TEST_F(TimelineApplyTest, AppliesWhatTheFrameTimeReachesAndNothingLater) {
+    Parse("0.5 key down E\n0.5 axis Mouse X -0.25\n1 key up E\n");
+    timeline_.ApplyDue(0.48, engine_);
+    engine_.Step(0.02f);
+    EXPECT_FALSE(engine_.input().GetKey(KeyCode::E));
+
+    // 25 float steps of 0.02 add up to a hair below 0.5: that still reaches it.
+    timeline_.ApplyDue(0.4999999, engine_);
+    engine_.Step(0.02f);
+    EXPECT_TRUE(engine_.input().GetKeyDown(KeyCode::E));
+    EXPECT_EQ(engine_.input().GetAxis("Mouse X"), -0.25f);
+    EXPECT_FALSE(timeline_.finished());
+
+    timeline_.ApplyDue(5, engine_);
+    engine_.Step(0.02f);
+    EXPECT_TRUE(engine_.input().GetKeyUp(KeyCode::E));
+    EXPECT_TRUE(timeline_.finished());
+}
+
+TEST_F(TimelineApplyTest, ClicksTheButtonOfTheActiveObjectAndWarnsWhenItCannot) {
+    int clicks = 0;
+    engine_.scenes().Add("Buttons", [&](engine::Scene& scene) {
+        scene.CreateObject("Big Button").AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+        scene.CreateObject("Plain Label");
+        scene.CreateObject("Locked Button").AddComponent<engine::Button>().interactable = false;
+    });
+    engine_.LoadSceneNow("Buttons");
+    Parse("1 click Big Button\n2 click Nobody\n3 click Plain Label\n4 click Locked Button\n");
+    timeline_.ApplyDue(10, engine_);
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(log_.Contains("Input timeline line 2 (t=2): no active object named 'Nobody' to click"));
+    EXPECT_TRUE(log_.Contains("Input timeline line 3 (t=3): 'Plain Label' has no button to click"));
+    EXPECT_TRUE(log_.Contains("Input timeline line 4 (t=4): the button of 'Locked Button' cannot be used now"));
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 3);
+}
+
+} // namespace
