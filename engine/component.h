@@ -28,6 +28,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Collider;
+struct Collision;
 
 class Component : public Object {
 public:
@@ -78,6 +80,15 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // Physics messages, sent in the fixed step to every active and enabled
+    // behaviour on the collider's object and on its rigid body's object (see
+    // engine/physics/physics_world.h for when exits come).
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    virtual void OnCollisionStay(Collision& /*collision*/) {}
+    virtual void OnCollisionExit(Collision& /*collision*/) {}
     // Engine components that follow time (audio, animation) override this; it
     // runs at the end of every frame, even while disabled.
     virtual void AdvanceTime(float /*scaledDt*/, float /*unscaledDt*/) {}

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <string>
 
 #include "engine/log.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/event_system.h"
 #include "engine/store.h"
 
 namespace engine {
@@ -34,6 +37,7 @@ Engine::Engine(std::unique_ptr<Store> store) : store_(std::move(store)) {
     activeScene_ = std::make_unique<Scene>(*this, "", -1);
     persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
     assetScene_ = std::make_unique<Scene>(*this, "Assets", -1);
+    EventSystem::Reset(); // no press carries over from a previous engine
     current = this;
 }
 
@@ -77,7 +81,7 @@ void Engine::Step(float dt) {
 
     // 2. Fixed steps on scaled time. Start comes before a component's first
     //    FixedUpdate as well as before its first Update.
-    RunPendingStarts();
+    if (!pendingStarts_.empty()) RunPendingStarts();
     int steps = 0;
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
         if (steps == time_.maxFixedStepsPerFrame) { // drop the backlog rather than spiral
@@ -86,29 +90,31 @@ void Engine::Step(float dt) {
         }
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        RunPhase(fixedUpdates_, &Behaviour::FixedUpdate);
+        if (!fixedUpdates_.empty()) RunPhase(fixedUpdates_, &Behaviour::FixedUpdate);
         if (fixedStepHook) fixedStepHook(time_.fixedDeltaTime);
         time_.inFixedStep = false;
         ++steps;
     }
 
     // 3. Starts of components enabled since, then Update.
-    RunPendingStarts();
-    RunPhase(updates_, &Behaviour::Update);
+    if (!pendingStarts_.empty()) RunPendingStarts();
+    if (!updates_.empty()) RunPhase(updates_, &Behaviour::Update);
 
     // 4. Results posted by services, delayed calls, routines.
-    {
-        std::lock_guard lock(mainThreadMutex_);
-        mainThreadScratch_.swap(mainThreadQueue_);
+    if (posted_.exchange(false, std::memory_order_acquire)) {
+        {
+            std::lock_guard lock(mainThreadMutex_);
+            mainThreadScratch_.swap(mainThreadQueue_);
+        }
+        for (auto& task : mainThreadScratch_) task();
+        mainThreadScratch_.clear();
     }
-    for (auto& task : mainThreadScratch_) task();
-    mainThreadScratch_.clear();
-    RunDelayedCalls();
-    RunRoutines();
+    if (time_.time + kDueSlack >= nextDelayedDue_) RunDelayedCalls();
+    if (!routines_.empty()) RunRoutines();
 
     // 5.
-    RunPhase(lateUpdates_, &Behaviour::LateUpdate);
-    RunPhase(onGUIs_, &Behaviour::OnGUI);
+    if (!lateUpdates_.empty()) RunPhase(lateUpdates_, &Behaviour::LateUpdate);
+    if (!onGUIs_.empty()) RunPhase(onGUIs_, &Behaviour::OnGUI);
 
     // 6. Destroys, a pending scene load, then audio and animation time.
     EndOfFrame(time_.deltaTime, dt);
@@ -139,6 +145,16 @@ void Engine::RunPhase(std::vector<Behaviour*>& list, void (Behaviour::*phase)())
 }
 
 void Engine::EndOfFrame(float scaledDt, float unscaledDt) {
+    if (!timedDestroys_.empty()) RunTimedDestroys();
+    if (!destroyQueue_.empty()) FlushDestroyQueue();
+    if (HasPendingSceneLoad()) ApplyPendingSceneLoad();
+    CompactLists();
+
+    const std::size_t n = advancers_.size();
+    for (std::size_t i = 0; i < n; ++i) advancers_[i]->AdvanceTime(scaledDt, unscaledDt);
+}
+
+void Engine::RunTimedDestroys() {
     for (auto& t : timedDestroys_) {
         if (t.due > time_.time + kDueSlack) continue;
         if (Object* o = Object::Resolve(t.target)) {
@@ -148,13 +164,6 @@ void Engine::EndOfFrame(float scaledDt, float unscaledDt) {
         t.target = {};
     }
     std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.target.generation == 0; });
-
-    FlushDestroyQueue();
-    ApplyPendingSceneLoad();
-    CompactLists();
-
-    const std::size_t n = advancers_.size();
-    for (std::size_t i = 0; i < n; ++i) advancers_[i]->AdvanceTime(scaledDt, unscaledDt);
 }
 
 // ---------------------------------------------------------------------------
@@ -517,6 +526,11 @@ void Engine::LoadScene(int buildIndex) {
 }
 
 void Engine::LoadSceneNow(std::string_view name) {
+    if (inFrame_) { // freeing objects now would pull them out from under the running phase
+        Log::Warning("LoadSceneNow during a frame: '" + std::string(name) + "' loads at the end of the frame");
+        LoadScene(name);
+        return;
+    }
     const SceneRegistry::Entry* entry = registry_.Find(name);
     if (!entry) {
         Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the registry");
@@ -545,6 +559,7 @@ void Engine::BuildScene(const SceneRegistry::Entry& entry) {
         DestroyNow(roots, none);
         FlushDestroyQueue(); // whatever the OnDestroys queued
     }
+    RenderSettings::Reset(); // fog and sky belong to the scene
     activeScene_ = std::make_unique<Scene>(*this, entry.name, entry.buildIndex);
     Scene& scene = *activeScene_;
     Build([&] { entry.builder(scene); });
@@ -581,6 +596,7 @@ void Engine::SetFocus(bool focus) {
 void Engine::Post(std::function<void()> task) {
     std::lock_guard lock(mainThreadMutex_);
     mainThreadQueue_.push_back(std::move(task));
+    posted_.store(true, std::memory_order_release);
 }
 
 // ---------------------------------------------------------------------------
@@ -596,8 +612,9 @@ void Engine::Invoke(Behaviour& owner, std::string_view method, float delay, floa
         Log::Error("InvokeRepeating of " + std::string(method) + " needs a repeat rate above 0");
         return;
     }
-    delayedCalls_.push_back({&owner, entry, entry->name, time_.time + std::max(0.0f, delay), repeatRate,
-                             nextCallOrder_++, false});
+    const double due = time_.time + std::max(0.0f, delay);
+    delayedCalls_.push_back({&owner, entry, entry->name, due, repeatRate, nextCallOrder_++, false});
+    nextDelayedDue_ = std::min(nextDelayedDue_, due);
 }
 
 void Engine::CancelInvoke(const Behaviour& owner, std::string_view method) {
@@ -636,6 +653,9 @@ void Engine::RunDelayedCalls() {
             entry->call(*owner); // may push into delayedCalls_: `call` is not used after this
         }
     }
+    nextDelayedDue_ = std::numeric_limits<double>::infinity();
+    for (const auto& call : delayedCalls_)
+        if (!call.cancelled) nextDelayedDue_ = std::min(nextDelayedDue_, call.due);
 }
 
 // ---------------------------------------------------------------------------

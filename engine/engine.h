@@ -3,7 +3,9 @@
 // game reads. One engine is current at a time (the static facades Time, Input,
 // SceneManager, Application and Prefs route to it).
 
+#include <atomic>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -100,6 +102,10 @@ public:
 
     // Called once per fixed step after FixedUpdate (physics lives behind it).
     std::function<void(float)> fixedStepHook;
+    // The physics world (engine/physics/physics_world.h), made by the first
+    // collider or rigid body to enter the simulation. Declared before the
+    // scenes so that it outlives every object in them.
+    std::shared_ptr<void> physics;
 
     // Main-thread queue: services that finish elsewhere post here; drained
     // once per frame before the delayed calls.
@@ -155,6 +161,7 @@ private:
     void TickRoutine(RoutineEntry& entry);
     bool IsAwake(const WakeCondition& wake) const;
     void EndOfFrame(float scaledDt, float unscaledDt);
+    void RunTimedDestroys();
     void FlushDestroyQueue();
     void DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>& components);
     void MoveToScene(GameObject& root, Scene& to);
@@ -190,6 +197,7 @@ private:
     std::vector<Behaviour*> focusListeners_;
 
     std::vector<DelayedCall> delayedCalls_;
+    double nextDelayedDue_ = std::numeric_limits<double>::infinity(); // earliest due of delayedCalls_
     std::uint64_t nextCallOrder_ = 1;
     std::vector<std::size_t> dueScratch_;
     std::vector<RoutineEntry> routines_;
@@ -200,6 +208,7 @@ private:
     bool listsDirty_ = false;
     std::vector<SceneListener> sceneListeners_;
     std::mutex mainThreadMutex_;
+    std::atomic<bool> posted_{false}; // spares the lock on frames with nothing posted
     std::vector<std::function<void()>> mainThreadQueue_;
     std::vector<std::function<void()>> mainThreadScratch_;
 

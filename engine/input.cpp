@@ -21,6 +21,7 @@ void InputState::Press(KeyCode key) {
     const auto i = Index(key);
     if (!sourceHeld_[i]) pendingDown_[i] = true;
     sourceHeld_[i] = true;
+    changed_ = true;
 }
 
 void InputState::Release(KeyCode key) {
@@ -28,6 +29,7 @@ void InputState::Release(KeyCode key) {
     const auto i = Index(key);
     if (sourceHeld_[i]) pendingUp_[i] = true;
     sourceHeld_[i] = false;
+    changed_ = true;
 }
 
 void InputState::SetAxis(std::string_view axis, float value) {
@@ -40,17 +42,21 @@ void InputState::SetAxis(std::string_view axis, float value) {
 }
 
 void InputState::Latch() {
+    if (!changed_) { // the common frame: nothing pressed or released
+        down_.reset();
+        up_.reset();
+        return;
+    }
+    changed_ = false;
     held_ = sourceHeld_;
     down_ = pendingDown_;
     up_ = pendingUp_;
-    pendingDown_ = {};
-    pendingUp_ = {};
+    pendingDown_.reset();
+    pendingUp_.reset();
 }
 
 bool InputState::anyKey() const {
-    for (std::size_t i = 1; i < kKeys; ++i)
-        if (held_[i]) return true;
-    return false;
+    return held_.any();
 }
 
 float InputState::GetAxis(std::string_view axis) const {

@@ -4,7 +4,7 @@
 // Press/Release/SetAxis side; the frame latches what is held and what went
 // down or up, so a frame reads one consistent state.
 
-#include <array>
+#include <bitset>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -50,12 +50,13 @@ private:
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key) % kKeys; }
     static KeyCode MouseKey(int button);
 
-    std::array<bool, kKeys> sourceHeld_{}; // as the source has it now; held_ follows at the latch
-    std::array<bool, kKeys> held_{};
-    std::array<bool, kKeys> down_{};
-    std::array<bool, kKeys> up_{};
-    std::array<bool, kKeys> pendingDown_{};
-    std::array<bool, kKeys> pendingUp_{};
+    std::bitset<kKeys> sourceHeld_; // as the source has it now; held_ follows at the latch
+    std::bitset<kKeys> held_;
+    std::bitset<kKeys> down_;
+    std::bitset<kKeys> up_;
+    std::bitset<kKeys> pendingDown_;
+    std::bitset<kKeys> pendingUp_;
+    bool changed_ = false; // the source wrote since the last latch
     struct Axis {
         std::string name;
         float value;

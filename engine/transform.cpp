@@ -17,7 +17,7 @@ float WrapDegrees(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     if (a < 0) a += 360.0f;
     if (a >= 360.0f) a = 0.0f;
-    return a;
+    return a + 0.0f; // -0 reads as 0
 }
 
 } // namespace

@@ -214,3 +214,35 @@ TEST_F(SceneLoadTest, TimeCountsFromApplicationStartAndTimeScaleSurvives) {
 
 } // namespace
 } // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Calls LoadSceneNow from its Update, which must not free the scene mid-phase.
+class EagerLoader : public Recorder {
+public:
+    using Recorder::Recorder;
+    void Update() override {
+        Recorder::Update();
+        gameObject().scene().engine().LoadSceneNow("Play");
+        Record("LoadSceneNow Play");
+    }
+};
+
+TEST_F(SceneLoadTest, LoadSceneNowDuringAFrameWaitsForTheEndOfTheFrame) {
+    LoadNow("Eager", [this](Scene& scene) {
+        scene.CreateObject("Eager").AddComponent<EagerLoader>(&log);
+        CreateRecorded(scene, "Late");
+    });
+    log.clear();
+    Step();
+    EXPECT_TRUE(logSink.ContainsSubstring("loads at the end of the frame"));
+    // Both old behaviours finished their frame before the load tore them down.
+    EXPECT_EQ(Only({"Update", "LateUpdate", "OnDestroy", "LoadSceneNow"}),
+              (EventLog{"Eager.Update", "Eager.LoadSceneNow Play", "Late.Update", "Eager.LateUpdate",
+                        "Late.LateUpdate", "Eager.OnDestroy", "Late.OnDestroy"}));
+    EXPECT_EQ(engine.activeScene().name(), "Play");
+}
+
+} // namespace
+} // namespace engine::test

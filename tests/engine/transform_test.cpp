@@ -81,6 +81,7 @@ TEST_P(EulerReadBackTest, ReadsBackEachAngleInZeroTo360) {
         EXPECT_GE(read[i], 0.0f) << i;
         EXPECT_LT(read[i], 360.0f) << i;
     }
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(std::signbit(read[i])) << i << ": a zero reads as +0, never -0";
     ExpectSameAngles(read, c.expected, 1e-3f);
     ExpectSameRotation(QuaternionFromEuler(read), QuaternionFromEuler(c.set));
 }
