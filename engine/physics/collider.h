@@ -1,0 +1,71 @@
+#pragma once
+// The base of the shapes that take part in physics: box, sphere, capsule and
+// the character controller. A collider is in the simulation while it is
+// enabled on an object active in the hierarchy; then queries see it, it
+// touches triggers and, unless it is a trigger, it blocks bodies.
+//
+// The fields may change at any time: the simulation reads them (and the
+// transform's pose and scale) before each step and before each query.
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/component.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+struct ColliderRecord;
+
+enum class ColliderKind { Box, Sphere, Capsule };
+
+// A collider's shape in the world, scale applied.
+struct ColliderGeometry {
+    ColliderKind kind = ColliderKind::Box;
+    glm::vec3 position{0.0f};           // the shape's centre
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 halfExtents{0.5f};        // box
+    float radius = 0.5f;                // sphere, capsule
+    float height = 2.0f;                // capsule, end to end
+    int axis = 1;                       // capsule: 0 x, 1 y, 2 z
+};
+
+class Collider : public Behaviour {
+public:
+    ~Collider() override;
+
+    // Triggers block nothing; they report what overlaps them (OnTrigger*).
+    bool isTrigger = false;
+
+    // The object's layer, read at every query.
+    int layer() const;
+    // The nearest rigid body in the simulation on this object or above it;
+    // nullptr for a static collider and for a character controller.
+    Rigidbody* attachedRigidbody() const;
+    // In the simulation: enabled on an active object.
+    bool IsSimulated() const { return record_ != nullptr; }
+    // Creation order among all colliders: queries that return several
+    // colliders list them in this order.
+    std::uint64_t creationOrder() const { return creationOrder_; }
+
+    virtual ColliderGeometry Geometry() const = 0;
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+protected:
+    Collider();
+    // nullptr out of the simulation.
+    PhysicsWorld* world() const { return world_; }
+
+private:
+    friend class PhysicsWorld;
+    PhysicsWorld* world_ = nullptr;   // set while simulated
+    ColliderRecord* record_ = nullptr; // owned by the world; cleared when it goes
+    std::uint64_t creationOrder_;
+};
+
+} // namespace engine

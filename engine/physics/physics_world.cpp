@@ -1,0 +1,525 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+glm::vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+glm::quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+btVector3 ToBullet(glm::vec3 v) { return {v.x, v.y, v.z}; }
+btQuaternion ToBullet(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+btTransform ToBullet(glm::vec3 position, const glm::quat& rotation) {
+    return btTransform(ToBullet(glm::normalize(rotation)), ToBullet(position));
+}
+
+ColliderRecord::ColliderRecord() = default;
+ColliderRecord::~ColliderRecord() = default;
+BodyRecord::BodyRecord() = default;
+BodyRecord::~BodyRecord() = default;
+
+namespace {
+
+constexpr float kGravity = -9.81f;
+// Thinner shapes are thickened to this, so that every shape has a volume.
+constexpr float kMinExtent = 1e-3f;
+constexpr float kBoxMargin = 0.04f;
+constexpr float kFriction = 0.6f;
+// A dynamic body's transform further than this from where its body was last
+// put was moved by the game: the body jumps there.
+constexpr float kMovedPosition = 1e-4f;
+constexpr float kMovedRotation = 1e-6f; // in 1 - |dot| of the quaternions
+constexpr float kMovedPart = 1e-5f;
+
+// Broad-phase groups: only pairs that can move something reach the narrow
+// phase. Triggers pair with nothing there: the contact pass tests them.
+enum FilterGroup : int {
+    kGroupDynamic = 1 << 0,
+    kGroupStatic = 1 << 1,
+    kGroupKinematic = 1 << 2,
+    kGroupCharacter = 1 << 3,
+    kGroupTrigger = 1 << 4,
+};
+constexpr int kDynamicMask = kGroupDynamic | kGroupStatic | kGroupKinematic | kGroupCharacter;
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& g) {
+    switch (g.kind) {
+    case ColliderKind::Box: {
+        const glm::vec3 half = glm::max(g.halfExtents, glm::vec3(kMinExtent));
+        auto box = std::make_unique<btBoxShape>(ToBullet(half));
+        // The margin lies inside the box; a thin box gets a thinner one.
+        box->setMargin(std::min(kBoxMargin, 0.5f * std::min({half.x, half.y, half.z})));
+        return box;
+    }
+    case ColliderKind::Sphere: return std::make_unique<btSphereShape>(std::max(g.radius, kMinExtent));
+    case ColliderKind::Capsule: {
+        const float radius = std::max(g.radius, kMinExtent);
+        const float between = std::max(0.0f, g.height - 2 * radius); // between the two sphere centres
+        if (g.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, between);
+        if (g.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, between);
+        return std::make_unique<btCapsuleShape>(radius, between);
+    }
+    }
+    return nullptr;
+}
+
+bool SameShape(const ColliderGeometry& a, const ColliderGeometry& b) {
+    return a.kind == b.kind && a.halfExtents == b.halfExtents && a.radius == b.radius && a.height == b.height &&
+           a.axis == b.axis;
+}
+
+bool Moved(glm::vec3 a, glm::vec3 b, float tolerance) {
+    const glm::vec3 d = glm::abs(a - b);
+    return std::max({d.x, d.y, d.z}) > tolerance * (1.0f + std::max({std::abs(a.x), std::abs(a.y), std::abs(a.z)}));
+}
+
+bool Turned(const glm::quat& a, const glm::quat& b, float tolerance) {
+    return 1.0f - std::abs(glm::dot(glm::normalize(a), glm::normalize(b))) > tolerance;
+}
+
+btVector3 FreeAxes(int constraints, int freezeX) {
+    return {constraints & freezeX ? 0.0f : 1.0f, constraints & (freezeX << 1) ? 0.0f : 1.0f,
+            constraints & (freezeX << 2) ? 0.0f : 1.0f};
+}
+
+// Bullet scales velocity by (1 - damping)^dt each step; drag asks for
+// 1 / (1 + drag * dt).
+float DampingFor(float drag, float dt) {
+    if (!(drag > 0) || !(dt > 0)) return 0;
+    return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The world
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(&engine),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                        configuration_.get())),
+      emptyShape_(std::make_unique<btEmptyShape>()),
+      querySphere_(std::make_unique<btSphereShape>(1.0f)),
+      queryObject_(std::make_unique<btCollisionObject>()) {
+    world_->setGravity(btVector3(0, kGravity, 0));
+    // Static objects get their bounds refreshed when they move (SyncCollider),
+    // not at every step.
+    world_->setForceUpdateAllAabbs(false);
+    queryObject_->setCollisionShape(querySphere_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components still around (freed after the engine's scenes) forget the world.
+    for (auto& record : colliders_) {
+        if (record->object) world_->removeCollisionObject(record->object.get());
+        record->collider->world_ = nullptr;
+        record->collider->record_ = nullptr;
+    }
+    for (auto& body : bodies_) {
+        world_->removeRigidBody(body->body.get());
+        body->rigidbody->world_ = nullptr;
+        body->rigidbody->record_ = nullptr;
+    }
+    colliders_.clear();
+    bodies_.clear();
+}
+
+PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
+    if (PhysicsWorld* world = Find(&engine)) return *world;
+    auto world = std::make_shared<PhysicsWorld>(engine);
+    PhysicsWorld* raw = world.get();
+    engine.physics = std::move(world);
+    // The world lives as long as the engine, so the hook never outlives it.
+    engine.fixedStepHook = [raw, previous = std::move(engine.fixedStepHook)](float dt) {
+        if (previous) previous(dt);
+        raw->Step(dt);
+    };
+    return *raw;
+}
+
+PhysicsWorld* PhysicsWorld::Find(Engine* engine) {
+    return engine ? static_cast<PhysicsWorld*>(engine->physics.get()) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Membership
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.record_) return;
+    auto record = std::make_unique<ColliderRecord>();
+    record->collider = &collider;
+    record->character = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    record->trigger = !record->character && collider.isTrigger;
+    record->geometry = collider.Geometry();
+    record->shape = MakeShape(record->geometry);
+    collider.world_ = this;
+    collider.record_ = record.get();
+    ColliderRecord& placed = *record;
+    auto at = std::upper_bound(colliders_.begin(), colliders_.end(), collider.creationOrder(),
+                               [](std::uint64_t order, const std::unique_ptr<ColliderRecord>& r) {
+                                   return order < r->collider->creationOrder();
+                               });
+    colliders_.insert(at, std::move(record));
+    Place(placed, placed.character ? nullptr : FindBody(collider));
+}
+
+void PhysicsWorld::Remove(Collider& collider, Exits exits) {
+    ColliderRecord* record = collider.record_;
+    if (!record) return;
+    Rigidbody* body = record->body ? record->body->rigidbody : nullptr;
+    Unplace(*record);
+    collider.record_ = nullptr;
+    collider.world_ = nullptr;
+    std::erase_if(colliders_, [record](const std::unique_ptr<ColliderRecord>& r) { return r.get() == record; });
+    EndPairs(collider, body, exits); // last: the messages may change the world again
+}
+
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+    if (rigidbody.record_) return;
+    auto record = std::make_unique<BodyRecord>();
+    record->rigidbody = &rigidbody;
+    const btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, emptyShape_.get());
+    record->body = std::make_unique<btRigidBody>(info);
+    record->body->setUserPointer(record.get());
+    record->body->setUserIndex(PhysicsWorld::kBodyRecordTag);
+    record->body->setFriction(kFriction);
+    record->position = rigidbody.transform().position();
+    record->rotation = rigidbody.transform().rotation();
+    record->body->setWorldTransform(ToBullet(record->position, record->rotation));
+    record->body->setInterpolationWorldTransform(record->body->getWorldTransform());
+    record->isKinematic = rigidbody.isKinematic;
+    rigidbody.world_ = this;
+    rigidbody.record_ = record.get();
+    BodyRecord& added = *record;
+    bodies_.push_back(std::move(record));
+    ApplyFields(added);
+    AddToWorld(added);
+    Reattach();
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody, Exits exits) {
+    BodyRecord* record = rigidbody.record_;
+    if (!record) return;
+    world_->removeRigidBody(record->body.get());
+    rigidbody.record_ = nullptr;
+    rigidbody.world_ = nullptr;
+    // Its colliders stay, standing still where they are.
+    for (auto& c : colliders_)
+        if (c->body == record) {
+            Unplace(*c);
+            Place(*c, nullptr);
+        }
+    record->parts.clear();
+    std::erase_if(bodies_, [record](const std::unique_ptr<BodyRecord>& b) { return b.get() == record; });
+    // A body further up may take them; not while objects are being freed, as
+    // their transforms may be gone.
+    if (exits == Exits::Send) Reattach();
+}
+
+Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) const {
+    const ColliderRecord* record = collider.record_;
+    return record && record->body ? record->body->rigidbody : nullptr;
+}
+
+BodyRecord* PhysicsWorld::FindBody(const Collider& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        for (const auto& component : t->gameObject().components())
+            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->record_) return body->record_;
+    return nullptr;
+}
+
+void PhysicsWorld::Reattach() {
+    for (auto& c : colliders_) {
+        if (c->character) continue;
+        BodyRecord* body = FindBody(*c->collider);
+        if (body == c->body) continue;
+        Unplace(*c);
+        Place(*c, body);
+    }
+}
+
+void PhysicsWorld::Place(ColliderRecord& record, BodyRecord* body) {
+    record.body = body;
+    if (body && !record.trigger) {
+        const Transform& frame = body->rigidbody->transform();
+        const glm::quat inverseRotation = glm::inverse(frame.rotation());
+        record.localPosition = inverseRotation * (record.geometry.position - frame.position());
+        record.localRotation = inverseRotation * record.geometry.rotation;
+        body->parts.push_back(&record);
+        RebuildBody(*body);
+        return;
+    }
+    const ColliderGeometry& g = record.geometry;
+    record.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *record.object;
+    object.setCollisionShape(record.shape.get());
+    object.setUserPointer(&record);
+    object.setUserIndex(PhysicsWorld::kColliderRecordTag);
+    object.setWorldTransform(ToBullet(g.position, g.rotation));
+    object.setFriction(kFriction);
+    int group = kGroupStatic;
+    int mask = kGroupDynamic;
+    if (record.trigger) {
+        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        object.setActivationState(ISLAND_SLEEPING);
+        group = kGroupTrigger;
+        mask = 0;
+    } else if (record.character) {
+        object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        object.setActivationState(DISABLE_DEACTIVATION);
+        group = kGroupCharacter;
+    } else {
+        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        object.setActivationState(ISLAND_SLEEPING);
+    }
+    world_->addCollisionObject(&object, group, mask);
+}
+
+void PhysicsWorld::Unplace(ColliderRecord& record) {
+    if (record.object) {
+        if (!record.trigger) WakeAround(*record.object);
+        world_->removeCollisionObject(record.object.get());
+        record.object.reset();
+    } else if (record.body) {
+        std::erase(record.body->parts, &record);
+        if (record.body->rigidbody->record_ == record.body) RebuildBody(*record.body);
+    }
+    record.body = nullptr;
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+    // Bodies asleep on a collider that moves or goes would hang in the air.
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    for (auto& body : bodies_) {
+        const btBroadphaseProxy* other = body->body->getBroadphaseHandle();
+        if (other && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, other->m_aabbMin, other->m_aabbMax))
+            body->body->activate(true);
+    }
+}
+
+void PhysicsWorld::RebuildBody(BodyRecord& record) {
+    btRigidBody& body = *record.body;
+    // Out of the world while the shape changes, so that no contact keeps the old one.
+    if (body.isInWorld()) world_->removeRigidBody(&body);
+    // From the parts' poses as applied: no transform is read here, as this
+    // also runs while objects are being freed.
+    record.compound.reset();
+    if (record.parts.empty()) {
+        body.setCollisionShape(emptyShape_.get());
+    } else if (record.parts.size() == 1 && !Moved(record.parts[0]->localPosition, glm::vec3(0.0f), kMovedPart) &&
+               !Turned(record.parts[0]->localRotation, glm::quat(1, 0, 0, 0), kMovedPart)) {
+        // The usual box or ball: its one shape at the body's origin needs no compound.
+        body.setCollisionShape(record.parts[0]->shape.get());
+    } else {
+        record.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(record.parts.size()));
+        for (ColliderRecord* part : record.parts)
+            record.compound->addChildShape(ToBullet(part->localPosition, part->localRotation), part->shape.get());
+        body.setCollisionShape(record.compound.get());
+    }
+    record.mass = -1; // inertia follows the shape
+    ApplyFields(record);
+    AddToWorld(record);
+}
+
+void PhysicsWorld::AddToWorld(BodyRecord& record) {
+    btRigidBody& body = *record.body;
+    if (body.isInWorld()) world_->removeRigidBody(&body);
+    int group = record.isKinematic ? kGroupKinematic : kGroupDynamic;
+    int mask = record.isKinematic ? kGroupDynamic : kDynamicMask;
+    if (record.parts.empty()) group = mask = 0; // falls, touches nothing
+    world_->addRigidBody(&body, group, mask);
+}
+
+void PhysicsWorld::ApplyFields(BodyRecord& record) {
+    const Rigidbody& rb = *record.rigidbody;
+    btRigidBody& body = *record.body;
+    const float mass = std::max(rb.mass, 1e-7f);
+    const bool kinematicChanged = rb.isKinematic != record.isKinematic;
+    if (kinematicChanged || mass != record.mass || rb.useGravity != record.useGravity ||
+        rb.constraints != record.constraints) {
+        record.isKinematic = rb.isKinematic;
+        record.mass = mass;
+        record.useGravity = rb.useGravity;
+        record.constraints = rb.constraints;
+        body.setLinearFactor(FreeAxes(rb.constraints, kFreezePositionX));
+        body.setAngularFactor(FreeAxes(rb.constraints, kFreezeRotationX));
+        if (rb.isKinematic) {
+            body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body.setMassProps(0, btVector3(0, 0, 0));
+            body.forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+            btVector3 inertia(0, 0, 0);
+            // One part: its own inertia; more: that of their bounding box.
+            if (record.parts.size() == 1) record.parts.front()->shape->calculateLocalInertia(mass, inertia);
+            else if (record.compound) record.compound->calculateLocalInertia(mass, inertia);
+            body.setMassProps(mass, inertia);
+            body.forceActivationState(ACTIVE_TAG);
+            body.activate(true);
+        }
+        body.updateInertiaTensor();
+        // After the mass: Bullet keeps gravity as a force.
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.setGravity(rb.useGravity && !rb.isKinematic ? btVector3(0, kGravity, 0) : btVector3(0, 0, 0));
+        if (kinematicChanged) {
+            // A body switched either way starts at rest.
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.setInterpolationWorldTransform(body.getWorldTransform());
+        }
+    }
+    const float dt = engine_->time().fixedDeltaTime;
+    if (rb.drag != record.drag || rb.angularDrag != record.angularDrag || dt != record.dampingStep) {
+        record.drag = rb.drag;
+        record.angularDrag = rb.angularDrag;
+        record.dampingStep = dt;
+        body.setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Rigid bodies
+
+glm::vec3 PhysicsWorld::Velocity(const Rigidbody& rigidbody) {
+    BodyRecord* record = rigidbody.record_;
+    if (!record) return glm::vec3(0.0f);
+    SyncBody(*record);
+    return FromBullet(record->body->getLinearVelocity());
+}
+
+void PhysicsWorld::SetVelocity(Rigidbody& rigidbody, glm::vec3 velocity) {
+    BodyRecord* record = rigidbody.record_;
+    if (!record) return;
+    SyncBody(*record);
+    if (record->isKinematic) return;
+    record->body->setLinearVelocity(ToBullet(velocity) * record->body->getLinearFactor());
+    record->body->activate(true);
+}
+
+void PhysicsWorld::AddForce(Rigidbody& rigidbody, glm::vec3 force, ForceMode mode) {
+    BodyRecord* record = rigidbody.record_;
+    if (!record) return;
+    SyncBody(*record);
+    if (record->isKinematic) return;
+    btRigidBody& body = *record->body;
+    if (mode == ForceMode::Impulse) body.applyCentralImpulse(ToBullet(force));
+    else body.applyCentralForce(ToBullet(force));
+    body.activate(true);
+}
+
+// ---------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::Sync() {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+}
+
+void PhysicsWorld::SyncCollider(ColliderRecord& record) {
+    const Collider& collider = *record.collider;
+    const ColliderGeometry g = collider.Geometry();
+    const bool trigger = !record.character && collider.isTrigger;
+    if (trigger != record.trigger || !SameShape(g, record.geometry)) {
+        Unplace(record);
+        record.trigger = trigger;
+        record.geometry = g;
+        record.shape = MakeShape(g);
+        Place(record, record.character ? nullptr : FindBody(collider));
+        return;
+    }
+    if (record.object) {
+        if (g.position == record.geometry.position && g.rotation == record.geometry.rotation) return;
+        record.geometry = g;
+        const bool solidStatic = !record.trigger && !record.character && !record.body;
+        if (solidStatic) WakeAround(*record.object); // where it was
+        record.object->setWorldTransform(ToBullet(g.position, g.rotation));
+        world_->updateSingleAabb(record.object.get());
+        if (solidStatic) WakeAround(*record.object); // where it is now
+        return;
+    }
+    // A part: only its pose in the body's frame matters.
+    record.geometry = g;
+    const Transform& frame = record.body->rigidbody->transform();
+    const glm::quat inverseRotation = glm::inverse(frame.rotation());
+    const glm::vec3 localPosition = inverseRotation * (g.position - frame.position());
+    const glm::quat localRotation = inverseRotation * g.rotation;
+    if (!Moved(localPosition, record.localPosition, kMovedPart) &&
+        !Turned(localRotation, record.localRotation, kMovedPart))
+        return;
+    record.localPosition = localPosition;
+    record.localRotation = localRotation;
+    BodyRecord& body = *record.body;
+    if (!body.compound) { // it was the body's one shape at its origin
+        RebuildBody(body);
+        return;
+    }
+    const auto index = std::find(body.parts.begin(), body.parts.end(), &record) - body.parts.begin();
+    body.compound->updateChildTransform(static_cast<int>(index), ToBullet(localPosition, localRotation));
+    if (body.body->isInWorld()) world_->updateSingleAabb(body.body.get());
+}
+
+void PhysicsWorld::SyncBody(BodyRecord& record) {
+    const Rigidbody& rb = *record.rigidbody;
+    btRigidBody& body = *record.body;
+    if (rb.isKinematic != record.isKinematic) {
+        world_->removeRigidBody(&body);
+        ApplyFields(record);
+        AddToWorld(record);
+    } else {
+        ApplyFields(record);
+    }
+    const glm::vec3 position = rb.transform().position();
+    const glm::quat rotation = rb.transform().rotation();
+    if (record.isKinematic) {
+        if (position == record.position && rotation == record.rotation) return;
+        // Only the target: Bullet takes the body's velocity from the move.
+        body.setWorldTransform(ToBullet(position, rotation));
+    } else {
+        if (!Moved(position, record.position, kMovedPosition) && !Turned(rotation, record.rotation, kMovedRotation))
+            return;
+        body.setWorldTransform(ToBullet(position, rotation));
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        body.activate(true);
+    }
+    record.position = position;
+    record.rotation = rotation;
+    if (body.isInWorld()) world_->updateSingleAabb(&body);
+}
+
+void PhysicsWorld::PullBodies() {
+    for (auto& record : bodies_) {
+        btRigidBody& body = *record->body;
+        if (record->isKinematic || !body.isActive()) continue;
+        const btTransform& pose = body.getWorldTransform();
+        record->position = FromBullet(pose.getOrigin());
+        record->rotation = FromBullet(pose.getRotation());
+        Transform& t = record->rigidbody->transform();
+        t.SetPosition(record->position);
+        t.SetRotation(record->rotation);
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    Sync();
+    world_->stepSimulation(dt, 0, dt);
+    PullBodies();
+    // Triggers riding on bodies follow them before the contact pass.
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i]->object && colliders_[i]->body) SyncCollider(*colliders_[i]);
+    UpdateContacts();
+}
+
+} // namespace engine

@@ -1,0 +1,261 @@
+#pragma once
+// The simulation behind the physics components, one per engine: made by the
+// first collider or rigid body that enters it, driven by the engine's fixed
+// step, freed with the engine. Game code does not use it directly; it uses
+// Physics, the colliders, Rigidbody and CharacterController.
+//
+// Each fixed step, in this order:
+//   1. transforms and component fields are pushed to Bullet (as before every
+//      query);
+//   2. one Bullet step of the fixed dt;
+//   3. dynamic bodies write their pose back to their transforms;
+//   4. trigger messages, then collision messages. A pair of colliders gets
+//      Enter in the first step they touch, Stay in each later step they still
+//      do and Exit in the first step they no longer do; pairs go in creation
+//      order of their colliders.
+// A trigger pair counts when one side has a rigid body (kinematic or not) or
+// is a character controller; a collision pair needs a dynamic body on one side.
+// A pair that ends because one of its colliders leaves the simulation
+// (disabled, its object deactivated or destroyed) gets its Exit at once,
+// while both sides are still readable; an object activated again inside a
+// trigger enters it again at the next step.
+// Messages go to every active and enabled behaviour on the collider's object
+// and, when it differs, on its rigid body's object.
+//
+// Bullet types only appear here as opaque names: their headers stay in the
+// engine's .cpp files.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+class btBroadphaseInterface;
+class btBroadphaseProxy;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btEmptyShape;
+class btQuaternion;
+class btRigidBody;
+class btSequentialImpulseConstraintSolver;
+class btSphereShape;
+class btTransform;
+class btVector3;
+
+namespace engine {
+
+class Engine;
+class Transform;
+struct BodyRecord;
+
+glm::vec3 FromBullet(const btVector3& v);
+glm::quat FromBullet(const btQuaternion& q);
+btVector3 ToBullet(glm::vec3 v);
+btQuaternion ToBullet(const glm::quat& q);
+btTransform ToBullet(glm::vec3 position, const glm::quat& rotation);
+// A proxy of one of the world's colliders or bodies that something can touch.
+bool IsColliderProxy(const btBroadphaseProxy& proxy);
+
+// A collider as the world holds it.
+struct ColliderRecord {
+    ColliderRecord();
+    ~ColliderRecord();
+
+    Collider* collider = nullptr;
+    bool character = false;     // a CharacterController
+    bool trigger = false;       // as applied
+    ColliderGeometry geometry;  // as applied
+    BodyRecord* body = nullptr; // the attached rigid body, if any
+    std::unique_ptr<btCollisionShape> shape;
+    // Its own Bullet object; none while it is a solid part of a body.
+    std::unique_ptr<btCollisionObject> object;
+    // A part's pose in its body's frame, as applied.
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1, 0, 0, 0};
+};
+
+// A rigid body as the world holds it: one Bullet body whose compound shape
+// has a child per solid collider attached (parts[i] is child i).
+struct BodyRecord {
+    BodyRecord();
+    ~BodyRecord();
+
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderRecord*> parts;
+    // The component's fields and the transform's pose as applied.
+    bool isKinematic = false;
+    float mass = 0;
+    float drag = -1;
+    float angularDrag = -1;
+    float dampingStep = 0; // the fixed dt the drags were turned into damping for
+    bool useGravity = false;
+    int constraints = -1;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1, 0, 0, 0};
+};
+
+class PhysicsWorld {
+public:
+    enum class Exits { Send, Silent };
+
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The engine's world, made (and hooked to the fixed step) on first use.
+    static PhysicsWorld& Of(Engine& engine);
+    // nullptr while the engine has none.
+    static PhysicsWorld* Find(Engine* engine);
+
+    // --- membership (physics_world.cpp) -------------------------------------
+    void Add(Collider& collider);
+    // Ends the collider's pairs; with Exits::Send their Exit messages go now,
+    // with Exits::Silent (while objects are being freed) none go.
+    void Remove(Collider& collider, Exits exits);
+    void Add(Rigidbody& body);
+    // Exits::Silent: while objects are being freed (no transform is read).
+    void Remove(Rigidbody& body, Exits exits);
+    Rigidbody* AttachedBody(const Collider& collider) const;
+
+    // --- rigid bodies (physics_world.cpp) -----------------------------------
+    glm::vec3 Velocity(const Rigidbody& body);
+    void SetVelocity(Rigidbody& body, glm::vec3 velocity);
+    void AddForce(Rigidbody& body, glm::vec3 force, ForceMode mode);
+
+    // --- simulation ---------------------------------------------------------
+    // Pushes every transform and field to Bullet (physics_world.cpp).
+    void Sync();
+    // One fixed step and its messages.
+    void Step(float dt);
+
+    // --- queries on the world as last synced (physics_world_queries.cpp) ----
+    // `direction` is unit length. Fills `hit` with the nearest hit, or `all`
+    // with every hit, nearest first.
+    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+                 QueryTriggerInteraction triggers, RaycastHit* hit, std::vector<RaycastHit>* all);
+    // Whether anything overlaps the sphere; `overlapping`, when given, gets
+    // every collider that does, in creation order.
+    bool OverlapSphere(glm::vec3 center, float radius, int layerMask, QueryTriggerInteraction triggers,
+                       std::vector<Collider*>* overlapping);
+
+    // For the character controller: solid colliders that are not `mover` or
+    // below it.
+    struct SweepHit {
+        float distance = 0; // along the motion
+        glm::vec3 normal{0.0f};
+        glm::vec3 point{0.0f};
+        Collider* collider = nullptr;
+    };
+    // The first thing an upright capsule (kind Capsule, axis y) meets moving
+    // by `motion` from its geometry's position; surfaces it moves away from
+    // are passed through.
+    bool SweepCapsule(const ColliderGeometry& capsule, glm::vec3 motion, const Transform& mover, SweepHit& hit);
+    // The way out of the deepest overlap of the capsule, if it overlaps.
+    bool CapsulePenetration(const ColliderGeometry& capsule, const Transform& mover, glm::vec3& push);
+
+    // A Bullet object a contact test met, and which part of it.
+    struct Touch {
+        const btCollisionObject* object;
+        int part;
+    };
+    struct RayFound {
+        ColliderRecord* record;
+        float fraction;
+        glm::vec3 normal;
+    };
+    // What a Bullet object's user pointer holds, told by its user index.
+    static constexpr int kColliderRecordTag = 1;
+    static constexpr int kBodyRecordTag = 2;
+    // The collider behind a Bullet object and, for a body, the part of it.
+    ColliderRecord* Resolve(const btCollisionObject* object, int part) const;
+
+private:
+    // A pair of colliders, a created before b; `first` and `count` pick its
+    // contacts (collisions only) out of contacts_.
+    struct Pair {
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    enum class Message { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+    struct Event {
+        Message message;
+        Pair pair;
+    };
+    struct FoundContact {
+        Pair pair;
+        ContactPoint contact; // as seen from pair.a
+        std::uint32_t order;  // keeps Bullet's order within a pair
+    };
+    static bool PairLess(const Pair& x, const Pair& y);
+    static Pair MakePair(Collider* x, Collider* y);
+
+    // physics_world.cpp
+    // Into the world on its own, or as a part of `body`.
+    void Place(ColliderRecord& record, BodyRecord* body);
+    void Unplace(ColliderRecord& record);
+    void WakeAround(const btCollisionObject& object);
+    void RebuildBody(BodyRecord& body);
+    void AddToWorld(BodyRecord& body);
+    void ApplyFields(BodyRecord& body);
+    void SyncCollider(ColliderRecord& record);
+    void SyncBody(BodyRecord& body);
+    void PullBodies();
+    BodyRecord* FindBody(const Collider& collider) const;
+    void Reattach();
+
+    // physics_world_contacts.cpp
+    void UpdateContacts();
+    void FindTriggerPairs();
+    void FindCollisionContacts();
+    void Diff(const std::vector<Pair>& before, const std::vector<Pair>& now, Message enter, Message stay,
+              Message exit);
+    void Deliver(const Event& event, std::vector<ContactPoint>& contacts, Collision& scratch);
+    void EndPairs(Collider& collider, Rigidbody* body, Exits exits);
+
+    // physics_world_queries.cpp
+    float Reach(glm::vec3 origin) const;
+
+    Engine* engine_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btEmptyShape> emptyShape_;     // bodies without solid parts
+    std::unique_ptr<btSphereShape> querySphere_;
+    std::unique_ptr<btCollisionObject> queryObject_;
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_; // in creation order
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;        // in order of entry
+
+    // Pairs touching after the last step, sorted by PairLess.
+    std::vector<Pair> triggerPairs_;
+    std::vector<Pair> collisionPairs_;
+    std::vector<ContactPoint> contacts_;
+    // Scratch, kept to spare allocations.
+    std::vector<Pair> foundTriggers_;
+    std::vector<Pair> foundCollisions_;
+    std::vector<FoundContact> foundContacts_;
+    std::vector<Touch> touching_;
+    std::vector<RayFound> rayHits_;
+    std::vector<Event> events_;
+    Collision collision_;
+};
+
+} // namespace engine

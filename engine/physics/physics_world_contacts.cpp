@@ -1,0 +1,243 @@
+// Which pairs of colliders touch after a step, and the messages that follow.
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/game_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/transform.h"
+
+namespace engine {
+namespace {
+
+// Collects the colliders a trigger overlaps.
+class TriggerContacts final : public btCollisionWorld::ContactResultCallback {
+public:
+    // A trigger that stands still only cares for what moves.
+    TriggerContacts(const btCollisionObject& trigger, bool movingOnly, std::vector<PhysicsWorld::Touch>& touching)
+        : trigger_(&trigger), movingOnly_(movingOnly), touching_(&touching) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!IsColliderProxy(*proxy)) return false;
+        if (!movingOnly_) return true;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getUserIndex() == PhysicsWorld::kBodyRecordTag) return true;
+        const auto* record = static_cast<const ColliderRecord*>(object->getUserPointer());
+        return record->body || record->character;
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        if (point.getDistance() > 0) return 0;
+        const bool triggerIsA = a->getCollisionObject() == trigger_;
+        touching_->push_back(triggerIsA ? PhysicsWorld::Touch{b->getCollisionObject(), indexB}
+                                        : PhysicsWorld::Touch{a->getCollisionObject(), indexA});
+        return 0;
+    }
+
+private:
+    const btCollisionObject* trigger_;
+    bool movingOnly_;
+    std::vector<PhysicsWorld::Touch>* touching_;
+};
+
+template <class Call>
+void SendTo(GameObject& object, const Call& call) {
+    const auto& components = object.components();
+    const std::size_t n = components.size(); // behaviours added by a message wait for the next one
+    for (std::size_t i = 0; i < n && i < components.size(); ++i) {
+        if (!object.activeInHierarchy()) return;
+        if (auto* b = dynamic_cast<Behaviour*>(components[i].get()); b && b->IsActiveAndEnabled()) call(*b);
+    }
+}
+
+// The collider's object, then its body's object when that is another one.
+template <class Call>
+void Notify(Collider& collider, Rigidbody* body, const Call& call) {
+    SendTo(collider.gameObject(), call);
+    if (body && &body->gameObject() != &collider.gameObject()) SendTo(body->gameObject(), call);
+}
+
+void Describe(Collision& collision, Collider& other, Rigidbody* otherBody) {
+    collision.collider = &other;
+    collision.rigidbody = otherBody;
+    collision.transform = otherBody ? &otherBody->transform() : &other.transform();
+}
+
+} // namespace
+
+bool PhysicsWorld::PairLess(const Pair& x, const Pair& y) {
+    if (x.a != y.a) return x.a->creationOrder() < y.a->creationOrder();
+    return x.b->creationOrder() < y.b->creationOrder();
+}
+
+PhysicsWorld::Pair PhysicsWorld::MakePair(Collider* x, Collider* y) {
+    Pair pair;
+    pair.a = x->creationOrder() < y->creationOrder() ? x : y;
+    pair.b = pair.a == x ? y : x;
+    return pair;
+}
+
+void PhysicsWorld::UpdateContacts() {
+    FindTriggerPairs();
+    FindCollisionContacts();
+    events_.clear();
+    Diff(triggerPairs_, foundTriggers_, Message::TriggerEnter, Message::TriggerStay, Message::TriggerExit);
+    Diff(collisionPairs_, foundCollisions_, Message::CollisionEnter, Message::CollisionStay, Message::CollisionExit);
+    // The new state holds before any message, so that a collider leaving
+    // during one ends its pairs from there.
+    triggerPairs_.swap(foundTriggers_);
+    collisionPairs_.swap(foundCollisions_);
+    contacts_.clear();
+    for (const FoundContact& found : foundContacts_) contacts_.push_back(found.contact);
+    for (const Event& event : events_) Deliver(event, contacts_, collision_);
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+    foundTriggers_.clear();
+    for (const auto& trigger : colliders_) {
+        if (!trigger->trigger || !trigger->object) continue;
+        touching_.clear();
+        const bool moving = trigger->body || trigger->character;
+        TriggerContacts callback(*trigger->object, !moving, touching_);
+        world_->contactTest(trigger->object.get(), callback);
+        for (const Touch& touch : touching_) {
+            ColliderRecord* other = Resolve(touch.object, touch.part);
+            if (!other || other == trigger.get()) continue;
+            if (trigger->body && trigger->body == other->body) continue; // one body
+            if (moving || other->body || other->character)
+                foundTriggers_.push_back(MakePair(trigger->collider, other->collider));
+        }
+    }
+    std::sort(foundTriggers_.begin(), foundTriggers_.end(), PairLess);
+    // Two triggers find each other twice; a compound several times.
+    foundTriggers_.erase(std::unique(foundTriggers_.begin(), foundTriggers_.end(),
+                                     [](const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }),
+                         foundTriggers_.end());
+}
+
+void PhysicsWorld::FindCollisionContacts() {
+    foundContacts_.clear();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            ColliderRecord* a = Resolve(manifold->getBody0(), point.m_index0);
+            ColliderRecord* b = Resolve(manifold->getBody1(), point.m_index1);
+            if (!a || !b || a == b || a->trigger || b->trigger) continue;
+            FoundContact found;
+            found.pair = MakePair(a->collider, b->collider);
+            found.contact.point = FromBullet(point.getPositionWorldOnB());
+            // Bullet's normal points from body 1 to body 0.
+            const glm::vec3 normal = FromBullet(point.m_normalWorldOnB);
+            found.contact.normal = found.pair.a == a->collider ? normal : -normal;
+            found.contact.separation = point.getDistance();
+            found.order = static_cast<std::uint32_t>(foundContacts_.size());
+            foundContacts_.push_back(found);
+        }
+    }
+    std::sort(foundContacts_.begin(), foundContacts_.end(), [](const FoundContact& x, const FoundContact& y) {
+        if (x.pair.a != y.pair.a || x.pair.b != y.pair.b) return PairLess(x.pair, y.pair);
+        return x.order < y.order;
+    });
+    foundCollisions_.clear();
+    for (std::size_t i = 0; i < foundContacts_.size(); ++i) {
+        const Pair& pair = foundContacts_[i].pair;
+        if (!foundCollisions_.empty() && foundCollisions_.back().a == pair.a && foundCollisions_.back().b == pair.b) {
+            ++foundCollisions_.back().count;
+            continue;
+        }
+        Pair range = pair;
+        range.first = static_cast<std::uint32_t>(i);
+        range.count = 1;
+        foundCollisions_.push_back(range);
+    }
+}
+
+void PhysicsWorld::Diff(const std::vector<Pair>& before, const std::vector<Pair>& now, Message enter, Message stay,
+                        Message exit) {
+    std::size_t i = 0, j = 0;
+    while (i < before.size() || j < now.size()) {
+        if (j == now.size() || (i < before.size() && PairLess(before[i], now[j]))) {
+            events_.push_back({exit, before[i++]});
+        } else if (i == before.size() || PairLess(now[j], before[i])) {
+            events_.push_back({enter, now[j++]});
+        } else {
+            events_.push_back({stay, now[j++]});
+            ++i;
+        }
+    }
+}
+
+void PhysicsWorld::Deliver(const Event& event, std::vector<ContactPoint>& contacts, Collision& scratch) {
+    Collider& a = *event.pair.a;
+    Collider& b = *event.pair.b;
+    // A collider that left during an earlier message had its Exit then.
+    auto bothIn = [&] { return a.IsSimulated() && b.IsSimulated(); };
+    if (!bothIn()) return;
+    Rigidbody* bodyA = a.attachedRigidbody();
+    Rigidbody* bodyB = b.attachedRigidbody();
+    switch (event.message) {
+    case Message::TriggerEnter:
+    case Message::TriggerStay:
+    case Message::TriggerExit: {
+        auto method = event.message == Message::TriggerEnter  ? &Behaviour::OnTriggerEnter
+                      : event.message == Message::TriggerStay ? &Behaviour::OnTriggerStay
+                                                              : &Behaviour::OnTriggerExit;
+        Notify(a, bodyA, [&](Behaviour& receiver) { (receiver.*method)(b); });
+        if (bothIn()) Notify(b, bodyB, [&](Behaviour& receiver) { (receiver.*method)(a); });
+        return;
+    }
+    case Message::CollisionEnter:
+    case Message::CollisionStay:
+    case Message::CollisionExit: {
+        auto method = event.message == Message::CollisionEnter  ? &Behaviour::OnCollisionEnter
+                      : event.message == Message::CollisionStay ? &Behaviour::OnCollisionStay
+                                                                : &Behaviour::OnCollisionExit;
+        const bool exit = event.message == Message::CollisionExit;
+        const auto first = contacts.begin() + event.pair.first;
+        const auto last = first + (exit ? 0 : event.pair.count);
+        Describe(scratch, b, bodyB);
+        scratch.contacts.assign(first, last);
+        Notify(a, bodyA, [&](Behaviour& receiver) { (receiver.*method)(scratch); });
+        if (!bothIn()) return;
+        Describe(scratch, a, bodyA);
+        scratch.contacts.assign(first, last);
+        for (ContactPoint& contact : scratch.contacts) contact.normal = -contact.normal;
+        Notify(b, bodyB, [&](Behaviour& receiver) { (receiver.*method)(scratch); });
+        return;
+    }
+    }
+}
+
+void PhysicsWorld::EndPairs(Collider& collider, Rigidbody* body, Exits exits) {
+    std::vector<Pair> ended;
+    std::vector<Pair> endedCollisions;
+    auto take = [&](std::vector<Pair>& pairs, std::vector<Pair>& out) {
+        std::erase_if(pairs, [&](const Pair& p) {
+            if (p.a != &collider && p.b != &collider) return false;
+            out.push_back(p);
+            return true;
+        });
+    };
+    take(triggerPairs_, ended);
+    take(collisionPairs_, endedCollisions);
+    if (exits == Exits::Silent) return;
+    // The leaving side is out of the simulation already: its body is the one it had.
+    auto bodyOf = [&](Collider& c) { return &c == &collider ? body : c.attachedRigidbody(); };
+    for (const Pair& pair : ended) {
+        Notify(*pair.a, bodyOf(*pair.a), [&](Behaviour& receiver) { receiver.OnTriggerExit(*pair.b); });
+        Notify(*pair.b, bodyOf(*pair.b), [&](Behaviour& receiver) { receiver.OnTriggerExit(*pair.a); });
+    }
+    Collision collision;
+    for (const Pair& pair : endedCollisions) {
+        Describe(collision, *pair.b, bodyOf(*pair.b));
+        Notify(*pair.a, bodyOf(*pair.a), [&](Behaviour& receiver) { receiver.OnCollisionExit(collision); });
+        Describe(collision, *pair.a, bodyOf(*pair.a));
+        Notify(*pair.b, bodyOf(*pair.b), [&](Behaviour& receiver) { receiver.OnCollisionExit(collision); });
+    }
+}
+
+} // namespace engine

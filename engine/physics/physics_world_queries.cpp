@@ -1,0 +1,299 @@
+// Rays, overlaps and the character controller's sweeps against the world as
+// last synced.
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/physics_world.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+bool IsColliderProxy(const btBroadphaseProxy& proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    // Group 0: a body with no solid part, which nothing can touch.
+    return object && object->getUserPointer() && proxy.m_collisionFilterGroup != 0;
+}
+
+namespace {
+
+// What a query accepts of the colliders it meets.
+struct QueryFilter {
+    int layerMask;
+    bool hitTriggers;
+
+    bool Accepts(const ColliderRecord& record) const {
+        return (hitTriggers || !record.trigger) && LayerMask::Contains(layerMask, record.collider->layer());
+    }
+    // Whether the proxy holds anything Accepts would take, so that Bullet
+    // spends no narrow phase on the rest.
+    bool Admits(const btBroadphaseProxy& proxy) const {
+        if (!IsColliderProxy(proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+        if (object->getUserIndex() != PhysicsWorld::kBodyRecordTag)
+            return Accepts(*static_cast<const ColliderRecord*>(object->getUserPointer()));
+        for (const ColliderRecord* part : static_cast<const BodyRecord*>(object->getUserPointer())->parts)
+            if (Accepts(*part)) return true;
+        return false;
+    }
+};
+
+// Ties at one distance go in creation order.
+bool Nearer(float x, const Collider& cx, float y, const Collider& cy) {
+    return x != y ? x < y : cx.creationOrder() < cy.creationOrder();
+}
+
+RaycastHit MakeHit(const PhysicsWorld::RayFound& found, glm::vec3 origin, glm::vec3 direction, float length) {
+    RaycastHit hit;
+    hit.distance = found.fraction * length;
+    hit.point = origin + direction * hit.distance;
+    const float normalLength = glm::length(found.normal);
+    hit.normal = normalLength > 0 ? found.normal / normalLength : -direction;
+    hit.collider = found.record->collider;
+    hit.transform =
+        found.record->body ? &found.record->body->rigidbody->transform() : &found.record->collider->transform();
+    return hit;
+}
+
+class RayCallback final : public btCollisionWorld::RayResultCallback {
+public:
+    // With `all`, every accepted hit goes there; else only the nearest is kept.
+    RayCallback(const PhysicsWorld& world, QueryFilter filter, std::vector<PhysicsWorld::RayFound>* all)
+        : world_(world), filter_(filter), all_(all) {
+        // Finer on curved shapes than Bullet's default cast.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Admits(*proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRecord* record = world_.Resolve(result.m_collisionObject, part);
+        if (!record || !filter_.Accepts(*record)) return m_closestHitFraction;
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : result.m_collisionObject->getWorldTransform().getBasis() *
+                                                          result.m_hitNormalLocal;
+        const PhysicsWorld::RayFound found{record, result.m_hitFraction, FromBullet(normal)};
+        m_collisionObject = result.m_collisionObject;
+        if (all_) {
+            all_->push_back(found);
+            return m_closestHitFraction;
+        }
+        if (!nearest.record || Nearer(found.fraction, *record->collider, nearest.fraction, *nearest.record->collider))
+            nearest = found;
+        m_closestHitFraction = nearest.fraction; // nothing further need be tested
+        return m_closestHitFraction;
+    }
+
+    PhysicsWorld::RayFound nearest{nullptr, 0, glm::vec3(0.0f)};
+
+private:
+    const PhysicsWorld& world_;
+    QueryFilter filter_;
+    std::vector<PhysicsWorld::RayFound>* all_;
+};
+
+// Every part of every collider a query object overlaps.
+class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCallback(const btCollisionObject& query, QueryFilter filter, std::vector<PhysicsWorld::Touch>& touching)
+        : query_(&query), filter_(filter), touching_(&touching) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Admits(*proxy); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        if (point.getDistance() > 0) return 0;
+        const bool queryIsA = a->getCollisionObject() == query_;
+        touching_->push_back(queryIsA ? PhysicsWorld::Touch{b->getCollisionObject(), indexB}
+                                      : PhysicsWorld::Touch{a->getCollisionObject(), indexA});
+        return 0;
+    }
+
+private:
+    const btCollisionObject* query_;
+    QueryFilter filter_;
+    std::vector<PhysicsWorld::Touch>* touching_;
+};
+
+bool BelowMover(const ColliderRecord& record, const Transform& mover) {
+    return record.collider->transform().IsChildOf(mover);
+}
+
+// The deepest overlap of a capsule with solid colliders not below the mover.
+class PenetrationCallback final : public btCollisionWorld::ContactResultCallback {
+public:
+    PenetrationCallback(const PhysicsWorld& world, const btCollisionObject& query, const Transform& mover)
+        : world_(world), query_(&query), mover_(mover) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsColliderProxy(*proxy); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        const float depth = -point.getDistance();
+        if (depth <= deepest) return 0;
+        const bool queryIsA = a->getCollisionObject() == query_;
+        const ColliderRecord* other = queryIsA ? world_.Resolve(b->getCollisionObject(), indexB)
+                                               : world_.Resolve(a->getCollisionObject(), indexA);
+        if (!other || other->trigger || BelowMover(*other, mover_)) return 0;
+        // Bullet's normal points from object b to object a.
+        const glm::vec3 normal = FromBullet(point.m_normalWorldOnB);
+        deepest = depth;
+        push = (queryIsA ? normal : -normal) * depth;
+        return 0;
+    }
+
+    float deepest = 0;
+    glm::vec3 push{0.0f};
+
+private:
+    const PhysicsWorld& world_;
+    const btCollisionObject* query_;
+    const Transform& mover_;
+};
+
+class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCallback(const PhysicsWorld& world, const Transform& mover, glm::vec3 direction)
+        : world_(world), mover_(mover), direction_(direction) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsColliderProxy(*proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRecord* record = world_.Resolve(result.m_hitCollisionObject, part);
+        if (!record || record->trigger || BelowMover(*record, mover_)) return m_closestHitFraction;
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                          result.m_hitNormalLocal;
+        glm::vec3 n = FromBullet(normal);
+        const float length = glm::length(n);
+        if (!(length > 0)) return m_closestHitFraction;
+        n /= length;
+        // Moving along or away from a surface is never blocked by it.
+        if (glm::dot(n, direction_) > -kGrazing) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        fraction = result.m_hitFraction;
+        this->normal = n;
+        point = FromBullet(result.m_hitPointLocal);
+        collider = record->collider;
+        return m_closestHitFraction;
+    }
+
+    static constexpr float kGrazing = 1e-3f;
+    float fraction = 1;
+    glm::vec3 normal{0.0f};
+    glm::vec3 point{0.0f};
+    Collider* collider = nullptr;
+
+private:
+    const PhysicsWorld& world_;
+    const Transform& mover_;
+    glm::vec3 direction_;
+};
+
+btCapsuleShape UprightCapsule(const ColliderGeometry& capsule) {
+    const float radius = std::max(capsule.radius, 1e-3f);
+    return btCapsuleShape(radius, std::max(0.0f, capsule.height - 2 * radius));
+}
+
+} // namespace
+
+ColliderRecord* PhysicsWorld::Resolve(const btCollisionObject* object, int part) const {
+    if (!object || !object->getUserPointer()) return nullptr;
+    if (object->getUserIndex() != kBodyRecordTag) return static_cast<ColliderRecord*>(object->getUserPointer());
+    const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
+    if (part >= 0 && static_cast<std::size_t>(part) < body->parts.size())
+        return body->parts[static_cast<std::size_t>(part)];
+    return body->parts.size() == 1 ? body->parts.front() : nullptr;
+}
+
+float PhysicsWorld::Reach(glm::vec3 origin) const {
+    // Far enough to leave everything behind: Bullet needs an end to the ray.
+    btVector3 low, high;
+    broadphase_->getBroadphaseAabb(low, high);
+    const glm::vec3 centre = FromBullet((low + high) * 0.5f);
+    const float radius = 0.5f * (high - low).length();
+    return glm::length(origin - centre) + radius + 1.0f;
+}
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers, RaycastHit* hit, std::vector<RaycastHit>* all) {
+    if (colliders_.empty()) return false;
+    const float length = std::min(maxDistance, Reach(origin));
+    if (!(length > 0)) return false;
+    rayHits_.clear();
+    RayCallback callback(*this, {layerMask, triggers == QueryTriggerInteraction::Collide}, all ? &rayHits_ : nullptr);
+    world_->rayTest(ToBullet(origin), ToBullet(origin + direction * length), callback);
+    if (!all) {
+        if (!callback.nearest.record) return false;
+        if (hit) *hit = MakeHit(callback.nearest, origin, direction, length);
+        return true;
+    }
+    all->clear();
+    for (const RayFound& found : rayHits_) all->push_back(MakeHit(found, origin, direction, length));
+    std::sort(all->begin(), all->end(), [](const RaycastHit& x, const RaycastHit& y) {
+        return Nearer(x.distance, *x.collider, y.distance, *y.collider);
+    });
+    if (hit && !all->empty()) *hit = all->front();
+    return !all->empty();
+}
+
+bool PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, int layerMask, QueryTriggerInteraction triggers,
+                                 std::vector<Collider*>* overlapping) {
+    if (overlapping) overlapping->clear();
+    if (colliders_.empty() || !(radius >= 0)) return false;
+    querySphere_->setUnscaledRadius(std::max(radius, 1e-4f));
+    queryObject_->setWorldTransform(ToBullet(center, glm::quat(1, 0, 0, 0)));
+    touching_.clear();
+    const QueryFilter filter{layerMask, triggers == QueryTriggerInteraction::Collide};
+    OverlapCallback callback(*queryObject_, filter, touching_);
+    world_->contactTest(queryObject_.get(), callback);
+    bool any = false;
+    for (const Touch& touch : touching_) {
+        ColliderRecord* record = Resolve(touch.object, touch.part);
+        if (!record || !filter.Accepts(*record)) continue;
+        any = true;
+        if (!overlapping) return true;
+        overlapping->push_back(record->collider);
+    }
+    if (!overlapping) return false;
+    std::sort(overlapping->begin(), overlapping->end(),
+              [](const Collider* x, const Collider* y) { return x->creationOrder() < y->creationOrder(); });
+    overlapping->erase(std::unique(overlapping->begin(), overlapping->end()), overlapping->end());
+    return any;
+}
+
+bool PhysicsWorld::SweepCapsule(const ColliderGeometry& capsule, glm::vec3 motion, const Transform& mover,
+                                SweepHit& hit) {
+    const float length = glm::length(motion);
+    if (!(length > 0)) return false;
+    const btCapsuleShape shape = UprightCapsule(capsule);
+    const btTransform from = ToBullet(capsule.position, glm::quat(1, 0, 0, 0));
+    const btTransform to = ToBullet(capsule.position + motion, glm::quat(1, 0, 0, 0));
+    SweepCallback callback(*this, mover, motion / length);
+    world_->convexSweepTest(&shape, from, to, callback);
+    if (!callback.collider) return false;
+    hit.distance = callback.fraction * length;
+    hit.normal = callback.normal;
+    hit.point = callback.point;
+    hit.collider = callback.collider;
+    return true;
+}
+
+bool PhysicsWorld::CapsulePenetration(const ColliderGeometry& capsule, const Transform& mover, glm::vec3& push) {
+    btCapsuleShape shape = UprightCapsule(capsule);
+    btCollisionObject query;
+    query.setCollisionShape(&shape);
+    query.setWorldTransform(ToBullet(capsule.position, glm::quat(1, 0, 0, 0)));
+    PenetrationCallback callback(*this, query, mover);
+    world_->contactTest(&query, callback);
+    if (!(callback.deepest > 0)) return false;
+    push = callback.push;
+    return true;
+}
+
+} // namespace engine
