@@ -1,0 +1,135 @@
+#include "game/player/camera_script.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/time.h"
+#include "game/player/advanced_game_manager.h"
+#include "game/player/touchpad.h"
+
+namespace Corvane {
+namespace {
+
+constexpr const char* kSensitivityKey = "MouseSensivity";
+constexpr float kDefaultSensitivity = 1;
+constexpr float kStartHeading = 90;
+constexpr float kFullTurn = 360;
+constexpr float kDampingScale = 100;
+constexpr float kShakeScale = 0.25f;
+constexpr float kShakeDecayPerSecond = 4;
+constexpr float kShakeCutOff = 0.01f;
+
+} // namespace
+
+void CameraScript::Awake() { Instance = this; }
+
+void CameraScript::Start() {
+    Initialize();
+    // Every load opens on the same view, whatever the rig's pose in the scene.
+    h = kStartHeading;
+    v = 0;
+    smoothRotation = engine::QuaternionFromEuler({0, kStartHeading, 0});
+    transform().SetRotation(smoothRotation);
+    t = viewTarget;
+}
+
+void CameraScript::Initialize() {
+    const glm::vec3 euler = transform().eulerAngles();
+    h = euler.x;
+    v = euler.y;
+    cameraTransform = &transform();
+    camera = GetComponent<engine::Camera>();
+}
+
+float CameraScript::ClampAngle(float angle, float min, float max) {
+    if (angle < -kFullTurn) angle += kFullTurn;
+    if (angle > kFullTurn) angle -= kFullTurn;
+    // Not std::clamp: scene limits given the wrong way round must not be undefined.
+    if (angle < min) return min;
+    if (angle > max) return max;
+    return angle;
+}
+
+float CameraScript::TimeSignature(float speed) { return 1.0f / (1.0f + 80.0f * std::exp(-0.02f * speed)); }
+
+ControllerType CameraScript::Scheme() const {
+    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    return manager ? manager->controllerType : ControllerType::PC;
+}
+
+glm::vec2 CameraScript::TouchInput() {
+    const Touchpad* pad = Touchpad::Instance.Get();
+    if (!pad) {
+        if (!missingPadReported_) engine::Log::Error("CameraScript: no Touchpad to look with");
+        missingPadReported_ = true;
+        return {0, 0};
+    }
+    missingPadReported_ = false;
+    return {pad->HorizontalValue, pad->VerticalValue};
+}
+
+void CameraScript::LateUpdate() {
+    // Read every frame: the settings slider may change it at any time.
+    const float sensitivity = engine::Prefs().GetFloat(kSensitivityKey, kDefaultSensitivity);
+
+    float pitchInput = 0;
+    if (Scheme() == ControllerType::Mobile) {
+        // The pad reports screen units per frame, so the turn follows the frame time.
+        const glm::vec2 pad = TouchInput();
+        const float dt = engine::Time::deltaTime();
+        h += pad.x * horizontalRotationSpeed * dt * sensitivity;
+        pitchInput = pad.y * verticalRotationSpeed * dt;
+    } else {
+        // Mouse axes already measure this frame's movement.
+        h += engine::Input::GetAxis("Mouse X") * horizontalRotationSpeed * sensitivity;
+        pitchInput = engine::Input::GetAxis("Mouse Y") * verticalRotationSpeed;
+    }
+    v -= pitchInput * sensitivity;
+
+    v = ClampAngle(v, minVerticalAngle, maxVerticalAngle);
+    h = ClampAngle(h, -kFullTurn, kFullTurn);
+    newRotation = engine::QuaternionFromEuler({v, h, 0});
+
+    // A fixed share per frame, not per second.
+    smoothRotation = glm::slerp(smoothRotation, newRotation, TimeSignature(kDampingScale / rotationDampening));
+    const glm::vec3 euler = engine::EulerFromQuaternion(smoothRotation);
+    smoothRotation = engine::QuaternionFromEuler({euler.x, euler.y, 0});
+
+    if (engine::Transform* turned = cameraTransform.Get()) {
+        missingCameraTransformReported_ = false;
+        turned->SetRotation(smoothRotation);
+    } else {
+        if (!missingCameraTransformReported_) engine::Log::Error("CameraScript: no cameraTransform to turn");
+        missingCameraTransformReported_ = true;
+    }
+
+    if (fCamShakeImpulse > 0) shakeCamera();
+}
+
+void CameraScript::shakeCamera() {
+    const float impulse = fCamShakeImpulse;
+    if (engine::Camera* main = engine::Camera::main()) {
+        missingMainCameraReported_ = false;
+        // One draw per axis, in x, y, z order, so a seeded shake repeats exactly.
+        const float x = engine::Random::Range(-impulse, impulse);
+        const float y = engine::Random::Range(-impulse, impulse);
+        const float z = engine::Random::Range(-impulse, impulse);
+        // Not undone: the camera keeps the sum of the offsets.
+        main->transform().localPosition += glm::vec3(x, y, z) * kShakeScale;
+    } else {
+        if (!missingMainCameraReported_) engine::Log::Error("CameraScript: no main camera to shake");
+        missingMainCameraReported_ = true;
+    }
+
+    float next = impulse - engine::Time::deltaTime() * impulse * kShakeDecayPerSecond;
+    if (next < kShakeCutOff && next != 0) next = 0;
+    fCamShakeImpulse = next;
+}
+
+} // namespace Corvane
