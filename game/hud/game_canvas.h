@@ -100,6 +100,10 @@ public:
     void Show_Blood_Effect();
     void Blink();
     void Show_GameOverPanel();
+    // Opens the note reader 0.25 s later, so the key release that read the
+    // note does not close it again.
+    void Show_Note(const std::string& text);
+    void Hide_Note();
 
     void Awake() override;
     void Start() override;
@@ -109,6 +113,9 @@ private:
     engine::Routine HintRoutine(std::string text);
     engine::Routine HideBloodAfter(float seconds);
     engine::Routine GameOverRoutine(int delay);
+    engine::Routine OpenNoteAfter(float seconds, std::string text);
+
+    engine::RoutineHandle noteOpening_; // a reader closed before it opened must not open after all
 };
 
 } // namespace Corvane

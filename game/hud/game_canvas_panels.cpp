@@ -1,9 +1,17 @@
 #include "game/hud/game_canvas.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/input.h"
 #include "engine/time.h"
+#include "game/core/enums.h"
+#include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas_fields.h"
+#include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
+#include "game/player/hero_player_script.h"
+#include "game/player/note_script.h"
 
 namespace Corvane {
 
@@ -13,9 +21,22 @@ namespace {
 
 constexpr float kBloodSeconds = 1;
 constexpr int kGameOverDelaySeconds = 4;
+constexpr float kNoteOpenDelaySeconds = 0.25f;
 
 void DisableLook() {
     if (CameraScript* look = CameraScript::Instance.Get()) look->SetEnabled(false);
+}
+
+AudioManager* Sounds() {
+    AudioManager* sounds = AudioManager::Instance.Get();
+    if (!sounds) ReportMissing("the AudioManager");
+    return sounds;
+}
+
+void SetNoteText(const engine::Ref<engine::GameObject>& panelText, std::string text) {
+    if (!panelText) return ReportMissing("Panel_Note_Text");
+    if (auto* label = panelText->GetComponent<engine::Text>()) label->text = std::move(text);
+    else ReportMissing("the Text of Panel_Note_Text");
 }
 
 } // namespace
@@ -53,6 +74,33 @@ engine::Routine GameCanvas::GameOverRoutine(int delay) {
     engine::Time::SetTimeScale(0);
     SetShown(Panel_GameUI, false, "Panel_GameUI");
     SetShown(Panel_GameOver, true, "Panel_GameOver");
+}
+
+void GameCanvas::Show_Note(const std::string& text) {
+    StopRoutine(noteOpening_);
+    noteOpening_ = StartRoutine(OpenNoteAfter(kNoteOpenDelaySeconds, text));
+}
+
+engine::Routine GameCanvas::OpenNoteAfter(float seconds, std::string text) {
+    co_await engine::Wait{seconds};
+    SetShown(Panel_GameUI, false, "Panel_GameUI");
+    if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->DeactivatePlayer();
+    SetShown(Panel_Note, true, "Panel_Note");
+    SetNoteText(Panel_Note_Text, std::move(text));
+    if (AudioManager* sounds = Sounds()) sounds->Play_Note_Reading();
+}
+
+void GameCanvas::Hide_Note() {
+    StopRoutine(noteOpening_);
+    if (AdvancedGameManager* manager = AdvancedGameManager::Instance.Get()) manager->CurrentMode = Mode::Free;
+    SetShown(Panel_GameUI, true, "Panel_GameUI");
+    if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->ActivatePlayerInputs();
+    if (NoteScript* note = CurrentNote.Get()) {
+        note->Unread();
+        SetShown(Panel_Note, false, "Panel_Note");
+        SetNoteText(Panel_Note_Text, "");
+    }
+    if (AudioManager* sounds = Sounds()) sounds->Play_Item_Close();
 }
 
 } // namespace Corvane

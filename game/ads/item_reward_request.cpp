@@ -1,0 +1,7 @@
+#include "game/ads/item_reward_request.h"
+
+namespace Corvane {
+
+void RequestItemReward() {}
+
+} // namespace Corvane

@@ -1,0 +1,44 @@
+#include "game/player/cabinet_script.h"
+
+#include "engine/animation.h"
+#include "engine/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "game/hud/audio_manager.h"
+
+namespace Corvane {
+namespace {
+
+constexpr float kFreeInnerItemAfter = 1;
+
+// Only a container that has opened lets its item be aimed at. An empty slot is
+// fine; an item without a collider is bad scene data.
+void SetInnerItemAimable(const engine::Ref<engine::GameObject>& item, bool aimable) {
+    if (!item) return;
+    if (auto* collider = item->GetComponent<engine::Collider>()) collider->SetEnabled(aimable);
+    else engine::Log::Error("CabinetScript: inner item '" + item->name + "' has no collider");
+}
+
+} // namespace
+
+void CabinetScript::Awake() { SetInnerItemAimable(itemInCabinet, false); }
+
+void CabinetScript::Open() {
+    if (isOpened) return;
+    isOpened = true;
+    if (AudioManager* sounds = AudioManager::Instance.Get()) sounds->Play_Audio_Cabinet_Open();
+    else engine::Log::Error("CabinetScript: the AudioManager is missing");
+    if (auto* doors = GetComponent<engine::Animation>()) doors->Play("Open");
+    else engine::Log::Error("CabinetScript: '" + gameObject().name + "' has no Animation to open");
+    // An open cabinet is no longer aimed at; its contents are.
+    if (auto* aim = GetComponent<engine::SphereCollider>()) aim->SetEnabled(false);
+    else engine::Log::Error("CabinetScript: '" + gameObject().name + "' has no SphereCollider to switch off");
+    StartRoutine(ActivateInsideCollider());
+}
+
+engine::Routine CabinetScript::ActivateInsideCollider() {
+    co_await engine::Wait{kFreeInnerItemAfter};
+    SetInnerItemAimable(itemInCabinet, true);
+}
+
+} // namespace Corvane

@@ -1,0 +1,82 @@
+#include "game/player/drawer_script.h"
+
+#include <algorithm>
+
+#include "engine/animation.h"
+#include "engine/log.h"
+#include "engine/physics/collider.h"
+#include "engine/time.h"
+#include "game/hud/audio_manager.h"
+#include "game/hud/game_canvas.h"
+#include "game/player/hero_player_script.h"
+
+namespace Corvane {
+namespace {
+
+constexpr float kTryInterval = 1;
+constexpr float kFreeInnerItemAfter = 1;
+constexpr const char* kLockedInfo = "Locked! Find the key.";
+
+AudioManager* Sounds() {
+    AudioManager* sounds = AudioManager::Instance.Get();
+    if (!sounds) engine::Log::Error("DrawerScript: the AudioManager is missing");
+    return sounds;
+}
+
+bool PlayerHoldsKey(int keyId) {
+    const HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
+    if (!hero) return false;
+    return std::find(hero->Keys_Grabbed.begin(), hero->Keys_Grabbed.end(), keyId) != hero->Keys_Grabbed.end();
+}
+
+// Only a container that has opened lets its item be aimed at. An empty slot is
+// fine; an item without a collider is bad scene data.
+void SetInnerItemAimable(const engine::Ref<engine::GameObject>& item, bool aimable) {
+    if (!item) return;
+    if (auto* collider = item->GetComponent<engine::Collider>()) collider->SetEnabled(aimable);
+    else engine::Log::Error("DrawerScript: inner item '" + item->name + "' has no collider");
+}
+
+} // namespace
+
+void DrawerScript::Awake() { SetInnerItemAimable(itemInDrawer, false); }
+
+void DrawerScript::Interact() {
+    auto* slide = GetComponent<engine::Animation>();
+    if (!slide) engine::Log::Error("DrawerScript: '" + gameObject().name + "' has no Animation to slide");
+
+    if (isOpened) {
+        isOpened = false;
+        // The same sound serves for closing.
+        if (AudioManager* sounds = Sounds()) sounds->Play_Audio_Drawer_Open();
+        if (slide) slide->Play("DrawerClose");
+        return;
+    }
+
+    const float now = static_cast<float>(engine::Time::time());
+    if (!(now > LastTimeTry + kTryInterval)) return;
+    LastTimeTry = now;
+
+    if (isLocked) {
+        // The keys picked up, as doors test them: nothing ever puts a key in hand.
+        if (!PlayerHoldsKey(KeyID_ToOpen)) {
+            if (AudioManager* sounds = Sounds()) sounds->Play_Door_TryOpen();
+            if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->Show_WarningShort(kLockedInfo);
+            return;
+        }
+        isLocked = false;
+        if (AudioManager* sounds = Sounds()) sounds->Play_Door_UnLock();
+    }
+
+    isOpened = true;
+    if (AudioManager* sounds = Sounds()) sounds->Play_Audio_Drawer_Open();
+    if (slide) slide->Play("DrawerOpen");
+    StartRoutine(ActivateInsideCollider());
+}
+
+engine::Routine DrawerScript::ActivateInsideCollider() {
+    co_await engine::Wait{kFreeInnerItemAfter};
+    SetInnerItemAimable(itemInDrawer, true);
+}
+
+} // namespace Corvane

@@ -1,0 +1,7 @@
+#include "game/world/civilian_talk.h"
+
+namespace Corvane {
+
+void SpeakWithCivilian(engine::GameObject& /*civilian*/) {}
+
+} // namespace Corvane
