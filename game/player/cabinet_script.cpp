@@ -5,23 +5,16 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/hud/audio_manager.h"
+#include "game/player/container_helpers.h"
 
 namespace Corvane {
 namespace {
 
 constexpr float kFreeInnerItemAfter = 1;
 
-// Only a container that has opened lets its item be aimed at. An empty slot is
-// fine; an item without a collider is bad scene data.
-void SetInnerItemAimable(const engine::Ref<engine::GameObject>& item, bool aimable) {
-    if (!item) return;
-    if (auto* collider = item->GetComponent<engine::Collider>()) collider->SetEnabled(aimable);
-    else engine::Log::Error("CabinetScript: inner item '" + item->name + "' has no collider");
-}
-
 } // namespace
 
-void CabinetScript::Awake() { SetInnerItemAimable(itemInCabinet, false); }
+void CabinetScript::Awake() { SetInnerItemAimable(itemInCabinet, false, "CabinetScript"); }
 
 void CabinetScript::Open() {
     if (isOpened) return;
@@ -38,7 +31,7 @@ void CabinetScript::Open() {
 
 engine::Routine CabinetScript::ActivateInsideCollider() {
     co_await engine::Wait{kFreeInnerItemAfter};
-    SetInnerItemAimable(itemInCabinet, true);
+    SetInnerItemAimable(itemInCabinet, true, "CabinetScript");
 }
 
 } // namespace Corvane

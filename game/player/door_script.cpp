@@ -11,6 +11,7 @@
 #include "engine/transform.h"
 #include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
+#include "game/player/container_helpers.h"
 #include "game/player/hero_player_script.h"
 
 namespace Corvane {
@@ -27,12 +28,6 @@ AudioManager* Sounds() {
     AudioManager* sounds = AudioManager::Instance.Get();
     if (!sounds) engine::Log::Error("DoorScript: the AudioManager is missing");
     return sounds;
-}
-
-bool PlayerHoldsKey(int keyId) {
-    const HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
-    if (!hero) return false;
-    return std::find(hero->Keys_Grabbed.begin(), hero->Keys_Grabbed.end(), keyId) != hero->Keys_Grabbed.end();
 }
 
 } // namespace

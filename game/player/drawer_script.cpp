@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
+#include "game/player/container_helpers.h"
 #include "game/player/hero_player_script.h"
 
 namespace Corvane {
@@ -23,23 +24,9 @@ AudioManager* Sounds() {
     return sounds;
 }
 
-bool PlayerHoldsKey(int keyId) {
-    const HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
-    if (!hero) return false;
-    return std::find(hero->Keys_Grabbed.begin(), hero->Keys_Grabbed.end(), keyId) != hero->Keys_Grabbed.end();
-}
-
-// Only a container that has opened lets its item be aimed at. An empty slot is
-// fine; an item without a collider is bad scene data.
-void SetInnerItemAimable(const engine::Ref<engine::GameObject>& item, bool aimable) {
-    if (!item) return;
-    if (auto* collider = item->GetComponent<engine::Collider>()) collider->SetEnabled(aimable);
-    else engine::Log::Error("DrawerScript: inner item '" + item->name + "' has no collider");
-}
-
 } // namespace
 
-void DrawerScript::Awake() { SetInnerItemAimable(itemInDrawer, false); }
+void DrawerScript::Awake() { SetInnerItemAimable(itemInDrawer, false, "DrawerScript"); }
 
 void DrawerScript::Interact() {
     auto* slide = GetComponent<engine::Animation>();
@@ -76,7 +63,7 @@ void DrawerScript::Interact() {
 
 engine::Routine DrawerScript::ActivateInsideCollider() {
     co_await engine::Wait{kFreeInnerItemAfter};
-    SetInnerItemAimable(itemInDrawer, true);
+    SetInnerItemAimable(itemInDrawer, true, "DrawerScript");
 }
 
 } // namespace Corvane
