@@ -1,12 +1,15 @@
-// One frame of the gameplay scene through Engine::Step, against the same
-// components' per-frame work done by a plain loop of direct calls, with the
-// heap allocations of each steady-state frame counted.
+// One frame of the gameplay scene through Engine::Step, with and without the
+// physics step, against the same components' per-frame work done by a plain
+// loop of direct calls, with the heap allocations of each steady-state frame
+// counted.
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -17,14 +20,19 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
+#include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
 #include "game/hud/settings_manager.h"
 #include "game/hud/sound_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
+#include "game/player/fps_hand_rotator.h"
 #include "game/player/game_manager.h"
 #include "game/player/hero_player_script.h"
+#include "game/player/simple_joystick.h"
+#include "game/player/touchpad.h"
+#include "game/tasks/player_controller.h"
 #include "scenes/scene_list.h"
 
 // --- allocation counting ------------------------------------------------------
@@ -74,16 +82,29 @@ constexpr double kStaminaFirst = 1, kStaminaEvery = 0.25;
 constexpr double kDrainFirst = 5, kDrainEvery = 10;
 
 // The direct loop has to do what the engine does for this scene, so it must
-// know which classes of the scene have per-frame phases. None has an Update
-// yet; the ones that follow time are the audio sources and animations.
+// know which classes of the scene have per-frame phases. Those with an Update
+// or a LateUpdate are collected from the scene (PerFrameClasses); these have
+// none, and the audio sources and animations only follow time.
 template <class T>
-constexpr bool HasUpdate = (engine::PhasesOf<T>() & engine::kPhaseUpdate) != 0;
-static_assert(!HasUpdate<Corvane::HeroPlayerScript> && !HasUpdate<Corvane::AdvancedGameManager> &&
-                  !HasUpdate<GameManager> && !HasUpdate<Levels> && !HasUpdate<Corvane::GameCanvas> &&
-                  !HasUpdate<SoundManager> && !HasUpdate<SettingsManager> &&
-                  !HasUpdate<Corvane::FirstPersonController> && !HasUpdate<Corvane::CameraScript> &&
-                  !HasUpdate<engine::AudioSource> && !HasUpdate<engine::Animation> && !HasUpdate<engine::Button>,
-              "a scene class gained an Update: call it from DirectFrame too");
+constexpr bool HasPhase(engine::PhaseBit phase) {
+    return (engine::PhasesOf<T>() & phase) != 0;
+}
+template <class T>
+constexpr bool HasFrameWork = HasPhase<T>(engine::kPhaseUpdate) || HasPhase<T>(engine::kPhaseLateUpdate) ||
+                              HasPhase<T>(engine::kPhaseFixedUpdate) || HasPhase<T>(engine::kPhaseOnGUI);
+static_assert(!HasFrameWork<Corvane::AdvancedGameManager> && !HasFrameWork<GameManager> && !HasFrameWork<Levels> &&
+                  !HasFrameWork<Corvane::GameCanvas> && !HasFrameWork<SoundManager> &&
+                  !HasFrameWork<SettingsManager> && !HasFrameWork<Corvane::AudioManager> &&
+                  !HasFrameWork<Corvane::FPSHandRotator> && !HasFrameWork<Corvane::SimpleJoystick> &&
+                  !HasFrameWork<engine::AudioSource> && !HasFrameWork<engine::Animation> &&
+                  !HasFrameWork<engine::Button>,
+              "a scene class gained per-frame work: add it to PerFrameClasses");
+
+template <class... T>
+struct ClassList {};
+// May or may not have per-frame phases; each is collected for the ones it has.
+using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
+                                  Corvane::Touchpad, PlayerController>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through
@@ -97,6 +118,11 @@ public:
         Corvane::AdvancedGameManager::Instance->ThirstSpeed = 0;
         for (int frame = 0; frame < kWarmUpFrames; ++frame) engine.Step(kDt);
     }
+    bool PlayerStands() const {
+        const Corvane::FirstPersonController* controller = Corvane::FirstPersonController::Instance.Get();
+        return controller && controller->IsActiveAndEnabled() && controller->Grounded &&
+               std::abs(controller->transform().position().y) < 0.1f;
+    }
     engine::Engine engine;
 };
 
@@ -106,20 +132,37 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
+// The player stands on the ground: its ground check and controller move run
+// every frame, and the physics world steps once per frame.
 void BM_EngineStep(benchmark::State& state) {
     GamePlayWorld world;
+    if (!world.PlayerStands()) return state.SkipWithError("the player is not standing on the ground");
     const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
     for (auto _ : state) world.engine.Step(kDt);
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_EngineStep);
 
+// The same frame without the physics world's fixed step (no contacts, no
+// trigger messages, no body sync); the ground check and the controller's
+// sweeps still query the world.
+void BM_EngineStepWithoutPhysicsStep(benchmark::State& state) {
+    GamePlayWorld world;
+    world.engine.fixedStepHook = nullptr;
+    const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    for (auto _ : state) world.engine.Step(kDt);
+    ReportAllocations(state, before);
+    if (!world.PlayerStands()) state.SkipWithError("the player did not stay on the ground");
+}
+BENCHMARK(BM_EngineStepWithoutPhysicsStep);
+
 // The same per-frame work without the engine's frame: advance time, the
-// Updates (none yet), the hero's due repeating calls, then audio and
-// animation time.
+// physics step, the Updates, the hero's due repeating calls, the LateUpdates,
+// then audio and animation time.
 class DirectFrame {
 public:
-    explicit DirectFrame(GamePlayWorld& world) : hero_(*Corvane::HeroPlayerScript::Instance) {
+    explicit DirectFrame(GamePlayWorld& world)
+        : hero_(*Corvane::HeroPlayerScript::Instance), physicsStep_(world.engine.fixedStepHook) {
         // The engine's own schedule would otherwise fire alongside the direct calls.
         hero_.CancelInvoke();
         // Picks the schedule up where the warm-up left it: the hero started it
@@ -134,11 +177,20 @@ public:
             for (const auto& object : scene->objects()) {
                 object->GetComponents(audio_);
                 object->GetComponents(animations_);
+                Collect(*object, PerFrameClasses{});
             }
+    }
+
+    // Whether the loop calls every component the engine's phase lists hold.
+    bool CoversTheEngine(const engine::Engine& engine) const {
+        return updaters_.size() == engine.PhaseListSize(engine::kPhaseUpdate) &&
+               lateUpdaters_.size() == engine.PhaseListSize(engine::kPhaseLateUpdate) &&
+               engine.PhaseListSize(engine::kPhaseFixedUpdate) == 0 && engine.PhaseListSize(engine::kPhaseOnGUI) == 0;
     }
 
     void Run() {
         time_ += kDt;
+        if (physicsStep_) physicsStep_(kDt);
         for (engine::Behaviour* b : updaters_) b->Update();
         if (time_ >= nextStamina_) {
             nextStamina_ += kStaminaEvery;
@@ -148,13 +200,30 @@ public:
             nextDrain_ += kDrainEvery;
             hero_.CheckHungrinessAndThirst();
         }
+        for (engine::Behaviour* b : lateUpdaters_) b->LateUpdate();
         for (engine::AudioSource* source : audio_) source->AdvanceTime(kDt, kDt);
         for (engine::Animation* animation : animations_) animation->AdvanceTime(kDt, kDt);
     }
 
 private:
+    template <class... T>
+    void Collect(const engine::GameObject& object, ClassList<T...>) {
+        (CollectOf<T>(object), ...);
+    }
+    template <class T>
+    void CollectOf(const engine::GameObject& object) {
+        std::vector<T*> found;
+        object.GetComponents(found);
+        for (T* component : found) {
+            if constexpr (HasPhase<T>(engine::kPhaseUpdate)) updaters_.push_back(component);
+            if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) lateUpdaters_.push_back(component);
+        }
+    }
+
     Corvane::HeroPlayerScript& hero_;
-    std::vector<engine::Behaviour*> updaters_; // see HasUpdate above
+    std::function<void(float)> physicsStep_;
+    std::vector<engine::Behaviour*> updaters_;
+    std::vector<engine::Behaviour*> lateUpdaters_;
     std::vector<engine::AudioSource*> audio_;
     std::vector<engine::Animation*> animations_;
     double time_ = 0;
@@ -165,6 +234,8 @@ private:
 void BM_DirectCalls(benchmark::State& state) {
     GamePlayWorld world;
     DirectFrame frame(world);
+    if (!frame.CoversTheEngine(world.engine))
+        return state.SkipWithError("a scene component has per-frame work DirectFrame does not call");
     const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
     for (auto _ : state) frame.Run();
     ReportAllocations(state, before);

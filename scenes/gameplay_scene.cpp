@@ -11,11 +11,14 @@
 #include "engine/transform.h"
 #include "game/core/enums.h"
 #include "game/player/advanced_game_manager.h"
-#include "game/player/camera_script.h"
-#include "game/player/first_person_controller.h"
 #include "game/player/game_manager.h"
-#include "game/player/hero_player_script.h"
+#include "scenes/gameplay_effect_sounds.h"
 #include "scenes/gameplay_hud.h"
+#include "scenes/gameplay_items.h"
+#include "scenes/gameplay_player.h"
+#include "scenes/gameplay_tasks.h"
+#include "scenes/gameplay_touch_controls.h"
+#include "scenes/gameplay_world.h"
 #include "scenes/sound_service.h"
 
 namespace {
@@ -24,38 +27,10 @@ using engine::GameObject;
 using engine::Scene;
 
 constexpr int kStageCount = 10; // one more than the highest task ID
-constexpr glm::vec3 kPlayerSpawn = {0, 1, 0};
-constexpr float kEyeHeight = 0.8f;
 
 // The guide points of a stage root, by child index: the destination, the
 // guide-line target and two further targets.
 constexpr glm::vec3 kGuidePointOffsets[] = {{0, 0, 0}, {3, 0, 4}, {-4, 0, 3}, {0, 0, -5}};
-
-struct PlayerObjects {
-    GameObject& player;
-    GameObject& mainCamera;
-};
-
-PlayerObjects BuildPlayer(Scene& scene) {
-    GameObject& player = scene.CreateObject("Player");
-    player.tag = "Player";
-    player.transform().localPosition = kPlayerSpawn;
-    auto& hero = player.AddComponent<Corvane::HeroPlayerScript>();
-    // Movement and look stay off until the economy manager starts the day.
-    auto& controller = player.AddComponent<Corvane::FirstPersonController>();
-    controller.SetEnabled(false);
-    hero.firstPersonController = &controller;
-
-    hero.FPSHands = &scene.CreateObject("FPSHands", &player.transform());
-    hero.FPSHands->transform().localPosition = {0.25f, kEyeHeight - 0.3f, 0.5f};
-
-    GameObject& camera = scene.CreateObject("Main Camera", &player.transform());
-    camera.transform().localPosition = {0, kEyeHeight, 0};
-    camera.AddComponent<Corvane::CameraScript>().SetEnabled(false);
-    camera.SetActive(false);
-    hero.MainCamera = &camera;
-    return {player, camera};
-}
 
 void BuildEconomyManager(Scene& scene, GameObject& mainCamera) {
     auto& manager = scene.CreateObject("AdvancedGameManager").AddComponent<Corvane::AdvancedGameManager>();
@@ -103,6 +78,10 @@ void BuildGamePlayScene(Scene& scene) {
     PlayerObjects player = BuildPlayer(scene);
     BuildEconomyManager(scene, player.mainCamera);
     BuildStageRegistry(scene, player.player);
-    BuildGameplayHud(scene);
+    BuildGroundAndWalls(scene);
+    BuildEffectSounds(scene);
+    BuildTouchControls(scene, BuildGameplayHud(scene), player.controller);
     BuildSoundService(scene);
+    BuildGameplayItems(scene);
+    BuildGameplayTasks(scene);
 }

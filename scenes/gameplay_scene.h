@@ -1,6 +1,7 @@
 #pragma once
-// The "GamePlay" scene: the player, the economy manager, the stage registry,
-// the HUD with its settings panel, and the persistent sound service.
+// The "GamePlay" scene: the player rig, the economy manager, the stage
+// registry, the ground and walls, the effect-sound hub, the HUD with its
+// settings panel and touch controls, and the persistent sound service.
 
 namespace engine {
 class Scene;

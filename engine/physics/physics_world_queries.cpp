@@ -123,13 +123,26 @@ bool BelowMover(const ColliderRecord& record, const Transform& mover) {
     return record.collider->transform().IsChildOf(mover);
 }
 
+// Whether a proxy holds a solid collider that is not the mover's own, so the
+// mover's capsule never pays the narrow phase against itself.
+bool MayBlockMover(const btBroadphaseProxy& proxy, const Transform& mover) {
+    if (!IsColliderProxy(proxy)) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    auto blocks = [&](const ColliderRecord& r) { return !r.trigger && !BelowMover(r, mover); };
+    if (object->getUserIndex() != PhysicsWorld::kBodyRecordTag)
+        return blocks(*static_cast<const ColliderRecord*>(object->getUserPointer()));
+    for (const ColliderRecord* part : static_cast<const BodyRecord*>(object->getUserPointer())->parts)
+        if (blocks(*part)) return true;
+    return false;
+}
+
 // The deepest overlap of a capsule with solid colliders not below the mover.
 class PenetrationCallback final : public btCollisionWorld::ContactResultCallback {
 public:
     PenetrationCallback(const PhysicsWorld& world, const btCollisionObject& query, const Transform& mover)
         : world_(world), query_(&query), mover_(mover) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsColliderProxy(*proxy); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlockMover(*proxy, mover_); }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
@@ -160,7 +173,7 @@ public:
     SweepCallback(const PhysicsWorld& world, const Transform& mover, glm::vec3 direction)
         : world_(world), mover_(mover), direction_(direction) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsColliderProxy(*proxy); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlockMover(*proxy, mover_); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;

@@ -14,6 +14,7 @@
 #include "game/hud/game_canvas.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
+#include "game/player/first_person_controller.h"
 
 namespace Corvane {
 namespace {

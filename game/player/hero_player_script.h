@@ -6,6 +6,9 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/ray.h"
 #include "engine/ref.h"
 
 namespace Corvane {
@@ -17,8 +20,8 @@ class PhysicalEquipmentDetails;
 class HeroPlayerScript final : public engine::Behaviour {
 public:
     static inline engine::Ref<HeroPlayerScript> Instance;
-    engine::Ref<engine::Behaviour> firstPersonController; // the movement component
-    engine::Ref<engine::Behaviour> characterController;   // the capsule mover and collider
+    engine::Ref<FirstPersonController> firstPersonController;
+    engine::Ref<engine::CharacterController> characterController; // the capsule mover
     float Health = 100;
     float TotalHealth = 100;
     float Stamina = 1000;
@@ -35,7 +38,7 @@ public:
     float LastInteractedTime = 5;
     engine::Ref<ItemScript> InteractableObject;
     engine::Ref<PhysicalEquipmentDetails> GrableObject;
-    engine::Ref<engine::Behaviour> CapsuleCollider;
+    engine::Ref<engine::CapsuleCollider> CapsuleCollider;
     bool IsPainting = false;
     bool isGroundFloor = false;
     int LayersToCheck = ~0;
@@ -60,18 +63,50 @@ public:
     void DeactivatePlayer();
     void UseStairs() {}
 
+    // The look-at ray and the interaction loop (hero_player_script_interaction.cpp).
+    // The touch scheme's step: every frame while its interact button is held.
+    void Interact();
+    void PointerDown(); // the touch interact button, pressed
+    void PointerUp();   // and released
+    // Act on the equipment looked at; with none they do nothing.
+    void GrabBack();
+    void Repair();
+    void GrabTheItemBackToInventory(PhysicalEquipmentDetails& itemDetail);
+    // Re-aim the guide line, only while it has a target.
+    void target();
+    void targetbacktogarabe();
+    // The player's colliders stay off for 0.2 s, so a box let go does not push the player.
+    void RemovingBox();
+
     // Repeating timers.
     void IncreaseStamina();
     void CheckHungrinessAndThirst();
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     const engine::MessageTable& Messages() const override;
 
 private:
     void ResetRotation();
     // Logs each of the two controllers that the scene did not supply.
     void SetMovementEnabled(bool enabled);
+
+    // The interaction loop's steps; a false answer ends the frame's work.
+    bool LookAt(const engine::Ray& ray);
+    bool LookAway();
+    bool LookAtHit(engine::GameObject& hit);
+    void LookAtEquipment(PhysicalEquipmentDetails& equipment);
+    // Both hints of the equipment looked at before go whenever it changes.
+    void SetGrableObject(PhysicalEquipmentDetails* equipment);
+    void HandleInteractKey(ItemScript& item);
+    // Uses an item that is not held to fill, once its tool is in hand.
+    void UseItem(ItemScript& item);
+    void FillStep(ItemScript& item);
+    void RepairGrableObject();
+
+    bool missingCameraReported_ = false;
+    engine::Ref<ItemScript> unfillableReported_; // the last item whose missing fill data was logged
 };
 
 } // namespace Corvane

@@ -1,7 +1,7 @@
 #pragma once
 // Where the player's actions report task objectives. Every report is logged
-// ("Objective: <name>"); the task list (TaskManager.CheckTask and
-// ReverseCheckTask) plugs in here in objective_sink.cpp when it arrives.
+// ("Objective: <name>") and counted by the scene's task list
+// (TaskManager.CheckTask and ReverseCheckTask), when there is one.
 
 #include <string_view>
 

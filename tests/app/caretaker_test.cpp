@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/store.h"
 #include "tests/app/temp_dir.h"
 
@@ -180,6 +182,66 @@ TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(ReadFile(log), "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n");
+}
+
+// "5.42,0.08,0" as x, y, z.
+glm::vec3 Position(const std::string& text) {
+    glm::vec3 p(0);
+    std::istringstream stream(text);
+    char comma = 0;
+    stream >> p.x >> comma >> p.y >> comma >> p.z;
+    EXPECT_TRUE(stream && !stream.fail()) << "not a position: " << text;
+    return p;
+}
+
+// The player starts with its feet at the origin looking along +x, at a wall
+// whose face is 6 units ahead; its capsule's radius is 0.5.
+constexpr float kWallFace = 6;
+constexpr float kPlayerRadius = 0.5f;
+
+TEST_F(CaretakerTest, WalkingIntoTheWallAndTurningAQuarterEndsStoppedAtTheWallFacingTheNewHeading) {
+    const auto timeline = dir_ / "timeline.txt";
+    WriteFile(timeline,
+              "# two seconds forward, then a quarter turn to the right in one frame\n"
+              "0.5 axis Vertical 1\n"
+              "2.5 axis Vertical 0\n"
+              "3 axis Mouse X 0.36\n"
+              "3.02 axis Mouse X 0\n");
+    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "6", "--fixed-dt", "0.02", "--store", StorePath(),
+                                            "--input", timeline.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto lines = StatusLines(run.out);
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+
+    const glm::vec3 underway = Position(lines[0].at("pos"));
+    EXPECT_GT(underway.x, 0.5f) << "walking by t=1";
+    EXPECT_LT(underway.x, kWallFace - kPlayerRadius - 1);
+    EXPECT_EQ(lines[1].at("yaw"), "90") << "still looking along +x while walking";
+
+    const glm::vec3 stopped = Position(lines[2].at("pos"));
+    EXPECT_LE(stopped.x, kWallFace - kPlayerRadius) << "not into the wall";
+    EXPECT_GT(stopped.x, kWallFace - kPlayerRadius - 0.1f) << "at the wall";
+    EXPECT_NEAR(stopped.z, 0, 1e-6) << "straight at it, no sliding aside";
+    for (std::size_t second = 3; second < lines.size(); ++second) {
+        SCOPED_TRACE("t=" + lines[second].at("t"));
+        EXPECT_EQ(lines[second].at("pos"), lines[2].at("pos")) << "stopped";
+    }
+    EXPECT_EQ(lines.back().at("yaw"), "180");
+    EXPECT_EQ(lines.back().at("tool"), "Free");
+}
+
+TEST_F(CaretakerTest, ASpaceReleasedOnTheTimelineJumps) {
+    const auto timeline = dir_ / "timeline.txt";
+    WriteFile(timeline, "1.5 key down Space\n1.7 key up Space\n");
+    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "3", "--fixed-dt", "0.02", "--store", StorePath(),
+                                            "--input", timeline.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = StatusLines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    const float standing = Position(lines[0].at("pos")).y;
+    EXPECT_GT(Position(lines[1].at("pos")).y, standing + 0.5f) << "in the air at t=2";
+    EXPECT_EQ(Position(lines[2].at("pos")).y, standing) << "back on the ground at t=3";
 }
 
 // The one run on the wall clock: a second of play, paced to the frame rate.

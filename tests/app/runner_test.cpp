@@ -5,7 +5,9 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -22,6 +24,12 @@
 #include "engine/store.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/hud/game_canvas.h"
+#include "game/player/bin_script.h"
+#include "game/player/door_script.h"
+#include "game/player/hero_player_script.h"
+#include "game/player/item_script.h"
 #include "tests/app/temp_dir.h"
 
 namespace {
@@ -98,8 +106,11 @@ TEST_F(RunnerTest, PrintsTheStatusOncePerSimulatedSecond) {
     ASSERT_EQ(Run(), kExitOk) << err_.str();
     const std::vector<std::string> lines = Lines(out_.str());
     ASSERT_EQ(lines.size(), 3u) << out_.str();
-    EXPECT_EQ(lines[0], "t=1 scene=GamePlay money=1000 xp=1 health=100 stamina=1000 fullness=100 hydration=100 mode=Free");
+    EXPECT_EQ(lines[0], "t=1 scene=GamePlay money=1000 xp=1 health=100 stamina=1000 fullness=100 hydration=100 mode=Free task=- "
+                        "pos=0,0.08,0 yaw=90 tool=Free looking=- notice=-");
     EXPECT_EQ(lines[2].substr(0, 4), "t=3 ");
+    // The first task is handed out 1 s after the scene starts.
+    EXPECT_NE(lines[2].find(" task=1:1 "), std::string::npos) << lines[2];
     EXPECT_EQ(err_.str(), "");
 }
 
@@ -124,14 +135,16 @@ TEST_F(RunnerTest, ShowsMoneyAndExperienceFromTheStore) {
     options_.seconds = 1;
     ASSERT_EQ(Run(), kExitOk) << err_.str();
     EXPECT_EQ(out_.str(),
-              "t=1 scene=GamePlay money=1234 xp=7 health=100 stamina=1000 fullness=100 hydration=100 mode=Free\n");
+              "t=1 scene=GamePlay money=1234 xp=7 health=100 stamina=1000 fullness=100 hydration=100 mode=Free task=- "
+              "pos=0,0.08,0 yaw=90 tool=Free looking=- notice=-\n");
 }
 
 TEST_F(RunnerTest, ASceneWithoutThePlayerOrTheManagerShowsDashes) {
     options_.scene = "Empty";
     options_.seconds = 1;
     ASSERT_EQ(Run(TestScenes), kExitOk) << err_.str();
-    EXPECT_EQ(out_.str(), "t=1 scene=Empty money=- xp=- health=- stamina=- fullness=- hydration=- mode=-\n");
+    EXPECT_EQ(out_.str(), "t=1 scene=Empty money=- xp=- health=- stamina=- fullness=- hydration=- mode=- task=- pos=- yaw=- "
+                          "tool=- looking=- notice=-\n");
 }
 
 TEST_F(RunnerTest, StopsAtTheSimulatedSecondsEvenWhenTheStepDoesNotDivideThem) {
@@ -195,6 +208,144 @@ TEST_F(RunnerTest, TheLogGoesToTheLogFileAndTheStoreIsSavedAtTheEnd) {
     std::unique_ptr<engine::Store> store = engine::Store::Open(options_.storePath);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt("Greeted"), 1);
+}
+
+// --- what the player looks at, and the notice ----------------------------------------------------
+
+// A status line's fields; a quoted value comes back unescaped.
+std::map<std::string, std::string> Fields(const std::string& line) {
+    std::map<std::string, std::string> fields;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t equals = line.find('=', at);
+        if (equals == std::string::npos) break;
+        const std::string key = line.substr(at, equals - at);
+        std::string value;
+        at = equals + 1;
+        if (at < line.size() && line[at] == '"') {
+            for (++at; at < line.size() && line[at] != '"'; ++at) {
+                if (line[at] != '\\' || at + 1 >= line.size()) {
+                    value += line[at];
+                    continue;
+                }
+                const char escaped = line[++at];
+                if (escaped == 'n') {
+                    value += '\n';
+                } else if (escaped == 'x' && at + 2 < line.size()) {
+                    value += static_cast<char>(std::stoi(line.substr(at + 1, 2), nullptr, 16));
+                    at += 2;
+                } else {
+                    value += escaped;
+                }
+            }
+            ++at; // the closing quote
+        } else {
+            const std::size_t end = std::min(line.find(' ', at), line.size());
+            value = line.substr(at, end - at);
+            at = end;
+        }
+        fields[key] = value;
+        if (at < line.size() && line[at] == ' ') ++at;
+    }
+    return fields;
+}
+
+struct LookingCase {
+    const char* name;
+    const char* itemName; // null: nothing looked at
+    const char* objectName;
+    const char* notice;   // null: the notice panel is down
+    const char* looking;  // as printed
+    const char* noticeShown;
+};
+
+class RunnerStatusLookingTest : public RunnerTest, public ::testing::WithParamInterface<LookingCase> {};
+
+TEST_P(RunnerStatusLookingTest, NamesTheThingLookedAtAndTheNoticeAsOneFieldEach) {
+    const LookingCase& c = GetParam();
+    auto scenes = [&c](engine::SceneRegistry& registry) {
+        registry.Add("Looking", [&c](engine::Scene& scene) {
+            auto& hero = scene.CreateObject("Player").AddComponent<Corvane::HeroPlayerScript>();
+            if (c.itemName) {
+                auto& item = scene.CreateObject(c.objectName).AddComponent<Corvane::ItemScript>();
+                item.Name = c.itemName;
+                hero.InteractableObject = &item;
+            }
+            auto& hud = scene.CreateObject("Canvas").AddComponent<Corvane::GameCanvas>();
+            engine::GameObject& panel = scene.CreateObject("Panel_WarningPanel", &hud.transform());
+            scene.CreateObject("Text_Warning", &panel.transform()).AddComponent<engine::Text>().text =
+                c.notice ? c.notice : "";
+            panel.SetActive(c.notice != nullptr);
+            hud.Panel_WarningPanel = &panel;
+        });
+    };
+    options_.scene = "Looking";
+    options_.seconds = 1;
+    ASSERT_EQ(Run(scenes), kExitOk) << err_.str();
+
+    const std::string line = Lines(out_.str()).at(0);
+    const std::string tail = line.substr(line.find(" looking="));
+    EXPECT_EQ(tail, std::string(" looking=") + c.looking + " notice=" + c.noticeShown);
+    const auto fields = Fields(line);
+    EXPECT_EQ(fields.at("looking"), c.itemName ? (*c.itemName ? c.itemName : c.objectName) : "-");
+    EXPECT_EQ(fields.at("notice"), c.notice && *c.notice ? c.notice : "-");
+    EXPECT_EQ(fields.at("scene"), "Looking") << "every field still reads";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RunnerStatusLookingTest,
+    ::testing::Values(
+        LookingCase{"NothingAndNoNotice", nullptr, "", nullptr, "-", "-"},
+        LookingCase{"OneWord", "Box", "Crate", nullptr, "Box", "-"},
+        LookingCase{"SpacesAreQuoted", "Plastic Barrel Trash", "Bag", "Clean Needed!", "\"Plastic Barrel Trash\"",
+                    "\"Clean Needed!\""},
+        LookingCase{"WithoutANameTheObjectsName", "", "Old Bench", nullptr, "\"Old Bench\"", "-"},
+        LookingCase{"QuotesAndBackslashesAreEscaped", "Say \"hi\"", "Sign", "a\\b=c", "\"Say \\\"hi\\\"\"",
+                    "\"a\\\\b=c\""},
+        LookingCase{"LineBreaksAndControlCharacters", "Tab\there", "Odd", "Two\nlines", "\"Tab\\x09here\"",
+                    "\"Two\\nlines\""},
+        LookingCase{"AnEmptyNoticeReadsAsNone", "Box", "Crate", "", "Box", "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The example timeline opens a door, throws a box into the bin and cleans a machine with the broom.
+TEST_F(RunnerTest, TheUseItemsExampleOpensADoorBinsABoxAndCleansAMachine) {
+    options_.inputFile = std::filesystem::path(__FILE__).parent_path() / "../../examples/use-items.timeline";
+    options_.seconds = 17;
+    Runner runner(options_, out_, err_);
+    ASSERT_TRUE(runner.Open()) << err_.str();
+    while (runner.StepFrame()) {
+    }
+
+    std::vector<std::map<std::string, std::string>> seconds;
+    for (const std::string& line : Lines(out_.str())) seconds.push_back(Fields(line));
+    ASSERT_EQ(seconds.size(), 17u);
+    auto at = [&](std::size_t second, const char* key) { return seconds.at(second - 1).at(key); };
+    EXPECT_EQ(at(5, "looking"), "Office Door");
+    EXPECT_EQ(at(8, "looking"), "Box") << "carried";
+    EXPECT_EQ(at(11, "looking"), "Dusty Machine");
+    EXPECT_EQ(at(11, "notice"), "Clean Needed!") << "no broom in hand yet";
+    EXPECT_EQ(at(12, "looking"), "Broom");
+    EXPECT_EQ(at(14, "tool"), "Clean");
+    EXPECT_EQ(at(17, "looking"), "-") << "the machine is gone";
+
+    engine::Engine& engine = runner.engine();
+    const engine::GameObject* door = engine.FindActive("Office Door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(door->GetComponent<Corvane::DoorScript>()->isOpened);
+    EXPECT_EQ(engine.FindActive("Dusty Machine"), nullptr);
+    EXPECT_EQ(engine.FindActive("Box"), nullptr);
+    const engine::GameObject* bin = engine.FindActive("Bin");
+    ASSERT_NE(bin, nullptr);
+    const auto& stages = *bin->GetComponent<Corvane::BinScript>();
+    EXPECT_TRUE(stages.Boxes[0]->activeSelf());
+    EXPECT_FALSE(stages.Boxes[1]->activeSelf());
+
+    std::vector<std::string> objectives;
+    for (const engine::LogLine& line : log_.Lines())
+        if (line.text.rfind("Objective: ", 0) == 0) objectives.push_back(line.text.substr(11));
+    EXPECT_EQ(objectives, (std::vector<std::string>{"Open", "Office Door", "Carry", "Box", "Carry", "Box", "Grab",
+                                                    "Broom", "Clean", "Dusty Machine"}));
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
 }
 
 struct OpenFailure {

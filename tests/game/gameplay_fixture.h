@@ -1,14 +1,15 @@
 #pragma once
 // A minimal gameplay scene built in code: the hero (created before the economy
-// manager), the economy manager, the HUD canvas with its bars, texts and
-// panels, and the sound service. Tests tweak the scene before it wakes up and
-// step frames with a fixed dt.
+// manager) standing on the ground, the economy manager, the HUD canvas with
+// its bars, texts and panels and the on-screen stick, and the sound service.
+// Tests tweak the scene before it wakes up and step frames with a fixed dt.
 
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/animation.h"
@@ -18,10 +19,14 @@
 #include "engine/game_object.h"
 #include "engine/key_code.h"
 #include "engine/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
@@ -30,11 +35,9 @@
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/hero_player_script.h"
+#include "game/player/simple_joystick.h"
 
 namespace Corvane::testing {
-
-// The player's capsule mover until physics brings the real one.
-class CapsuleMover final : public engine::Behaviour {};
 
 // Counts how often an object was shown, to tell a panel that was switched off and on again.
 class EnableCounter final : public engine::Behaviour {
@@ -46,6 +49,9 @@ public:
 inline constexpr float kDt = 0.02f;
 inline constexpr const char* kGameplayScene = "GamePlay";
 inline constexpr const char* kEmptyScene = "Empty";
+// The player's capsule is 2 high around its origin, its feet on the ground's top at 0.
+inline constexpr glm::vec3 kPlayerStart = {0, 1, 0};
+inline constexpr glm::vec2 kStickRest = {250, 250}; // screen pixels
 
 struct GameplayOptions {
     ControllerType controllerType = ControllerType::PC;
@@ -62,7 +68,7 @@ struct GameplayOptions {
 struct GameplayScene {
     engine::Ref<HeroPlayerScript> hero;
     engine::Ref<FirstPersonController> controller;
-    engine::Ref<CapsuleMover> mover;
+    engine::Ref<engine::CharacterController> mover;
     engine::Ref<engine::GameObject> hands;
     engine::Ref<engine::GameObject> cameraMain;
     engine::Ref<CameraScript> look;
@@ -70,6 +76,7 @@ struct GameplayScene {
     engine::Ref<GameCanvas> canvas;
     engine::Ref<EnableCounter> warningPanelEnables;
     engine::Ref<SoundManager> sound;
+    engine::Ref<SimpleJoystick> stick;
 };
 
 class GameplayFixture : public ::testing::Test {
@@ -133,11 +140,20 @@ private:
     }
 
     void BuildHero(engine::Scene& scene) {
+        engine::GameObject& ground = scene.CreateObject("Ground");
+        ground.transform().localPosition = {0, -0.5f, 0};
+        ground.AddComponent<engine::BoxCollider>().size = {100, 1, 100};
+
         engine::GameObject& player = scene.CreateObject("Player");
         player.tag = "Player";
+        // Out of the ground check, which would otherwise find the player's own capsule.
+        player.layer = engine::LayerMask::NameToLayer("Player");
+        player.transform().localPosition = kPlayerStart;
         auto& hero = player.AddComponent<HeroPlayerScript>();
         auto& controller = player.AddComponent<FirstPersonController>();
-        auto& mover = player.AddComponent<CapsuleMover>();
+        // The origin is the capsule's centre, so the ground sphere sits 0.14 above the feet.
+        controller.GroundedOffset = 0.86f;
+        auto& mover = player.AddComponent<engine::CharacterController>();
         engine::GameObject& hands = scene.CreateObject("FPSHands", &player.transform());
         // The look wakes up when the economy manager switches the camera on.
         engine::GameObject& camera = scene.CreateObject("MainCamera", &player.transform());
@@ -145,6 +161,7 @@ private:
         auto& look = camera.AddComponent<CameraScript>();
         look.SetEnabled(false);
         controller.SetEnabled(false);
+        controller.Camera = &camera;
 
         hero.firstPersonController = &controller;
         hero.characterController = &mover;
@@ -242,6 +259,23 @@ private:
         hud.Panel_SpendGetNotification = &spendGet;
         hud.Text_SpendGetNotification = &text("Text_SpendGetNotification", &spendGet.transform());
         scene_.canvas = &hud;
+        BuildStick(scene, root);
+    }
+
+    // The touch scheme's stick, at rest over the lower left of the screen.
+    void BuildStick(engine::Scene& scene, engine::GameObject& canvas) {
+        auto ui = [&](const char* name, engine::GameObject& parent, glm::vec2 size) -> engine::GameObject& {
+            engine::GameObject& object = scene.CreateObject(name, &parent.transform());
+            auto& rect = object.AddComponent<engine::RectTransform>();
+            rect.center = kStickRest;
+            rect.size = size;
+            return object;
+        };
+        engine::GameObject& zone = ui("Joystick", canvas, {400, 400});
+        auto& stick = zone.AddComponent<SimpleJoystick>();
+        stick.JoystickBase = &ui("Joystick_Base", zone, {200, 200}).AddComponent<engine::Image>();
+        stick.Stick = &ui("Joystick_Stick", zone, {100, 100}).AddComponent<engine::Image>();
+        scene_.stick = &stick;
     }
 
     void BuildSound(engine::Scene& scene) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,18 +17,32 @@
 #include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
+#include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
 #include "game/hud/settings_manager.h"
 #include "game/hud/sound_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
+#include "game/player/fps_hand_rotator.h"
 #include "game/player/game_manager.h"
 #include "game/player/hero_player_script.h"
+#include "game/player/simple_joystick.h"
+#include "game/player/touchpad.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -40,7 +56,10 @@ constexpr float kDt = 0.02f;
 
 class GamePlaySceneTest : public ::testing::Test {
 protected:
-    GamePlaySceneTest() { RegisterScenes(engine_.scenes()); }
+    GamePlaySceneTest() {
+        engine::AudioJournal::Clear();
+        RegisterScenes(engine_.scenes());
+    }
 
     // Builds the scene and runs its first frame, so every Start has run.
     void Start() {
@@ -91,17 +110,191 @@ TEST_F(GamePlaySceneTest, TheHeroIsCreatedBeforeTheEconomyManagerWhichReadsItsHe
     EXPECT_EQ(AdvancedGameManager::Instance->playerValues.Health, 100);
 }
 
-TEST_F(GamePlaySceneTest, ThePlayerCarriesItsTagHandsMovementAndCamera) {
+TEST_F(GamePlaySceneTest, ThePlayerRigCarriesItsBodyMovementCameraAndHands) {
     engine_.LoadSceneNow("GamePlay");
     const HeroPlayerScript& hero = *HeroPlayerScript::Instance;
-    EXPECT_EQ(hero.gameObject().name, "Player");
-    EXPECT_EQ(hero.gameObject().tag, "Player");
-    ASSERT_TRUE(hero.FPSHands);
-    EXPECT_EQ(hero.FPSHands->transform().parent(), &hero.transform());
-    EXPECT_EQ(hero.firstPersonController.Get(), hero.GetComponent<Corvane::FirstPersonController>());
+    const GameObject& player = hero.gameObject();
+    EXPECT_EQ(player.name, "Player");
+    EXPECT_EQ(player.tag, "Player");
+    EXPECT_EQ(player.layer, engine::LayerMask::NameToLayer("Player"));
+
+    ASSERT_TRUE(hero.characterController);
+    EXPECT_EQ(hero.characterController.Get(), player.GetComponent<engine::CharacterController>());
+    ASSERT_TRUE(hero.CapsuleCollider);
+    EXPECT_EQ(hero.CapsuleCollider.Get(), player.GetComponent<engine::CapsuleCollider>());
+    EXPECT_FALSE(hero.CapsuleCollider->isTrigger);
+    const auto* body = player.GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isKinematic);
+
+    const Corvane::FirstPersonController* controller = hero.firstPersonController.Get();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller, player.GetComponent<Corvane::FirstPersonController>());
+    EXPECT_FALSE(engine::LayerMask::Contains(controller->GroundLayers, player.layer))
+        << "the ground check must not find the player itself";
+    EXPECT_TRUE(engine::LayerMask::Contains(controller->GroundLayers, engine::LayerMask::NameToLayer("Ground")));
+    ASSERT_TRUE(controller->audioSourceWalk);
+    EXPECT_EQ(&controller->audioSourceWalk->gameObject(), &player);
+    EXPECT_TRUE(controller->audioSourceWalk->clip);
+
     ASSERT_TRUE(hero.MainCamera);
-    EXPECT_EQ(hero.MainCamera->name, "Main Camera");
-    EXPECT_NE(hero.MainCamera->GetComponent<Corvane::CameraScript>(), nullptr);
+    const GameObject& camera = *hero.MainCamera;
+    EXPECT_EQ(camera.name, "Main Camera");
+    EXPECT_EQ(camera.tag, "MainCamera");
+    EXPECT_EQ(camera.transform().parent(), &player.transform());
+    EXPECT_NE(camera.GetComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(camera.GetComponent<Corvane::CameraScript>(), nullptr);
+    EXPECT_EQ(controller->Camera.Get(), &camera);
+
+    // The hands ride on the camera so they follow the view's pitch.
+    ASSERT_TRUE(hero.FPSHands);
+    EXPECT_EQ(hero.FPSHands->transform().parent(), &camera.transform());
+    ASSERT_TRUE(controller->animation_Hand);
+    EXPECT_EQ(&controller->animation_Hand->gameObject(), hero.FPSHands.Get());
+    EXPECT_TRUE(controller->animation_Hand->clip);
+}
+
+TEST_F(GamePlaySceneTest, TheHandsHoldTheThreeToolsEachWithItsWorkClipAndStartEmpty) {
+    Start();
+    const Corvane::FPSHandRotator* rotator = Corvane::FPSHandRotator::Instance.Get();
+    ASSERT_NE(rotator, nullptr);
+    EXPECT_EQ(rotator->Hands_Parent.Get(), HeroPlayerScript::Instance->FPSHands.Get());
+    EXPECT_EQ(rotator->Current_HandType, Corvane::Hand_Type::Free);
+    const struct {
+        const char* name;
+        const GameObject* model;
+    } tools[] = {{"Wrench", rotator->Wrench.Get()}, {"Hammer", rotator->Hammer.Get()}, {"Broom", rotator->Broom.Get()}};
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        ASSERT_NE(tool.model, nullptr);
+        EXPECT_EQ(tool.model->name, tool.name);
+        EXPECT_TRUE(tool.model->transform().IsChildOf(rotator->Hands_Parent->transform()));
+        EXPECT_FALSE(tool.model->activeSelf());
+        const auto* animation = tool.model->GetComponent<engine::Animation>();
+        ASSERT_NE(animation, nullptr);
+        ASSERT_TRUE(animation->clip);
+        EXPECT_GT(animation->clip->length, 0);
+    }
+}
+
+TEST_F(GamePlaySceneTest, PickingEachToolShowsItsModelAndWorksItsAnimation) {
+    Start();
+    Corvane::FPSHandRotator& rotator = *Corvane::FPSHandRotator::Instance;
+    const struct {
+        Corvane::Hand_Type hand;
+        Corvane::InteractionType work;
+        const GameObject* model;
+    } tools[] = {{Corvane::Hand_Type::Repair, Corvane::InteractionType::Repair, rotator.Wrench.Get()},
+                 {Corvane::Hand_Type::Build, Corvane::InteractionType::Build, rotator.Hammer.Get()},
+                 {Corvane::Hand_Type::Clean, Corvane::InteractionType::Clean, rotator.Broom.Get()}};
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.model->name);
+        rotator.Switch_Hand(tool.hand);
+        EXPECT_TRUE(tool.model->activeInHierarchy());
+        rotator.AnimateHand(tool.work);
+        EXPECT_TRUE(tool.model->GetComponent<engine::Animation>()->isPlaying());
+        engine_.Step(kDt);
+    }
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
+    EXPECT_EQ(engine::AudioJournal::CountOf("audioClip_Reparing"), 1u) << "the wrench's work is heard";
+}
+
+TEST_F(GamePlaySceneTest, TheEffectSoundHubHasItsSourceAndAClipForEveryEffect) {
+    Start();
+    const Corvane::AudioManager* hub = Corvane::AudioManager::Instance.Get();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->gameObject().name, "AudioManager");
+    ASSERT_TRUE(hub->audioSource);
+    EXPECT_EQ(&hub->audioSource->gameObject(), &hub->gameObject());
+    const struct {
+        const char* field;
+        const engine::AudioClipRef& clip;
+    } clips[] = {
+        {"audioClip_Cleaning", hub->audioClip_Cleaning},
+        {"audioClip_Reparing", hub->audioClip_Reparing},
+        {"audioClip_Building", hub->audioClip_Building},
+        {"Audio_PressAndHoldMaintainDone", hub->Audio_PressAndHoldMaintainDone},
+        {"Audio_Jump", hub->Audio_Jump},
+        {"Audio_Cabinet_Open", hub->Audio_Cabinet_Open},
+        {"Audio_Drawer_Open", hub->Audio_Drawer_Open},
+        {"Door_Wooden_Open", hub->Door_Wooden_Open},
+        {"Audio_Breathing", hub->Audio_Breathing},
+        {"Door_Close", hub->Door_Close},
+        {"Note_Reading", hub->Note_Reading},
+        {"Item_Close", hub->Item_Close},
+        {"Door_UnLock", hub->Door_UnLock},
+        {"Item_Grab", hub->Item_Grab},
+        {"Door_TryOpen", hub->Door_TryOpen},
+    };
+    for (const auto& entry : clips) {
+        SCOPED_TRACE(entry.field);
+        ASSERT_TRUE(entry.clip);
+        EXPECT_EQ(entry.clip->name, entry.field);
+        EXPECT_GT(entry.clip->length, 0);
+    }
+    ASSERT_FALSE(hub->audioClip_PaperCrease.empty());
+    for (const auto& clip : hub->audioClip_PaperCrease) EXPECT_TRUE(clip);
+}
+
+TEST_F(GamePlaySceneTest, ThePlayerStandsOnTheGroundAndAWallStandsAheadOfIt) {
+    Start();
+    const Corvane::FirstPersonController& controller = *Corvane::FirstPersonController::Instance;
+    const engine::Transform& body = HeroPlayerScript::Instance->transform();
+    for (int frame = 0; frame < 100; ++frame) engine_.Step(kDt);
+    const float standing = body.position().y;
+    for (int frame = 0; frame < 100; ++frame) engine_.Step(kDt);
+    EXPECT_TRUE(controller.Grounded);
+    EXPECT_FLOAT_EQ(body.position().y, standing);
+    EXPECT_NEAR(standing, 0, 0.1) << "the feet on the ground's top";
+
+    // The view opens along heading 90, +x, onto a wall.
+    const engine::Transform& eyes = HeroPlayerScript::Instance->MainCamera->transform();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({eyes.position(), eyes.forward()}, hit, 20));
+    EXPECT_EQ(hit.collider->gameObject().tag, "Wall");
+    EXPECT_GT(hit.distance, 3);
+
+    int walls = 0;
+    for (const auto& object : engine_.activeScene().objects())
+        if (object->CompareTag("Wall")) {
+            ++walls;
+            EXPECT_NE(object->GetComponent<engine::BoxCollider>(), nullptr) << object->name;
+        }
+    EXPECT_GE(walls, 5) << "four around the complex and the one ahead";
+}
+
+TEST_F(GamePlaySceneTest, OnTouchTheStickWalksThePlayerAndTheJumpButtonJumps) {
+    engine_.LoadSceneNow("GamePlay");
+    AdvancedGameManager::Instance->controllerType = Corvane::ControllerType::Mobile;
+    engine_.Step(kDt);
+    for (const auto& group : hud().Panels_Mobile) ASSERT_FALSE(group->activeSelf()) << "hidden on touch";
+    const Corvane::SimpleJoystick* stick = Corvane::SimpleJoystick::Instance.Get();
+    ASSERT_NE(stick, nullptr);
+    ASSERT_TRUE(stick->gameObject().activeInHierarchy()) << "the stick stays on touch";
+    ASSERT_TRUE(Corvane::Touchpad::Instance);
+    EXPECT_TRUE(Corvane::Touchpad::Instance->gameObject().activeInHierarchy());
+    ASSERT_TRUE(stick->JoystickBase && stick->Stick);
+    EXPECT_NE(stick->JoystickBase->GetComponent<engine::RectTransform>(), nullptr);
+    EXPECT_NE(stick->Stick->GetComponent<engine::RectTransform>(), nullptr);
+
+    engine::EventSystem::Reset();
+    const glm::vec2 rest = stick->Stick->GetComponent<engine::RectTransform>()->center;
+    ASSERT_EQ(engine::EventSystem::WidgetAt(rest), &stick->gameObject());
+    const engine::Transform& body = HeroPlayerScript::Instance->transform();
+    const glm::vec3 before = body.position();
+    engine::EventSystem::PointerDown(0, rest);
+    engine::EventSystem::PointerMove(0, rest + glm::vec2(0, stick->MovementRange));
+    for (int frame = 0; frame < 25; ++frame) engine_.Step(kDt);
+    engine::EventSystem::PointerUp(0, rest);
+    EXPECT_GT(body.position().x - before.x, 1) << "forward along heading 90";
+
+    GameObject* jump = engine_.FindActive("Button_Jump");
+    ASSERT_NE(jump, nullptr);
+    ASSERT_TRUE(jump->GetComponent<engine::Button>()->Click());
+    engine_.Step(kDt);
+    EXPECT_GT(Corvane::FirstPersonController::Instance->verticalVelocity(), 5);
+    EXPECT_EQ(engine::AudioJournal::CountOf("Audio_Jump"), 1u);
+    engine::EventSystem::Reset();
 }
 
 TEST_F(GamePlaySceneTest, TheEconomyManagerHasHungerThirstAndTheThreeActionKeys) {
@@ -129,7 +322,10 @@ TEST_F(GamePlaySceneTest, TheStageRegistryHoldsTenRootsWithFourGuidePointsAndOnl
         ASSERT_TRUE(registry.Levels[stage]);
         const GameObject& root = registry.Levels[stage]->gameObject();
         EXPECT_EQ(root.name, "Stage " + std::to_string(stage));
-        EXPECT_EQ(root.transform().childCount(), 4u);
+        // Children 0 to 3 are the guide points; the stage's items come after them.
+        ASSERT_GE(root.transform().childCount(), 4u);
+        for (std::size_t point = 0; point < 4; ++point)
+            EXPECT_EQ(root.transform().GetChild(point)->name(), root.name + " Point " + std::to_string(point));
         EXPECT_EQ(root.activeInHierarchy(), stage == 0);
         EXPECT_EQ(registry.IsStageActive(stage), stage == 0);
         EXPECT_NE(registry.StagePoint(stage, 3), nullptr);

@@ -1,0 +1,36 @@
+#include "game/inventory/inventory_seams.h"
+
+#include <utility>
+
+namespace Corvane {
+namespace {
+
+// Empty functions until the inventory connects.
+InventoryConnection& Connection() {
+    static InventoryConnection connection;
+    return connection;
+}
+
+} // namespace
+
+void ConnectInventory(InventoryConnection connection) { Connection() = std::move(connection); }
+
+void DisconnectInventory() { Connection() = {}; }
+
+PhysicalEquipmentDetails* FindInventoryEntry(const std::string& name) {
+    const InventoryConnection& connection = Connection();
+    return connection.findEntry ? connection.findEntry(name) : nullptr;
+}
+
+void RecoverIntoInventory(const std::string& name) {
+    if (const InventoryConnection& connection = Connection(); connection.recover) connection.recover(name);
+}
+
+void RemoveFromInventorySystem(engine::Transform& equipment, const std::string& name) {
+    if (const InventoryConnection& connection = Connection(); connection.removeFromSystem)
+        connection.removeFromSystem(equipment, name);
+}
+
+bool IsBeingPlaced(const engine::GameObject& /*object*/) { return false; }
+
+} // namespace Corvane

@@ -1,0 +1,37 @@
+#pragma once
+// Where the player's look-at loop reaches the inventory (InventoryManager) and
+// the placement (ObjectPlacing), which arrive later. Until the inventory
+// connects here, no entry is found and nothing goes back into storage.
+
+#include <functional>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/transform.h"
+
+namespace Corvane {
+
+class PhysicalEquipmentDetails;
+
+struct InventoryConnection {
+    // The equipment record of the first entry of `Inventories` with this Name, or null.
+    std::function<PhysicalEquipmentDetails*(const std::string& name)> findEntry;
+    // `Recover`: one of the kind back into storage.
+    std::function<void(const std::string& name)> recover;
+    // `RemovefromSystem`: the copy leaves the list of placed equipment and its stored slot is deleted.
+    std::function<void(engine::Transform& equipment, const std::string& name)> removeFromSystem;
+};
+
+// The inventory connects itself when it is created and disconnects when it goes.
+void ConnectInventory(InventoryConnection connection);
+void DisconnectInventory();
+
+PhysicalEquipmentDetails* FindInventoryEntry(const std::string& name);
+void RecoverIntoInventory(const std::string& name);
+void RemoveFromInventorySystem(engine::Transform& equipment, const std::string& name);
+
+// Whether the object still carries the placement component, that is, is being
+// placed; always false until placement exists.
+bool IsBeingPlaced(const engine::GameObject& object);
+
+} // namespace Corvane

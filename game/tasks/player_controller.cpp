@@ -1,0 +1,123 @@
+#include "game/tasks/player_controller.h"
+
+#include <array>
+#include <cstddef>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/physics/physics.h"
+
+namespace {
+
+constexpr std::array<float, 6> kDetourAngles = {45, -45, 90, -90, 135, -135};
+constexpr float kMapLineHeight = 0.05f;
+constexpr float kNoDirectionDistance = 0.00001f;
+constexpr glm::vec3 kUp = {0, 1, 0};
+
+void ResetLine(engine::LineRenderer& line, float width) {
+    line.startWidth = width;
+    line.endWidth = width;
+    line.SetPositionCount(0);
+}
+
+} // namespace
+
+void PlayerController::OnEnable() {
+    ins = this;
+    worldLine = GetComponent<engine::LineRenderer>();
+    if (worldLine) ResetLine(*worldLine, worldLineWidth);
+    else engine::Log::Error("PlayerController: '" + gameObject().name + "' has no LineRenderer for the guide line");
+    if (mapLine) ResetLine(*mapLine, mapLineWidth);
+    pathPoints.clear();
+}
+
+void PlayerController::LateUpdate() {
+    if (!target) {
+        ClearPath();
+        return;
+    }
+    CalculateSimplePath();
+    if (pathPoints.size() > 1) DrawPath();
+    else ClearPath();
+}
+
+void PlayerController::ClearTarget() {
+    target.Reset();
+    ClearPath();
+}
+
+void PlayerController::ClearPath() {
+    if (worldLine) worldLine->SetPositionCount(0);
+    if (mapLine) mapLine->SetPositionCount(0);
+    pathPoints.clear();
+}
+
+void PlayerController::CalculateSimplePath() {
+    pathPoints.clear();
+    const engine::Transform* goalTransform = target.Get();
+    if (!goalTransform) return;
+    glm::vec3 current = transform().position();
+    const glm::vec3 goal = goalTransform->position();
+    pathPoints.push_back(current);
+
+    for (int steps = 0; glm::distance(current, goal) > stepDistance && steps < maxPathPoints; ++steps) {
+        const glm::vec3 toGoal = goal - current;
+        const float distance = glm::length(toGoal);
+        const glm::vec3 direction = distance > kNoDirectionDistance ? toGoal / distance : glm::vec3(0);
+        const glm::vec3 next = current + direction * stepDistance;
+        if (IsPathClear(current, next)) {
+            current = next;
+        } else if (const std::optional<glm::vec3> detour = FindAvoidancePoint(current, direction)) {
+            current = *detour;
+        } else {
+            const glm::vec3 halfStep = current + direction * (stepDistance * 0.5f);
+            if (!IsPathClear(current, halfStep)) break; // walled in: the line ends here
+            current = halfStep;
+        }
+        pathPoints.push_back(current);
+    }
+    if (glm::distance(current, goal) <= stepDistance * 2) pathPoints.push_back(goal);
+}
+
+bool PlayerController::IsPathClear(glm::vec3 from, glm::vec3 to) const {
+    const glm::vec3 lift = kUp * pathfindingHeight;
+    return !engine::Physics::Linecast(from + lift, to + lift, obstacleLayer);
+}
+
+std::optional<glm::vec3> PlayerController::FindAvoidancePoint(glm::vec3 from, glm::vec3 originalDirection) const {
+    for (const float angle : kDetourAngles) {
+        const glm::vec3 turned = glm::angleAxis(glm::radians(angle), kUp) * originalDirection;
+        const glm::vec3 candidate = from + turned * avoidanceDistance;
+        if (IsPathClear(from, candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+void PlayerController::DrawPath() {
+    if (pathPoints.size() < 2) {
+        ClearPath();
+        return;
+    }
+    const int count = static_cast<int>(pathPoints.size());
+    if (worldLine) {
+        worldLine->SetPositionCount(count);
+        for (int i = 0; i < count; ++i) worldLine->SetPosition(i, pathPoints[static_cast<std::size_t>(i)]);
+    }
+    if (mapLine) {
+        mapLine->SetPositionCount(count);
+        for (int i = 0; i < count; ++i) {
+            const glm::vec3 point = pathPoints[static_cast<std::size_t>(i)];
+            mapLine->SetPosition(i, {point.x, kMapLineHeight, point.z});
+        }
+    }
+}
+
+const engine::MessageTable& PlayerController::Messages() const {
+    static const engine::MessageTable table = engine::MessageTable::Of<PlayerController>({
+        {"ClearTarget", &PlayerController::ClearTarget},
+        {"ClearPath", &PlayerController::ClearPath},
+    });
+    return table;
+}

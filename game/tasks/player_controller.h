@@ -1,0 +1,49 @@
+#pragma once
+// The guide line: a path from the player to `target` that steps around
+// obstacles, drawn in the world and, flattened, on the map. It moves nothing.
+// The path is rebuilt from scratch every frame, after every Update.
+
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/component.h"
+#include "engine/message_table.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/ref.h"
+#include "engine/render/line_renderer.h"
+#include "engine/transform.h"
+
+class PlayerController final : public engine::Behaviour {
+public:
+    static inline engine::Ref<PlayerController> ins; // the instance enabled last
+    engine::Ref<engine::LineRenderer> worldLine;     // the one on this object, taken when enabled
+    engine::Ref<engine::LineRenderer> mapLine;       // optional
+    std::vector<glm::vec3> pathPoints;
+    engine::Ref<engine::Transform> target; // none: no line
+    float worldLineWidth = 0.2f;
+    float mapLineWidth = 0.5f;
+    int obstacleLayer = engine::LayerMask::kAllLayers;
+    float pathfindingHeight = 1; // above both ends of every tested segment
+    float stepDistance = 2;
+    int maxPathPoints = 50; // most steps per frame
+    float avoidanceDistance = 1;
+
+    // Entry points for scene events.
+    void SetTarget(engine::Transform* newTarget) { target = newTarget; }
+    void ClearTarget();
+
+    void ClearPath();
+    void CalculateSimplePath();
+    bool IsPathClear(glm::vec3 from, glm::vec3 to) const;
+    // The first clear point one avoidance step from `from`, turned 45, -45,
+    // 90, -90, 135 or -135 degrees about the vertical from the blocked
+    // direction; none when all six are blocked.
+    std::optional<glm::vec3> FindAvoidancePoint(glm::vec3 from, glm::vec3 originalDirection) const;
+    void DrawPath();
+
+    void OnEnable() override;
+    void LateUpdate() override;
+    const engine::MessageTable& Messages() const override;
+};

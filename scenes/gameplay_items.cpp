@@ -1,0 +1,281 @@
+#include "scenes/gameplay_items.h"
+
+#include <string>
+#include <tuple>
+
+#include "engine/animation.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/ref.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/transform.h"
+#include "engine/ui/image.h"
+#include "game/core/enums.h"
+#include "game/player/bin_script.h"
+#include "game/player/box_script.h"
+#include "game/player/cabinet_script.h"
+#include "game/player/door_script.h"
+#include "game/player/drawer_script.h"
+#include "game/player/fps_hand_rotator.h"
+#include "game/player/gain_script.h"
+#include "game/player/game_manager.h"
+#include "game/player/item_script.h"
+#include "game/player/item_to_maintain_script.h"
+#include "game/player/key_script.h"
+#include "game/player/note_script.h"
+#include "game/player/outline_effect.h"
+
+namespace {
+
+using Corvane::Hand_Type;
+using Corvane::InteractionType;
+using Corvane::ItemScript;
+using Corvane::ItemType;
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+
+constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
+constexpr glm::vec3 kDoorLeaf = {0.2f, 2.2f, 1.1f}; // across x, so it faces the player's start
+constexpr int kGateKeyId = 1;
+constexpr float kDoorClipLength = 1.5f;
+constexpr float kDrawerClipLength = 0.6f;
+constexpr float kCabinetClipLength = 1;
+constexpr float kMachineHoldSteps = 8;
+constexpr float kBenchHoldSteps = 6;
+constexpr int kMoneyBagAmount = 250;
+
+// The gate stands far from the office door, so neither takes the other for its second leaf.
+constexpr glm::vec3 kGateLeftPosition = {-12, 1.1f, 8};
+constexpr glm::vec3 kGateRightPosition = {-12, 1.1f, 9.1f};
+// Two tables behind the start, either side of the office door, carry the small things.
+constexpr glm::vec3 kLeftTable = {-4, 0.45f, 2.5f};
+constexpr glm::vec3 kRightTable = {-4, 0.45f, -2.5f};
+constexpr glm::vec3 kTableSize = {1, 0.9f, 2.4f};
+constexpr float kOnTable = 0.6f; // from the table's centre up to a small item's
+constexpr glm::vec3 kSmall = {0.4f, 0.3f, 0.4f};
+
+struct ItemSpec {
+    std::string name;
+    ItemType type;
+    InteractionType interaction;
+    glm::vec3 position; // world, the collider's centre
+    glm::vec3 size;     // the collider's; a sphere takes the largest side as its diameter
+    Hand_Type neededHand = Hand_Type::Any;
+    bool sphere = false;
+};
+
+void AddLook(GameObject& object, const std::string& name) {
+    object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name)};
+}
+
+ItemScript& CreateItem(Scene& scene, Transform& stage, const ItemSpec& spec) {
+    GameObject& object = scene.CreateObject(spec.name, &stage);
+    object.tag = "Item";
+    object.layer = engine::LayerMask::NameToLayer("Default");
+    object.transform().SetPosition(spec.position);
+    if (spec.sphere) {
+        const float diameter = glm::max(spec.size.x, glm::max(spec.size.y, spec.size.z));
+        object.AddComponent<engine::SphereCollider>().radius = diameter / 2;
+    } else {
+        object.AddComponent<engine::BoxCollider>().size = spec.size;
+    }
+    AddLook(object, spec.name);
+    object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
+
+    auto& item = object.AddComponent<ItemScript>();
+    item.Name = spec.name;
+    item.itemType = spec.type;
+    item.interactionType = spec.interaction;
+    item.NeededHandType = spec.neededHand;
+    return item;
+}
+
+void CreateProp(Scene& scene, Transform& stage, const std::string& name, glm::vec3 position, glm::vec3 size) {
+    GameObject& prop = scene.CreateObject(name, &stage);
+    prop.transform().SetPosition(position);
+    prop.AddComponent<engine::BoxCollider>().size = size;
+    AddLook(prop, name);
+}
+
+// --- doors and keys ------------------------------------------------------------------
+
+Corvane::DoorScript& CreateDoor(Scene& scene, Transform& stage, const std::string& name, glm::vec3 position) {
+    ItemScript& item = CreateItem(scene, stage, {name, ItemType::Door, InteractionType::Open, position, kDoorLeaf});
+    auto& swing = item.gameObject().AddComponent<engine::Animation>();
+    swing.AddClip(engine::MakeAnimationClip("Custom_Animation_DoorLeft_Open", kDoorClipLength));
+    swing.AddClip(engine::MakeAnimationClip("Custom_Animation_DoorRight_Open", kDoorClipLength));
+    return item.gameObject().AddComponent<Corvane::DoorScript>();
+}
+
+void BuildDoors(Scene& scene, Transform& stage) {
+    for (auto [name, position, left] : {std::tuple{"Gate Left", kGateLeftPosition, true},
+                                        std::tuple{"Gate Right", kGateRightPosition, false}}) {
+        Corvane::DoorScript& leaf = CreateDoor(scene, stage, name, position);
+        leaf.leftDoor = left;
+        leaf.isLocked = true;
+        leaf.KeyID_ToOpen = kGateKeyId;
+        leaf.giveLockMessage = true;
+    }
+    CreateDoor(scene, stage, "Office Door", kOfficeDoorPosition);
+}
+
+// --- the tables: the key, the note and the small rewards ---------------------------------
+
+glm::vec3 OnTable(glm::vec3 table, float along) { return table + glm::vec3(0, kOnTable, along); }
+
+void BuildLeftTable(Scene& scene, Transform& stage) {
+    CreateProp(scene, stage, "Left Table", kLeftTable, kTableSize);
+    ItemScript& key =
+        CreateItem(scene, stage, {"Gate Key", ItemType::Key, InteractionType::Grab, OnTable(kLeftTable, 0.8f), kSmall});
+    key.gameObject().AddComponent<Corvane::KeyScript>().KeyID = kGateKeyId;
+
+    ItemScript& note = CreateItem(
+        scene, stage, {"Welcome Note", ItemType::Note, InteractionType::Read, OnTable(kLeftTable, 0), kSmall});
+    auto& text = note.gameObject().AddComponent<Corvane::NoteScript>();
+    text.noteText = "Welcome, caretaker! The gate key is on this table and the broom leans by the dusty machine.";
+    text.meshRenderer = note.GetComponent<engine::MeshRenderer>();
+
+    CreateItem(scene, stage, {"Med Kit", ItemType::MedKit, InteractionType::Grab, OnTable(kLeftTable, -0.8f), kSmall});
+}
+
+void BuildRightTable(Scene& scene, Transform& stage) {
+    CreateProp(scene, stage, "Right Table", kRightTable, kTableSize);
+    ItemScript& bag = CreateItem(
+        scene, stage, {"Money Bag", ItemType::MoneyBag, InteractionType::Grab, OnTable(kRightTable, -0.8f), kSmall});
+    auto& gain = bag.gameObject().AddComponent<Corvane::GainScript>();
+    gain.type = Corvane::CollactableType::Money;
+    gain.amount = kMoneyBagAmount;
+
+    CreateItem(scene, stage, {"Burger", ItemType::Food, InteractionType::Grab, OnTable(kRightTable, 0), kSmall});
+    CreateItem(scene, stage, {"Soda", ItemType::Drink, InteractionType::Grab, OnTable(kRightTable, 0.8f), kSmall});
+}
+
+// --- a drawer and a cabinet, each holding something ----------------------------------------
+
+// Kept out of its container's object, so the container's highlight leaves it alone.
+engine::Ref<GameObject> CreateInnerItem(Scene& scene, Transform& stage, const ItemSpec& spec) {
+    return &CreateItem(scene, stage, spec).gameObject();
+}
+
+void BuildContainers(Scene& scene, Transform& stage) {
+    constexpr glm::vec3 drawerPosition = {-2, 0.6f, -3.46f};
+    ItemScript& drawer = CreateItem(
+        scene, stage, {"Desk Drawer", ItemType::Drawer, InteractionType::Open, drawerPosition, {1, 0.4f, 0.6f}});
+    auto& slide = drawer.gameObject().AddComponent<engine::Animation>();
+    slide.AddClip(engine::MakeAnimationClip("DrawerOpen", kDrawerClipLength));
+    slide.AddClip(engine::MakeAnimationClip("DrawerClose", kDrawerClipLength));
+    // Just in front of the drawer, so once it is open the ray finds the rose first.
+    const glm::vec3 rosePosition = drawerPosition + glm::vec3(0.2f, 0.15f, 0.4f);
+    drawer.gameObject().AddComponent<Corvane::DrawerScript>().itemInDrawer = CreateInnerItem(
+        scene, stage, {"Rose", ItemType::Flower, InteractionType::Grab, rosePosition, {0.3f, 0.2f, 0.3f}});
+
+    constexpr glm::vec3 cabinetPosition = {-2, 1.7f, -3.46f};
+    ItemScript& cabinet = CreateItem(scene, stage,
+                                     {"Wall Cabinet", ItemType::Cabinet, InteractionType::Open, cabinetPosition,
+                                      {0.9f, 0.9f, 0.9f}, Hand_Type::Any, true});
+    auto& doors = cabinet.gameObject().AddComponent<engine::Animation>();
+    doors.AddClip(engine::MakeAnimationClip("Open", kCabinetClipLength));
+    cabinet.gameObject().AddComponent<Corvane::CabinetScript>().itemInCabinet = CreateInnerItem(
+        scene, stage, {"Bandages", ItemType::MedKit, InteractionType::Grab, cabinetPosition, {0.3f, 0.2f, 0.3f}});
+}
+
+// --- rubbish and the bin ---------------------------------------------------------------------
+
+void CreateCarryable(Scene& scene, Transform& stage, const std::string& name, glm::vec3 position, float side) {
+    ItemScript& item = CreateItem(scene, stage, {name, ItemType::Box, InteractionType::Carry, position, glm::vec3(1)});
+    // The collider stays a unit cube: the box's scale sizes it, and carrying halves that.
+    item.transform().localScale = glm::vec3(side);
+    item.gameObject().AddComponent<engine::Rigidbody>();
+    item.gameObject().AddComponent<Corvane::BoxScript>();
+}
+
+engine::Ref<GameObject> CreateBinStage(Scene& scene, Transform& bin, const std::string& name, float height) {
+    GameObject& stage = scene.CreateObject(name, &bin);
+    stage.transform().localPosition = {0, height, 0};
+    AddLook(stage, name);
+    // Shown as the bin fills.
+    stage.SetActive(false);
+    return &stage;
+}
+
+void BuildRubbish(Scene& scene, Transform& stage) {
+    CreateCarryable(scene, stage, "Box", kBoxPosition, 0.6f);
+    CreateCarryable(scene, stage, "Plastic Barrel Trash", {3, 0.35f, -3.5f}, 0.7f);
+
+    ItemScript& bin =
+        CreateItem(scene, stage, {"Bin", ItemType::Bin, InteractionType::None, kBinPosition, {1.6f, 1.5f, 1.6f}});
+    bin.GetComponent<engine::BoxCollider>()->isTrigger = true;
+    auto& stages = bin.gameObject().AddComponent<Corvane::BinScript>();
+    Transform& binTransform = bin.transform();
+    stages.Boxes = {CreateBinStage(scene, binTransform, "Bin Boxes 1", -0.4f),
+                    CreateBinStage(scene, binTransform, "Bin Boxes 2", 0)};
+    stages.trashBags = {CreateBinStage(scene, binTransform, "Bin Bags 1", -0.4f),
+                        CreateBinStage(scene, binTransform, "Bin Bags 2", 0)};
+}
+
+// --- cleaning and mending --------------------------------------------------------------------
+
+// The bar above the item that empties while the player holds the interact key.
+engine::Image& CreateFillBar(Scene& scene, ItemScript& item) {
+    GameObject& bar = scene.CreateObject(item.Name + " Fill", &item.transform());
+    bar.transform().localPosition = {0, 1.3f, 0};
+    auto& image = bar.AddComponent<engine::Image>();
+    bar.SetActive(false);
+    return image;
+}
+
+void CreateMaintenanceItem(Scene& scene, Transform& stage, const ItemSpec& spec, float holdSteps) {
+    ItemScript& item = CreateItem(scene, stage, spec);
+    item.gameObject().AddComponent<Corvane::ItemToMaintainScript>().durationForMaintain = holdSteps;
+    item.imageToFill = &CreateFillBar(scene, item);
+}
+
+void BuildMaintenance(Scene& scene, Transform& stage) {
+    CreateMaintenanceItem(scene, stage,
+                          {"Dusty Machine", ItemType::ItemToMaintain, InteractionType::Clean, kDustyMachinePosition,
+                           {1.5f, 2, 1.5f}, Hand_Type::Clean},
+                          kMachineHoldSteps);
+    CreateMaintenanceItem(scene, stage,
+                          {"Broken Bench", ItemType::ItemToMaintain, InteractionType::Build, {-2, 0.5f, 3.46f},
+                           {1.6f, 1, 0.6f}, Hand_Type::Build},
+                          kBenchHoldSteps);
+
+    // Taking the broom from beside the machine puts it in hand.
+    ItemScript& broom = CreateItem(
+        scene, stage, {"Broom", ItemType::Flower, InteractionType::Grab, kBroomPosition, {0.6f, 1.8f, 0.6f}});
+    broom.eventToInvokeWhenInteract.AddListener([] {
+        if (auto* hands = Corvane::FPSHandRotator::Instance.Get()) hands->Switch_Hand(Hand_Type::Clean);
+    });
+}
+
+Transform* FirstStageRoot(Scene& scene) {
+    const auto* registry = scene.FindObjectOfType<GameManager>();
+    if (!registry || registry->Levels.empty() || !registry->Levels[0]) return nullptr;
+    return &registry->Levels[0]->transform();
+}
+
+} // namespace
+
+void BuildGameplayItems(Scene& scene) {
+    Transform* stageRoot = FirstStageRoot(scene);
+    if (!stageRoot) {
+        engine::Log::Error("GamePlay: no stage 0 root in the stage registry to hold the items");
+        return;
+    }
+    // One group after the stage's guide points, which keep their child indices.
+    GameObject& group = scene.CreateObject("Stage 0 Items", stageRoot);
+    group.transform().SetPosition(glm::vec3(0));
+    Transform* stage = &group.transform();
+    BuildDoors(scene, *stage);
+    BuildLeftTable(scene, *stage);
+    BuildRightTable(scene, *stage);
+    BuildContainers(scene, *stage);
+    BuildRubbish(scene, *stage);
+    BuildMaintenance(scene, *stage);
+}

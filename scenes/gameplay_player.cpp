@@ -1,0 +1,118 @@
+#include "scenes/gameplay_player.h"
+
+#include <glm/glm.hpp>
+
+#include "engine/animation.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "game/player/camera_script.h"
+#include "game/player/fps_hand_rotator.h"
+#include "game/player/hero_player_script.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+// The capsule stands on the rig's origin, at the feet.
+constexpr float kBodyHeight = 2;
+constexpr float kBodyRadius = 0.5f;
+constexpr glm::vec3 kBodyCenter = {0, kBodyHeight / 2, 0};
+constexpr float kEyeHeight = 1.6f;
+constexpr glm::vec3 kHandsOffset = {0.25f, -0.3f, 0.5f}; // from the eyes
+
+// The capsule the controller moves, and the same shape for triggers and the
+// bodies the player pushes.
+void AddBody(GameObject& player, Corvane::HeroPlayerScript& hero) {
+    auto& mover = player.AddComponent<engine::CharacterController>();
+    mover.center = kBodyCenter;
+    mover.height = kBodyHeight;
+    mover.radius = kBodyRadius;
+    hero.characterController = &mover;
+
+    auto& capsule = player.AddComponent<engine::CapsuleCollider>();
+    capsule.center = kBodyCenter;
+    capsule.height = kBodyHeight;
+    capsule.radius = kBodyRadius;
+    hero.CapsuleCollider = &capsule;
+
+    // Follows the transform the controller moves; forces never move the player.
+    auto& body = player.AddComponent<engine::Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+}
+
+void AddToolModel(Scene& scene, const char* name, const char* clip, float length, engine::Transform& hands,
+                  engine::Ref<GameObject>& field) {
+    GameObject& model = scene.CreateObject(name, &hands);
+    auto& animation = model.AddComponent<engine::Animation>();
+    animation.clip = engine::MakeAnimationClip(clip, length);
+    // Empty hands until a tool is picked.
+    model.SetActive(false);
+    field = &model;
+}
+
+// The hands ride on the camera so that they follow the view's pitch; the
+// rotator lives on the body, so hiding the hands does not stop a pending switch.
+GameObject& BuildHands(Scene& scene, GameObject& player, GameObject& mainCamera) {
+    GameObject& hands = scene.CreateObject("FPSHands", &mainCamera.transform());
+    hands.transform().localPosition = kHandsOffset;
+    auto& handBob = hands.AddComponent<engine::Animation>();
+    handBob.clip = engine::MakeAnimationClip("HandBob", 0.5f, true);
+
+    auto& rotator = player.AddComponent<Corvane::FPSHandRotator>();
+    rotator.Hands_Parent = &hands;
+    AddToolModel(scene, "Wrench", "WrenchWork", 0.8f, hands.transform(), rotator.Wrench);
+    AddToolModel(scene, "Hammer", "HammerWork", 0.6f, hands.transform(), rotator.Hammer);
+    AddToolModel(scene, "Broom", "BroomWork", 1.0f, hands.transform(), rotator.Broom);
+    return hands;
+}
+
+GameObject& BuildMainCamera(Scene& scene, GameObject& player) {
+    GameObject& camera = scene.CreateObject("Main Camera", &player.transform());
+    camera.tag = "MainCamera";
+    camera.transform().localPosition = {0, kEyeHeight, 0};
+    camera.AddComponent<engine::Camera>();
+    auto& look = camera.AddComponent<Corvane::CameraScript>();
+    look.viewTarget = &player.transform();
+    // Movement and look stay off until the economy manager starts the day.
+    look.SetEnabled(false);
+    camera.SetActive(false);
+    return camera;
+}
+
+} // namespace
+
+PlayerObjects BuildPlayer(Scene& scene) {
+    GameObject& player = scene.CreateObject("Player");
+    player.tag = "Player";
+    // Out of the ground layers, so the ground check never finds the player itself.
+    player.layer = engine::LayerMask::NameToLayer("Player");
+    player.transform().localPosition = kPlayerSpawn;
+    auto& hero = player.AddComponent<Corvane::HeroPlayerScript>();
+
+    auto& controller = player.AddComponent<Corvane::FirstPersonController>();
+    controller.SetEnabled(false);
+    controller.GroundLayers = engine::LayerMask::GetMask({"Default", "Ground"});
+    hero.firstPersonController = &controller;
+    AddBody(player, hero);
+
+    auto& footsteps = player.AddComponent<engine::AudioSource>();
+    footsteps.clip = engine::MakeAudioClip("Footstep", 0.35f);
+    controller.audioSourceWalk = &footsteps;
+
+    GameObject& camera = BuildMainCamera(scene, player);
+    controller.Camera = &camera;
+    hero.MainCamera = &camera;
+
+    GameObject& hands = BuildHands(scene, player, camera);
+    hero.FPSHands = &hands;
+    controller.animation_Hand = hands.GetComponent<engine::Animation>();
+    return {player, camera, controller};
+}

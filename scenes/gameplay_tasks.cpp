@@ -1,0 +1,174 @@
+#include "scenes/gameplay_tasks.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/prefab.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/transform.h"
+#include "engine/ui/graphic.h"
+#include "game/hud/game_canvas.h"
+#include "game/player/game_manager.h"
+#include "game/player/hero_player_script.h"
+#include "game/tasks/particle_off.h"
+#include "game/tasks/player_controller.h"
+#include "game/tasks/task_item.h"
+#include "game/tasks/task_item_ui.h"
+#include "game/tasks/task_manager.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+
+using Corvane::TaskItem;
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+
+constexpr std::size_t kGuidePoint = 1;
+// A flat pad on the ground: the player's capsule walks into it, while the
+// look-at ray, which sees triggers too, passes over it.
+constexpr glm::vec3 kDestinationTriggerSize = {1.6f, 0.4f, 1.6f};
+// Where the first task's guide leads: in front of the dusty machine, near the start.
+constexpr glm::vec3 kFirstGuidePoint = {0, 0, 2};
+
+constexpr UiRect kTaskPanelRect = {{230, 800}, {420, 160}};
+constexpr UiRect kRowRect = {{230, 840}, {400, 64}};
+constexpr UiRect kRowIconRect = {{60, 840}, {56, 56}};
+constexpr UiRect kRowTextRect = {{250, 840}, {280, 56}};
+constexpr UiRect kRowBadgeRect = {{400, 840}, {44, 44}};
+constexpr glm::vec4 kRowColor = {0.08f, 0.1f, 0.12f, 0.85f};
+constexpr glm::vec4 kBadgeColor = {0.95f, 0.6f, 0.1f, 1};
+
+struct TaskSpec {
+    const char* title;
+    const char* description;
+    const char* objective;
+    int totalAmount;
+    int coins;
+};
+
+// Task n lives in stage root n - 1: stage 1 holds the shop and a decoration,
+// stage 3 the bin, stage 5 a poster board, stage 6 the civilians, stage 7 the
+// main building and stage 8 its ground floor.
+const TaskSpec kTasks[] = {
+    {"Clean the machine", "Take the broom and clean the dusty machine", "Dusty Machine", 1, 100},
+    {"Decorate", "Buy a decoration from the seller and place it", "Decoration", 1, 150},
+    {"Mend", "Build what is broken with the hammer", "Build", 2, 150},
+    {"Rubbish", "Carry the rubbish to the bin", "Carry", 2, 150},
+    {"Clean up", "Clean three dirty things with the broom", "Clean", 3, 200},
+    {"Poster", "Buy a poster and put it up on a board", "Poster", 1, 200},
+    {"Visitors", "Talk to two visitors", "Talk", 2, 250},
+    {"Main building", "Paint the main building", "PaintBuilding", 1, 300},
+    {"Ground floor", "Paint the ground floor of the main building", "GroundFloorPaint", 1, 400},
+};
+constexpr int kTaskCount = static_cast<int>(std::size(kTasks));
+
+engine::SpriteRef MakeSprite(std::string name) {
+    return std::make_shared<const engine::Sprite>(engine::Sprite{std::move(name)});
+}
+
+std::vector<Corvane::TaskItemRef> MakeTasks() {
+    std::vector<Corvane::TaskItemRef> tasks;
+    for (int index = 0; index < kTaskCount; ++index) {
+        const TaskSpec& spec = kTasks[index];
+        auto task = std::make_shared<TaskItem>();
+        task->ID = index + 1;
+        task->Title = spec.title;
+        task->Description = spec.description;
+        task->Icon = MakeSprite("TaskIcon" + std::to_string(task->ID));
+        task->ObjectiveName = spec.objective;
+        task->TotalAmount = spec.totalAmount;
+        task->Amount = spec.totalAmount;
+        task->CoinAmount = spec.coins;
+        // The ninth names the first, so the list starts again after it.
+        task->NextTaskIDToAssign = task->ID % kTaskCount + 1;
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+// The row the task panel copies: the icon, the description, and the counter on its badge.
+engine::PrefabRef MakeRowTemplate() {
+    return std::make_shared<engine::Prefab>("TaskRow", [](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& rowObject = CreateImage(scene, "TaskRow", parent, kRowRect, kRowColor).gameObject();
+        auto& row = rowObject.AddComponent<Corvane::TaskItemUI>();
+        row.Image = &CreateImage(scene, "Image", &rowObject.transform(), kRowIconRect);
+        row.Description = &CreateText(scene, "Description", &rowObject.transform(), kRowTextRect);
+        row.Counter_Image = &CreateImage(scene, "Counter_Image", &rowObject.transform(), kRowBadgeRect, kBadgeColor);
+        row.Counter_Text = &CreateText(scene, "Counter_Text", &row.Counter_Image->transform(), kRowBadgeRect);
+        return rowObject;
+    });
+}
+
+// The line drawn through the world rides on the player; its flat copy is for the map view.
+PlayerController& BuildGuideLine(Scene& scene, Corvane::HeroPlayerScript& hero) {
+    GameObject& line = scene.CreateObject("GuideLine", &hero.transform());
+    line.AddComponent<engine::LineRenderer>().sharedMaterials = {engine::MakeMaterial("GuideLine")};
+    auto& guide = line.AddComponent<PlayerController>();
+    // Walls and items stand on the default layer; the ground and the player do not block.
+    guide.obstacleLayer = engine::LayerMask::GetMask({"Default"});
+
+    auto& mapLine = scene.CreateObject("GuideLine_Map").AddComponent<engine::LineRenderer>();
+    mapLine.sharedMaterials = {engine::MakeMaterial("GuideLineMap")};
+    guide.mapLine = &mapLine;
+    return guide;
+}
+
+// Every stage's guide target gets a trigger that the player walks into.
+void BuildGuideDestinations(Scene& scene, const GameManager& stages) {
+    for (std::size_t index = 0; index < stages.Levels.size(); ++index) {
+        const Levels* root = stages.Levels[index].Get();
+        const bool hasPoint = root && root->transform().childCount() > kGuidePoint;
+        Transform* point = hasPoint ? root->transform().GetChild(kGuidePoint) : nullptr;
+        if (!point) {
+            engine::Log::Error("GamePlay: stage root " + std::to_string(index) + " has no guide target");
+            continue;
+        }
+        if (index == 0) point->SetPosition(kFirstGuidePoint);
+        GameObject& destination = scene.CreateObject("GuideDestination", point);
+        // Out of the default casts and the guide line's own.
+        destination.layer = engine::LayerMask::NameToLayer("Ignore Raycast");
+        auto& trigger = destination.AddComponent<engine::BoxCollider>();
+        trigger.isTrigger = true;
+        trigger.size = kDestinationTriggerSize;
+        trigger.center = {0, kDestinationTriggerSize.y / 2, 0};
+        destination.AddComponent<ParticleOff>();
+    }
+}
+
+GameObject& BuildTaskPanel(Scene& scene, Corvane::GameCanvas& hud) {
+    Transform* parent = hud.Panel_GameUI ? &hud.Panel_GameUI->transform() : &hud.transform();
+    return CreateUiObject(scene, "Panel_Task", parent, kTaskPanelRect);
+}
+
+} // namespace
+
+void BuildGameplayTasks(Scene& scene) {
+    auto* stages = scene.FindObjectOfType<GameManager>(true);
+    auto* hud = scene.FindObjectOfType<Corvane::GameCanvas>(true);
+    auto* hero = scene.FindObjectOfType<Corvane::HeroPlayerScript>(true);
+    if (!stages || !hud || !hero) {
+        engine::Log::Error("GamePlay: the task list needs the stage registry, the HUD and the player; it is left out");
+        return;
+    }
+    PlayerController& guide = BuildGuideLine(scene, *hero);
+    BuildGuideDestinations(scene, *stages);
+
+    auto& manager = scene.CreateObject("TaskManager").AddComponent<Corvane::TaskManager>();
+    manager.Tasks = MakeTasks();
+    manager.TaskTemplate = MakeRowTemplate();
+    manager.Panel_Task = &BuildTaskPanel(scene, *hud);
+    manager.Sprite_Tick = MakeSprite("Tick");
+    manager.gameManager = stages;
+    manager.playerController = &guide;
+}

@@ -1,0 +1,52 @@
+#include "scenes/gameplay_world.h"
+
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "engine/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/transform.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The ground's top is at y = 0; the stages lie within x in [-45, 45] and z in [-30, 30].
+constexpr glm::vec3 kGroundSize = {120, 1, 90};
+constexpr float kWallHeight = 4;
+constexpr float kWallThickness = 1;
+constexpr float kHalfWidthX = 55; // where the outer walls stand
+constexpr float kHalfWidthZ = 40;
+constexpr float kLobbyWallLength = 8;
+
+GameObject& CreateBox(engine::Scene& scene, std::string name, glm::vec3 center, glm::vec3 size) {
+    GameObject& object = scene.CreateObject(std::move(name));
+    object.transform().localPosition = center;
+    object.AddComponent<engine::BoxCollider>().size = size;
+    return object;
+}
+
+void CreateWall(engine::Scene& scene, std::string name, glm::vec3 footCenter, glm::vec3 size) {
+    GameObject& wall = CreateBox(scene, std::move(name), footCenter + glm::vec3(0, size.y / 2, 0), size);
+    wall.tag = "Wall";
+}
+
+} // namespace
+
+void BuildGroundAndWalls(engine::Scene& scene) {
+    GameObject& ground = CreateBox(scene, "Ground", {0, -kGroundSize.y / 2, 0}, kGroundSize);
+    ground.layer = engine::LayerMask::NameToLayer("Ground");
+
+    const glm::vec3 alongX = {2 * kHalfWidthX + kWallThickness, kWallHeight, kWallThickness};
+    const glm::vec3 alongZ = {kWallThickness, kWallHeight, 2 * kHalfWidthZ + kWallThickness};
+    CreateWall(scene, "Wall_North", {0, 0, kHalfWidthZ + kWallThickness / 2}, alongX);
+    CreateWall(scene, "Wall_South", {0, 0, -kHalfWidthZ - kWallThickness / 2}, alongX);
+    CreateWall(scene, "Wall_East", {kHalfWidthX + kWallThickness / 2, 0, 0}, alongZ);
+    CreateWall(scene, "Wall_West", {-kHalfWidthX - kWallThickness / 2, 0, 0}, alongZ);
+    // The lobby's back wall, across the view the player starts with.
+    CreateWall(scene, "Wall_Lobby", {kLobbyWallFaceX + kWallThickness / 2, 0, 0},
+               {kWallThickness, kWallHeight, kLobbyWallLength});
+}

@@ -1,0 +1,255 @@
+// Placed equipment the player looks at: its grab and repair hints, the repair
+// paid from the player's money, and taking it back into the inventory. The
+// inventory is not built yet, so a small stand-in connects in its place.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/game_object.h"
+#include "engine/key_code.h"
+#include "engine/objects.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ref.h"
+#include "game/inventory/inventory_seams.h"
+#include "game/inventory/physical_equipment_details.h"
+#include "tests/game/player/hero_interaction_fixture.h"
+
+namespace Corvane::testing {
+namespace {
+
+constexpr int kRepairPrice = 150;
+
+// What the inventory was asked to do, and its one entry: a pump repaired for 150.
+struct InventoryStandIn {
+    std::vector<std::string> recovered;
+    std::vector<std::string> removed;
+    engine::Ref<PhysicalEquipmentDetails> pumpEntry;
+};
+
+class HeroEquipmentTest : public HeroInteractionFixture {
+protected:
+    void SetUp() override {
+        LoadItemsScene();
+        auto& entry = engine_.CreateObject("Pump Template").AddComponent<PhysicalEquipmentDetails>();
+        entry.Name = "Pump";
+        entry.RepairingPrice = kRepairPrice;
+        inventory_.pumpEntry = &entry;
+        ConnectInventory({[this](const std::string& name) -> PhysicalEquipmentDetails* {
+                              return name == "Pump" ? inventory_.pumpEntry.Get() : nullptr;
+                          },
+                          [this](const std::string& name) { inventory_.recovered.push_back(name); },
+                          [this](engine::Transform& equipment, const std::string& name) {
+                              inventory_.removed.push_back(equipment.gameObject().name + ":" + name);
+                          }});
+    }
+    void TearDown() override { DisconnectInventory(); }
+
+    // Placed equipment, tagged "Item", without an item of its own.
+    PhysicalEquipmentDetails& Placed(const std::string& name, int health, glm::vec3 position,
+                                     EquipmentType type = EquipmentType::Decoration) {
+        engine::GameObject& object = engine_.CreateObject(name + " Placed");
+        object.tag = "Item";
+        object.transform().SetPosition(position);
+        object.AddComponent<engine::BoxCollider>();
+        auto& details = object.AddComponent<PhysicalEquipmentDetails>();
+        details.Name = name;
+        details.Health = health;
+        details.TotalHealth = 100;
+        details.equipmentType = type;
+        return details;
+    }
+    PhysicalEquipmentDetails& PumpAhead(int health) { return Placed("Pump", health, AtHeading(kStartHeading, 3)); }
+
+    int Money() { return store().GetInt("Money", 1000); }
+    void SetMoney(int money) { store().SetInt("Money", money); }
+    bool RepairHintShown() { return canvas().Text_RepairHint->gameObject().activeSelf(); }
+    bool GrabHintShown() { return canvas().Text_GrabHint->gameObject().activeSelf(); }
+
+    InventoryStandIn inventory_;
+};
+
+// --- repair ------------------------------------------------------------------------------------
+
+struct RepairCase {
+    std::string name;
+    bool byKey; // the repair key's release, else the scene control's Repair()
+    int money;
+    int health;
+    Hand_Type tool;
+    std::string kind; // the equipment's name; only "Pump" has an inventory entry
+    int moneyAfter;
+    int healthAfter;
+    std::string notice;
+};
+void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.name; }
+
+class HeroRepairTest : public HeroEquipmentTest, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(HeroRepairTest, ARepairWithTheWrenchPaysItsPriceFromTheMoney) {
+    const RepairCase& c = GetParam();
+    SetMoney(c.money);
+    Hold(c.tool);
+    PhysicalEquipmentDetails& equipment = Placed(c.kind, c.health, AtHeading(kStartHeading, 3));
+    Frames(1);
+    ASSERT_EQ(Player().GrableObject.Get(), &equipment);
+
+    if (c.byKey) Tap(engine::KeyCode::R);
+    else Player().Repair();
+    Frames(1);
+
+    EXPECT_EQ(Money(), c.moneyAfter);
+    EXPECT_EQ(equipment.Health, c.healthAfter);
+    EXPECT_EQ(Notice(), c.notice);
+    const bool repaired = c.healthAfter == 100 && c.health < 100;
+    EXPECT_EQ(store().GetInt(equipment.HealthKey(), -1), repaired ? 100 : -1);
+    EXPECT_EQ(RepairHintShown(), c.healthAfter < 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeroRepairTest,
+    ::testing::Values(RepairCase{"KeyPaysThePrice", true, 200, 40, Hand_Type::Repair, "Pump", 50, 100, ""},
+                      RepairCase{"KeyWithoutEnoughMoney", true, 100, 40, Hand_Type::Repair, "Pump", 100, 40,
+                                 "Insufficent Money!"},
+                      RepairCase{"KeyWithTheWrongTool", true, 200, 40, Hand_Type::Build, "Pump", 200, 40,
+                                 "Repair Needed!"},
+                      RepairCase{"KeyOnAKindNotInTheInventory", true, 200, 40, Hand_Type::Repair, "Swing", 200, 40, ""},
+                      RepairCase{"KeyAtFullHealth", true, 200, 100, Hand_Type::Repair, "Pump", 200, 100, ""},
+                      RepairCase{"ControlPaysThePrice", false, 150, 40, Hand_Type::Repair, "Pump", 0, 100, ""},
+                      RepairCase{"ControlWithoutEnoughMoney", false, 149, 40, Hand_Type::Repair, "Pump", 149, 40,
+                                 "Insufficent Money!"},
+                      RepairCase{"ControlWithTheWrongTool", false, 200, 40, Hand_Type::Free, "Pump", 200, 40,
+                                 "Repair Needed!"},
+                      // Nothing to repair, so nothing is charged.
+                      RepairCase{"ControlAtFullHealth", false, 200, 100, Hand_Type::Repair, "Pump", 200, 100, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(HeroEquipmentTest, TheControlsDoNothingWithNoEquipmentLookedAt) {
+    Hold(Hand_Type::Repair);
+    Frames(1);
+
+    Player().Repair();
+    Player().GrabBack();
+    Frames(1);
+
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(inventory_.recovered, Names{});
+    EXPECT_EQ(Heard("Item_Grab"), 0u);
+}
+
+// --- taking it back ------------------------------------------------------------------------------
+
+struct GrabBackCase {
+    std::string name;
+    bool byKey; // the grab key's press, else the scene control's GrabBack()
+    EquipmentType type;
+};
+void PrintTo(const GrabBackCase& c, std::ostream* os) { *os << c.name; }
+
+class HeroGrabBackTest : public HeroEquipmentTest, public ::testing::WithParamInterface<GrabBackCase> {};
+
+TEST_P(HeroGrabBackTest, TakingEquipmentBackStoresItRemovesItAndCountsItsObjectiveBack) {
+    const GrabBackCase& c = GetParam();
+    const engine::Ref<PhysicalEquipmentDetails> equipment =
+        &Placed("Bench", 100, AtHeading(kStartHeading, 3), c.type);
+    Frames(1);
+    ASSERT_TRUE(GrabHintShown());
+
+    if (c.byKey) Tap(engine::KeyCode::G);
+    else Player().GrabBack();
+    Frames(1);
+
+    EXPECT_FALSE(equipment);
+    EXPECT_FALSE(Player().GrableObject);
+    EXPECT_FALSE(GrabHintShown());
+    EXPECT_EQ(inventory_.recovered, Names{"Bench"});
+    EXPECT_EQ(inventory_.removed, Names{"Bench Placed:Bench"});
+    EXPECT_EQ(log_.Count("Objective undone: " + std::string(ToString(c.type))), 1);
+    EXPECT_EQ(Heard("Item_Grab"), 1u);
+    EXPECT_EQ(Errors(), Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeroGrabBackTest,
+                         ::testing::Values(GrabBackCase{"DecorationByKey", true, EquipmentType::Decoration},
+                                           GrabBackCase{"PosterByKey", true, EquipmentType::Poster},
+                                           GrabBackCase{"DecorationByControl", false, EquipmentType::Decoration}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(HeroEquipmentTest, WithoutTheInventoryTakingBackStillRemovesThePieceAndCountsBack) {
+    DisconnectInventory();
+    const engine::Ref<PhysicalEquipmentDetails> equipment = &PumpAhead(100);
+    Frames(1);
+
+    Tap(engine::KeyCode::G);
+
+    EXPECT_FALSE(equipment);
+    EXPECT_EQ(log_.Count("Objective undone: Decoration"), 1);
+}
+
+// --- the hints ------------------------------------------------------------------------------------
+
+enum class Change { ToEquipmentAtFullHealth, ToTheSky, RemovedWithAWallBehind };
+
+struct HintCase {
+    std::string name;
+    Change change;
+};
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+
+class HeroRepairHintTest : public HeroEquipmentTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(HeroRepairHintTest, GoesWheneverTheEquipmentLookedAtChangesOrGoes) {
+    PhysicalEquipmentDetails& worn = PumpAhead(40);
+    Frames(1);
+    ASSERT_TRUE(RepairHintShown());
+    ASSERT_TRUE(GrabHintShown());
+
+    switch (GetParam().change) {
+    case Change::ToEquipmentAtFullHealth:
+        Placed("Swing", 100, AtHeading(0, 3));
+        TurnTo(0);
+        ASSERT_EQ(Player().GrableObject->Name, "Swing");
+        EXPECT_TRUE(GrabHintShown());
+        break;
+    case Change::ToTheSky:
+        TurnTo(180);
+        EXPECT_FALSE(GrabHintShown());
+        break;
+    case Change::RemovedWithAWallBehind: {
+        // The ray then hits the wall, which changes nothing by itself.
+        engine::GameObject& wall = engine_.CreateObject("Wall");
+        wall.transform().SetPosition(AtHeading(kStartHeading, 5));
+        wall.AddComponent<engine::BoxCollider>().size = {1, 4, 4};
+        engine::Destroy(worn.gameObject());
+        Frames(2);
+        EXPECT_FALSE(Player().GrableObject);
+        EXPECT_FALSE(GrabHintShown());
+        break;
+    }
+    }
+    EXPECT_FALSE(RepairHintShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, HeroRepairHintTest,
+                         ::testing::Values(HintCase{"ToEquipmentAtFullHealth", Change::ToEquipmentAtFullHealth},
+                                           HintCase{"ToTheSky", Change::ToTheSky},
+                                           HintCase{"RemovedWithAWallBehind", Change::RemovedWithAWallBehind}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(HeroEquipmentTest, LookingFromWornEquipmentToAnotherWornPieceShowsTheRepairHintForTheNewOne) {
+    PumpAhead(40);
+    Placed("Swing", 10, AtHeading(0, 3));
+    Frames(1);
+
+    TurnTo(0);
+
+    EXPECT_EQ(Player().GrableObject->Name, "Swing");
+    EXPECT_TRUE(RepairHintShown());
+}
+
+} // namespace
+} // namespace Corvane::testing
