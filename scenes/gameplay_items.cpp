@@ -74,25 +74,25 @@ void AddLook(GameObject& object, const std::string& name) {
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name)};
 }
 
-ItemScript& CreateItem(Scene& scene, Transform& stage, const ItemSpec& spec) {
-    GameObject& object = scene.CreateObject(spec.name, &stage);
+ItemScript& CreateItem(Scene& scene, Transform& stage, const ItemSpec& entry) {
+    GameObject& object = scene.CreateObject(entry.name, &stage);
     object.tag = "Item";
     object.layer = engine::LayerMask::NameToLayer("Default");
-    object.transform().SetPosition(spec.position);
-    if (spec.sphere) {
-        const float diameter = glm::max(spec.size.x, glm::max(spec.size.y, spec.size.z));
+    object.transform().SetPosition(entry.position);
+    if (entry.sphere) {
+        const float diameter = glm::max(entry.size.x, glm::max(entry.size.y, entry.size.z));
         object.AddComponent<engine::SphereCollider>().radius = diameter / 2;
     } else {
-        object.AddComponent<engine::BoxCollider>().size = spec.size;
+        object.AddComponent<engine::BoxCollider>().size = entry.size;
     }
-    AddLook(object, spec.name);
+    AddLook(object, entry.name);
     object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
 
     auto& item = object.AddComponent<ItemScript>();
-    item.Name = spec.name;
-    item.itemType = spec.type;
-    item.interactionType = spec.interaction;
-    item.NeededHandType = spec.neededHand;
+    item.Name = entry.name;
+    item.itemType = entry.type;
+    item.interactionType = entry.interaction;
+    item.NeededHandType = entry.neededHand;
     return item;
 }
 
@@ -159,8 +159,8 @@ void BuildRightTable(Scene& scene, Transform& stage) {
 // --- a drawer and a cabinet, each holding something ----------------------------------------
 
 // Kept out of its container's object, so the container's highlight leaves it alone.
-engine::Ref<GameObject> CreateInnerItem(Scene& scene, Transform& stage, const ItemSpec& spec) {
-    return &CreateItem(scene, stage, spec).gameObject();
+engine::Ref<GameObject> CreateInnerItem(Scene& scene, Transform& stage, const ItemSpec& entry) {
+    return &CreateItem(scene, stage, entry).gameObject();
 }
 
 void BuildContainers(Scene& scene, Transform& stage) {
@@ -230,8 +230,8 @@ engine::Image& CreateFillBar(Scene& scene, ItemScript& item) {
     return image;
 }
 
-void CreateMaintenanceItem(Scene& scene, Transform& stage, const ItemSpec& spec, float holdSteps) {
-    ItemScript& item = CreateItem(scene, stage, spec);
+void CreateMaintenanceItem(Scene& scene, Transform& stage, const ItemSpec& entry, float holdSteps) {
+    ItemScript& item = CreateItem(scene, stage, entry);
     item.gameObject().AddComponent<Corvane::ItemToMaintainScript>().durationForMaintain = holdSteps;
     item.imageToFill = &CreateFillBar(scene, item);
 }

@@ -80,16 +80,16 @@ engine::SpriteRef MakeSprite(std::string name) {
 std::vector<Corvane::TaskItemRef> MakeTasks() {
     std::vector<Corvane::TaskItemRef> tasks;
     for (int index = 0; index < kTaskCount; ++index) {
-        const TaskSpec& spec = kTasks[index];
+        const TaskSpec& entry = kTasks[index];
         auto task = std::make_shared<TaskItem>();
         task->ID = index + 1;
-        task->Title = spec.title;
-        task->Description = spec.description;
+        task->Title = entry.title;
+        task->Description = entry.description;
         task->Icon = MakeSprite("TaskIcon" + std::to_string(task->ID));
-        task->ObjectiveName = spec.objective;
-        task->TotalAmount = spec.totalAmount;
-        task->Amount = spec.totalAmount;
-        task->CoinAmount = spec.coins;
+        task->ObjectiveName = entry.objective;
+        task->TotalAmount = entry.totalAmount;
+        task->Amount = entry.totalAmount;
+        task->CoinAmount = entry.coins;
         // The ninth names the first, so the list starts again after it.
         task->NextTaskIDToAssign = task->ID % kTaskCount + 1;
         tasks.push_back(std::move(task));
