@@ -1,6 +1,7 @@
 // Runs the built `caretaker` binary as a person would, each time on a store
 // of its own.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -251,6 +252,34 @@ TEST_F(CaretakerTest, OnTheWallClockARunEndsAfterItsSimulatedSeconds) {
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 1u) << run.out;
     EXPECT_EQ(lines[0].at("t"), "1");
+}
+
+} // namespace
+
+namespace {
+
+// From a fresh store the shipped timeline finishes task 1: its coins are paid
+// and task 2 is handed out, and a second process on the same store goes on
+// with task 2 without paying again.
+TEST_F(CaretakerTest, TheFirstTaskTimelineCompletesTaskOneAndANewProcessResumesWithTaskTwo) {
+    const std::string timeline =
+        (std::filesystem::path(__FILE__).parent_path() / "../../examples/first-task.timeline").string();
+    const Outcome first = RunCaretaker(dir_, {"play", "--seconds", "16", "--fixed-dt", "0.02", "--store", StorePath(),
+                                              "--input", timeline});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto played = StatusLines(first.out);
+    ASSERT_EQ(played.size(), 16u) << first.out;
+    EXPECT_EQ(played[4].at("task"), "1:1");
+    EXPECT_EQ(played[4].at("money"), "1000");
+    EXPECT_EQ(played.back().at("task"), "2:1");
+    EXPECT_EQ(played.back().at("money"), "1100");
+
+    const Outcome second = RunCaretaker(dir_, {"play", "--seconds", "3", "--fixed-dt", "0.02", "--store", StorePath()});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto resumed = StatusLines(second.out);
+    ASSERT_EQ(resumed.size(), 3u) << second.out;
+    EXPECT_EQ(resumed.back().at("task"), "2:1");
+    EXPECT_EQ(resumed.back().at("money"), "1100");
 }
 
 } // namespace
