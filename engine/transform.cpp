@@ -47,8 +47,7 @@ glm::vec3 EulerFromQuaternion(const glm::quat& q) {
 }
 
 glm::vec3 Transform::position() const {
-    if (!parent_) return localPosition;
-    return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition, 1.0f));
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
 }
 
 void Transform::SetPosition(glm::vec3 world) {
@@ -73,12 +72,20 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
+// Point by point up the chain rather than through matrices: the same result
+// (each level is translate * rotate * scale), at a fraction of the cost, and
+// physics queries do this for every collider.
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    const glm::vec3 inParent = localPosition + localRotation * (localScale * local);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+    const glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const glm::vec3 scaled = glm::inverse(localRotation) * (inParent - localPosition);
+    // A flattened axis has no inverse; the point lands on its plane.
+    return {localScale.x != 0 ? scaled.x / localScale.x : 0, localScale.y != 0 ? scaled.y / localScale.y : 0,
+            localScale.z != 0 ? scaled.z / localScale.z : 0};
 }
 
 void Transform::Translate(glm::vec3 delta, bool worldSpace) {
