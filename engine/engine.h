@@ -168,6 +168,7 @@ private:
     void ApplyPendingSceneLoad();
     void BuildScene(const SceneRegistry::Entry& entry);
     void FireAwake(Behaviour& b);
+    void FireEnable(Behaviour& b);
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
     void Unqueue(GameObject& object); // clears the marks of a tree-wide Destroy

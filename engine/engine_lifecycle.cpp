@@ -34,14 +34,7 @@ void Engine::Register(Component& component, PhaseMask phases) {
     GameObject& go = component.gameObject();
     if (!go.activeInHierarchy_) return;
     FireAwake(*b);
-    if (b->enabled_ && go.activeInHierarchy_ && !b->enableCalled_) {
-        b->enableCalled_ = true;
-        b->OnEnable();
-        if (!b->started_ && !b->pendingStart_) {
-            b->pendingStart_ = true;
-            pendingStarts_.push_back(b);
-        }
-    }
+    if (b->enabled_ && go.activeInHierarchy_ && !b->enableCalled_) FireEnable(*b);
 }
 
 std::size_t Engine::PhaseListSize(PhaseBit phase) const {
@@ -54,6 +47,16 @@ std::size_t Engine::PhaseListSize(PhaseBit phase) const {
     case kPhaseFocus: return focusListeners_.size();
     }
     return 0;
+}
+
+// OnEnable, and a Start before the next Update for a behaviour not started yet.
+void Engine::FireEnable(Behaviour& b) {
+    b.enableCalled_ = true;
+    b.OnEnable();
+    if (!b.started_ && !b.pendingStart_) {
+        b.pendingStart_ = true;
+        pendingStarts_.push_back(&b);
+    }
 }
 
 void Engine::FireAwake(Behaviour& b) {
@@ -74,26 +77,14 @@ void Engine::Build(const std::function<void()>& f) {
         GameObject& go = b->gameObject();
         if (!go.activeInHierarchy_) continue;
         FireAwake(*b);
-        if (b->enabled_ && go.activeInHierarchy_ && !b->enableCalled_) {
-            b->enableCalled_ = true;
-            b->OnEnable();
-            if (!b->started_ && !b->pendingStart_) {
-                b->pendingStart_ = true;
-                pendingStarts_.push_back(b);
-            }
-        }
+        if (b->enabled_ && go.activeInHierarchy_ && !b->enableCalled_) FireEnable(*b);
     }
 }
 
 void Engine::OnEnabledChanged(Behaviour& b) {
     if (!b.awakened_ || b.awaitingBuild_) return;
     if (b.enabled_ && b.gameObject().activeInHierarchy_ && !b.enableCalled_) {
-        b.enableCalled_ = true;
-        b.OnEnable();
-        if (!b.started_ && !b.pendingStart_) {
-            b.pendingStart_ = true;
-            pendingStarts_.push_back(&b);
-        }
+        FireEnable(b);
     } else if (!b.enabled_ && b.enableCalled_) {
         b.enableCalled_ = false;
         b.OnDisable();
@@ -135,12 +126,7 @@ void Engine::ActivateTree(GameObject& object) {
         FireAwake(*b);
         if (!object.activeInHierarchy_) return; // an Awake switched it off again
         if (b->enabled_ && !b->enableCalled_) {
-            b->enableCalled_ = true;
-            b->OnEnable();
-            if (!b->started_ && !b->pendingStart_) {
-                b->pendingStart_ = true;
-                pendingStarts_.push_back(b);
-            }
+            FireEnable(*b);
             if (!object.activeInHierarchy_) return;
         }
     }
