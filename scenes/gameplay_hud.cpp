@@ -10,14 +10,17 @@
 #include "engine/ref.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/hud/settings_manager.h"
+#include "game/player/hero_player_script.h"
 #include "scenes/ui_builder.h"
 
 namespace {
 
 using Corvane::GameCanvas;
+using Corvane::HeroPlayerScript;
 using engine::GameObject;
 using engine::Scene;
 using engine::Transform;
@@ -86,8 +89,17 @@ void BuildControls(Scene& scene, GameCanvas& hud, Transform& gameUi) {
         hud.Panels_Mobile.emplace_back(&CreateUiObject(scene, name, &gameUi, rect));
 
     // Shown under PC with each interaction prompt.
-    GameObject& interact = CreateImage(scene, "Button_Interact", &gameUi, {{1700, 300}, {160, 160}}).gameObject();
+    // Beside the jump button, below the look pad's area, so a press reaches it.
+    GameObject& interact = CreateImage(scene, "Button_Interact", &gameUi, {{1580, 110}, {150, 150}}).gameObject();
     interact.AddComponent<engine::Button>();
+    // Held, it drives the hero's interaction every frame.
+    auto& hold = interact.AddComponent<engine::EventTrigger>();
+    hold.pointerDown.AddListener([] {
+        if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->PointerDown();
+    });
+    hold.pointerUp.AddListener([] {
+        if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->PointerUp();
+    });
     interact.SetActive(false);
     hud.Button_Interact = &interact;
 }

@@ -566,3 +566,28 @@ INSTANTIATE_TEST_SUITE_P(PanelButtons, GamePlaySettingsTest,
                          [](const auto& info) { return std::string(info.param.key); });
 
 } // namespace
+
+namespace {
+
+// The touch interact button works while held: its press and release reach the
+// hero, which then interacts every frame.
+TEST_F(GamePlaySceneTest, HoldingTheInteractButtonReachesTheHero) {
+    engine_.LoadSceneNow("GamePlay");
+    AdvancedGameManager::Instance->controllerType = Corvane::ControllerType::Mobile;
+    engine_.Step(kDt);
+    GameObject& button = *hud().Button_Interact;
+    button.SetActive(true);
+    const glm::vec2 centre = button.GetComponent<engine::RectTransform>()->center;
+    HeroPlayerScript& hero = *HeroPlayerScript::Instance;
+
+    engine::EventSystem::PointerDown(0, centre);
+    EXPECT_EQ(engine::EventSystem::PressedWidget(0), &button);
+    EXPECT_TRUE(hero.isButtonInteractHeld);
+    engine_.Step(kDt);
+    EXPECT_TRUE(hero.isButtonInteractHeld) << "held across frames";
+
+    engine::EventSystem::PointerUp(0, centre + glm::vec2(300, 0)); // released off the button
+    EXPECT_FALSE(hero.isButtonInteractHeld);
+}
+
+} // namespace
