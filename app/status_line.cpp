@@ -108,8 +108,8 @@ std::string StatusLine(int second, engine::Engine& engine) {
     // The store holds the balances; the manager's cache may be older.
     const Corvane::AdvancedGameManager* manager = Corvane::AdvancedGameManager::Instance.Get();
     const engine::Store& store = engine.store();
-    Field(line, "money", manager ? engine::FormatNumber(store.GetInt("Money", manager->StartingMoneyAmount)) : kAbsent);
-    Field(line, "xp", manager ? engine::FormatNumber(store.GetInt("Experience", manager->StartingExpAmount)) : kAbsent);
+    Field(line, "money", manager ? engine::FormatNumber(store.GetInt(Corvane::AdvancedGameManager::kMoneyKey, manager->StartingMoneyAmount)) : kAbsent);
+    Field(line, "xp", manager ? engine::FormatNumber(store.GetInt(Corvane::AdvancedGameManager::kExperienceKey, manager->StartingExpAmount)) : kAbsent);
 
     const Corvane::HeroPlayerScript* hero = Corvane::HeroPlayerScript::Instance.Get();
     Field(line, "health", hero ? engine::FormatNumber(hero->Health) : kAbsent);

@@ -79,4 +79,10 @@ void AudioManager::Play_Note_Reading() { PlayOneShot(Note_Reading, "Note_Reading
 void AudioManager::Play_Item_Close() { PlayOneShot(Item_Close, "Item_Close"); }
 void AudioManager::Play_Audio_Breathing() { PlayOneShot(Audio_Breathing, "Audio_Breathing"); }
 
+AudioManager* AudioManager::Find(std::string_view caller) {
+    AudioManager* sounds = Instance.Get();
+    if (!sounds) engine::Log::Error(std::string(caller) + ": the AudioManager is missing");
+    return sounds;
+}
+
 } // namespace Corvane

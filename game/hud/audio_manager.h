@@ -17,6 +17,8 @@ namespace Corvane {
 class AudioManager final : public engine::Behaviour {
 public:
     static inline engine::Ref<AudioManager> Instance;
+    // The hub, or nullptr after logging "<caller>: the AudioManager is missing".
+    static AudioManager* Find(std::string_view caller);
     engine::Ref<engine::AudioSource> audioSource; // taken from its own object when it starts
     engine::AudioClipRef audioClip_Cleaning;
     engine::AudioClipRef audioClip_Reparing;

@@ -27,11 +27,7 @@ void DisableLook() {
     if (CameraScript* look = CameraScript::Instance.Get()) look->SetEnabled(false);
 }
 
-AudioManager* Sounds() {
-    AudioManager* sounds = AudioManager::Instance.Get();
-    if (!sounds) ReportMissing("the AudioManager");
-    return sounds;
-}
+AudioManager* Sounds() { return AudioManager::Find("GameCanvas"); }
 
 void SetNoteText(const engine::Ref<engine::GameObject>& panelText, std::string text) {
     if (!panelText) return ReportMissing("Panel_Note_Text");

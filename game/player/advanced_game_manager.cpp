@@ -17,8 +17,6 @@
 namespace Corvane {
 namespace {
 
-constexpr const char* kMoneyKey = "Money";
-constexpr const char* kExperienceKey = "Experience";
 constexpr const char* kProfileNameKey = "ProfileName";
 constexpr float kEffectVolume = 0.5f;
 

@@ -18,6 +18,9 @@ class AdvancedGameManager final : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> CameraMain;
     static inline engine::Ref<AdvancedGameManager> Instance;
+    // Where the balances are stored; playerValues only caches them.
+    static constexpr const char* kMoneyKey = "Money";
+    static constexpr const char* kExperienceKey = "Experience";
     PlayerValues playerValues;
     ControllerType controllerType = ControllerType::PC;
     bool HungrinessActive = false;

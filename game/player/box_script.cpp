@@ -21,8 +21,7 @@ constexpr float kPlayerReleaseSeconds = 0.2f;
 void ReportMissing(const std::string& what) { engine::Log::Error("BoxScript: " + what + " is missing"); }
 
 void PlayGrab() {
-    if (AudioManager* sounds = AudioManager::Instance.Get()) sounds->Play_Item_Grab();
-    else ReportMissing("the AudioManager");
+    if (AudioManager* sounds = AudioManager::Find("BoxScript")) sounds->Play_Item_Grab();
 }
 
 void SetPlayerSolid(const engine::Ref<HeroPlayerScript>& hero, bool solid) {

@@ -19,8 +19,7 @@ void CabinetScript::Awake() { SetInnerItemAimable(itemInCabinet, false, "Cabinet
 void CabinetScript::Open() {
     if (isOpened) return;
     isOpened = true;
-    if (AudioManager* sounds = AudioManager::Instance.Get()) sounds->Play_Audio_Cabinet_Open();
-    else engine::Log::Error("CabinetScript: the AudioManager is missing");
+    if (AudioManager* sounds = AudioManager::Find("CabinetScript")) sounds->Play_Audio_Cabinet_Open();
     if (auto* doors = GetComponent<engine::Animation>()) doors->Play("Open");
     else engine::Log::Error("CabinetScript: '" + gameObject().name + "' has no Animation to open");
     // An open cabinet is no longer aimed at; its contents are.

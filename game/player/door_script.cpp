@@ -24,11 +24,7 @@ constexpr const char* kLeftClip = "Custom_Animation_DoorLeft_Open";
 constexpr const char* kRightClip = "Custom_Animation_DoorRight_Open";
 constexpr const char* kLockedNotice = "It is locked. Need the right Key!";
 
-AudioManager* Sounds() {
-    AudioManager* sounds = AudioManager::Instance.Get();
-    if (!sounds) engine::Log::Error("DoorScript: the AudioManager is missing");
-    return sounds;
-}
+AudioManager* Sounds() { return AudioManager::Find("DoorScript"); }
 
 } // namespace
 

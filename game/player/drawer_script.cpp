@@ -18,11 +18,7 @@ constexpr float kTryInterval = 1;
 constexpr float kFreeInnerItemAfter = 1;
 constexpr const char* kLockedInfo = "Locked! Find the key.";
 
-AudioManager* Sounds() {
-    AudioManager* sounds = AudioManager::Instance.Get();
-    if (!sounds) engine::Log::Error("DrawerScript: the AudioManager is missing");
-    return sounds;
-}
+AudioManager* Sounds() { return AudioManager::Find("DrawerScript"); }
 
 } // namespace
 

@@ -11,11 +11,7 @@ namespace {
 
 void ReportMissing(std::string_view what) { engine::Log::Error("FPSHandRotator: " + std::string(what) + " is missing"); }
 
-AudioManager* Sounds() {
-    AudioManager* sounds = AudioManager::Instance.Get();
-    if (!sounds) ReportMissing("the AudioManager");
-    return sounds;
-}
+AudioManager* Sounds() { return AudioManager::Find("FPSHandRotator"); }
 
 } // namespace
 

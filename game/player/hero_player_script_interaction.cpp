@@ -313,8 +313,7 @@ void HeroPlayerScript::RepairGrableObject() {
 }
 
 void HeroPlayerScript::GrabTheItemBackToInventory(PhysicalEquipmentDetails& itemDetail) {
-    if (AudioManager* sounds = AudioManager::Instance.Get()) sounds->Play_Item_Grab();
-    else engine::Log::Error("HeroPlayerScript: the AudioManager is missing");
+    if (AudioManager* sounds = AudioManager::Find("HeroPlayerScript")) sounds->Play_Item_Grab();
     RecoverIntoInventory(itemDetail.Name);
     RemoveFromInventorySystem(itemDetail.transform(), itemDetail.Name);
     ReverseObjective(ToString(itemDetail.equipmentType));

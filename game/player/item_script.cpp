@@ -57,11 +57,7 @@ T* Companion(const ItemScript& item, std::string_view what) {
     return companion;
 }
 
-AudioManager* Sounds() {
-    AudioManager* sounds = AudioManager::Instance.Get();
-    if (!sounds) engine::Log::Error("ItemScript: the AudioManager is missing");
-    return sounds;
-}
+AudioManager* Sounds() { return AudioManager::Find("ItemScript"); }
 
 void PlayGrab() {
     if (AudioManager* sounds = Sounds()) sounds->Play_Item_Grab();

@@ -24,9 +24,7 @@ class BinScriptTest : public ItemsFixture {
 protected:
     void SetUp() override {
         LoadItemsScene();
-        engine::GameObject& floor = engine_.CreateObject("Floor");
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<engine::BoxCollider>().size = {50, 1, 50};
+        AddFloor();
     }
 
     // A bin with two stages in each list, its trigger in the path of a throw.

@@ -18,9 +18,7 @@ class BoxScriptTest : public ItemsFixture {
 protected:
     void SetUp() override {
         LoadItemsScene();
-        engine::GameObject& floor = engine_.CreateObject("Floor");
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<engine::BoxCollider>().size = {50, 1, 50};
+        AddFloor();
     }
 
     BoxScript& MakeBox(const std::string& name, glm::vec3 position, glm::vec3 scale = glm::vec3(1)) {

@@ -17,6 +17,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/ref.h"
 #include "engine/time.h"
@@ -55,6 +56,13 @@ protected:
         LoadGameplay();
         RunFor(1);
         ReadyToInteract();
+    }
+
+    // A wide floor for thrown and dropped things to land on.
+    void AddFloor() {
+        engine::GameObject& floor = engine_.CreateObject("Floor");
+        floor.transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<engine::BoxCollider>().size = {50, 1, 50};
     }
 
     // As if the last accepted use was half a second ago.
