@@ -159,6 +159,7 @@ private:
     void RunDelayedCalls();
     void RunRoutines();
     void TickRoutine(RoutineEntry& entry);
+    void StopRoutineEntry(RoutineEntry& entry);
     bool IsAwake(const WakeCondition& wake) const;
     void EndOfFrame(float scaledDt, float unscaledDt);
     void RunTimedDestroys();

@@ -95,31 +95,26 @@ RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) {
     return {id};
 }
 
+void Engine::StopRoutineEntry(RoutineEntry& r) {
+    // A routine cannot free its own frame while it runs: it ends when it next suspends.
+    if (r.running) {
+        r.stopped = true;
+        return;
+    }
+    r.root.destroy();
+    r.root = {};
+    listsDirty_ = true;
+}
+
 void Engine::StopRoutine(RoutineHandle handle) {
     if (!handle) return;
-    for (auto& r : routines_) {
-        if (r.id != handle.id || !r.root) continue;
-        if (r.running) {
-            r.stopped = true;
-        } else {
-            r.root.destroy();
-            r.root = {};
-            listsDirty_ = true;
-        }
-    }
+    for (auto& r : routines_)
+        if (r.id == handle.id && r.root) StopRoutineEntry(r);
 }
 
 void Engine::StopAllRoutines(const Behaviour& owner) {
-    for (auto& r : routines_) {
-        if (r.owner != &owner || !r.root) continue;
-        if (r.running) {
-            r.stopped = true;
-        } else {
-            r.root.destroy();
-            r.root = {};
-            listsDirty_ = true;
-        }
-    }
+    for (auto& r : routines_)
+        if (r.owner == &owner && r.root) StopRoutineEntry(r);
 }
 
 std::size_t Engine::RunningRoutineCount() const {

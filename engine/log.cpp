@@ -83,4 +83,11 @@ int CapturingLogSink::CountAtLevel(LogLevel level) const {
     return n;
 }
 
+std::vector<std::string> CapturingLogSink::TextsAtLevel(LogLevel level) const {
+    std::vector<std::string> texts;
+    for (const auto& l : lines_)
+        if (l.level == level) texts.push_back(l.text);
+    return texts;
+}
+
 } // namespace engine

@@ -59,6 +59,7 @@ public:
     bool ContainsSubstring(std::string_view text) const; // any line holding text
     int Count(std::string_view text) const;              // lines equal to text
     int CountAtLevel(LogLevel level) const;
+    std::vector<std::string> TextsAtLevel(LogLevel level) const; // in order
     void Clear() { lines_.clear(); }
 
 private:

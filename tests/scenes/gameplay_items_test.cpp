@@ -84,12 +84,7 @@ protected:
     }
     static engine::Transform& FirstStageRoot() { return GameManager::Instance->Levels[0]->transform(); }
     static glm::vec3 Eyes() { return Corvane::HeroPlayerScript::Instance->MainCamera->transform().position(); }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const engine::LogLine& line : log_.Lines())
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
-        return errors;
-    }
+    std::vector<std::string> Errors() const { return log_.TextsAtLevel(engine::LogLevel::Error); }
 
     engine::CapturingLogSink log_;
     engine::Engine engine_;

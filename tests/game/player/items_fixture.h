@@ -99,12 +99,7 @@ protected:
 
     static std::size_t Heard(std::string_view clip) { return engine::AudioJournal::CountOf(clip); }
     // The error lines logged so far, so a failure shows them.
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const engine::LogLine& line : log_.Lines())
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
-        return errors;
-    }
+    std::vector<std::string> Errors() const { return log_.TextsAtLevel(engine::LogLevel::Error); }
 
     ItemWorld world_;
 

@@ -140,12 +140,7 @@ protected:
 
     int Money() { return store().GetInt("Money", kStartingMoney); }
     static std::size_t Heard(std::string_view clip) { return engine::AudioJournal::CountOf(clip); }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const engine::LogLine& line : log_.Lines())
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
-        return errors;
-    }
+    std::vector<std::string> Errors() const { return log_.TextsAtLevel(engine::LogLevel::Error); }
 
     // Times relative to a mark, for the timed routines.
     void Mark() { mark_ = engine::Time::time(); }
