@@ -93,7 +93,7 @@ template <class T>
 constexpr bool HasFrameWork = HasPhase<T>(engine::kPhaseUpdate) || HasPhase<T>(engine::kPhaseLateUpdate) ||
                               HasPhase<T>(engine::kPhaseFixedUpdate) || HasPhase<T>(engine::kPhaseOnGUI);
 static_assert(!HasFrameWork<Corvane::AdvancedGameManager> && !HasFrameWork<GameManager> && !HasFrameWork<Levels> &&
-                  !HasFrameWork<Corvane::GameCanvas> && !HasFrameWork<SoundManager> &&
+                  !HasFrameWork<SoundManager> &&
                   !HasFrameWork<SettingsManager> && !HasFrameWork<Corvane::AudioManager> &&
                   !HasFrameWork<Corvane::FPSHandRotator> && !HasFrameWork<Corvane::SimpleJoystick> &&
                   !HasFrameWork<engine::AudioSource> && !HasFrameWork<engine::Animation> &&
@@ -104,7 +104,7 @@ template <class... T>
 struct ClassList {};
 // May or may not have per-frame phases; each is collected for the ones it has.
 using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
-                                  Corvane::Touchpad, PlayerController>;
+                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through

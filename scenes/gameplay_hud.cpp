@@ -46,6 +46,25 @@ engine::Animation& AddClipAnimation(GameObject& object, std::string clipName, fl
     return animation;
 }
 
+// A click that reaches the component while it lives.
+template <class T>
+engine::SceneEvent CallOn(engine::Ref<T> component, void (T::*handler)()) {
+    engine::SceneEvent event;
+    event.AddListener([component, handler] {
+        if (T* target = component.Get()) (target->*handler)();
+    });
+    return event;
+}
+
+// A labelled button that calls the HUD.
+GameObject& CreateHudButton(Scene& scene, GameCanvas& hud, const std::string& name, Transform& parent, UiRect rect,
+                            std::string label, void (GameCanvas::*click)()) {
+    GameObject& object = CreateImage(scene, name, &parent, rect).gameObject();
+    object.AddComponent<engine::Button>().onClick = CallOn(engine::Ref<GameCanvas>(&hud), click);
+    CreateText(scene, name + "_Label", &object.transform(), rect, std::move(label));
+    return object;
+}
+
 // A vital bar: the group panel the HUD may hide, holding the filled image.
 struct Bar {
     GameObject& group;
@@ -78,8 +97,13 @@ void BuildStatus(Scene& scene, GameCanvas& hud, Transform& gameUi) {
     hud.Text_RepairHint = &CreateText(scene, "Text_RepairHint", &gameUi, {{960, 330}, {400, 40}});
     hud.Text_GrabHint = &CreateText(scene, "Text_GrabHint", &gameUi, {{960, 290}, {400, 40}});
 
-    GameObject& mapButton = CreateImage(scene, "Button_Map", &gameUi, {{1840, 900}, {120, 50}}).gameObject();
-    hud.Text_Map = &CreateText(scene, "Text_Map", &mapButton.transform(), {{1840, 900}, {120, 50}});
+    // Along the top, left of the look pad.
+    const UiRect mapRect = {{640, 1040}, {100, 50}};
+    GameObject& mapButton = CreateImage(scene, "Button_Map", &gameUi, mapRect).gameObject();
+    mapButton.AddComponent<engine::Button>().onClick = CallOn(engine::Ref<GameCanvas>(&hud), &GameCanvas::ToogleMap);
+    hud.Text_Map = &CreateText(scene, "Text_Map", &mapButton.transform(), mapRect);
+    CreateHudButton(scene, hud, "Button_Tab", gameUi, {{760, 1040}, {100, 50}}, "Tools", &GameCanvas::Click_Tab);
+    CreateHudButton(scene, hud, "Button_Pause", gameUi, {{880, 1040}, {100, 50}}, "Pause", &GameCanvas::Click_ButtonPause);
 }
 
 void BuildControls(Scene& scene, GameCanvas& hud, Transform& gameUi) {
@@ -177,13 +201,6 @@ struct SettingButton {
     void (SettingsManager::*off)();
 };
 
-engine::SceneEvent CallOn(engine::Ref<SettingsManager> settings, void (SettingsManager::*handler)()) {
-    engine::SceneEvent event;
-    event.AddListener([settings, handler] {
-        if (SettingsManager* target = settings.Get()) (target->*handler)();
-    });
-    return event;
-}
 
 void AddSettingButton(Scene& scene, Transform& panel, SettingsManager& settings, OnOffSystem& system,
                       const SettingButton& layout) {
@@ -214,12 +231,27 @@ void BuildSettingsPanel(Scene& scene, GameCanvas& hud, Transform& canvas) {
     AddSettingButton(scene, panel.transform(), settings, settings.vibration,
                      {"Button_Vibration", "Image_VibrationOff", 440, &SettingsManager::VibrationBtn,
                       &SettingsManager::VibrationOn, &SettingsManager::VibrationOff});
+    CreateHudButton(scene, hud, "Button_Close_Settings", panel.transform(), {{960, 360}, {320, 60}}, "Back",
+                    &GameCanvas::Click_Close_Settings);
     hud.Panel_Settings = &panel;
 }
 
 void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
     const UiRect centre = {{960, 540}, {640, 480}};
-    hud.Panel_Pause = &CreatePanel(scene, "Panel_Pause", &canvas, centre, false);
+    GameObject& pause = CreatePanel(scene, "Panel_Pause", &canvas, centre, false);
+    const std::pair<const char*, void (GameCanvas::*)()> pauseButtons[] = {
+        {"Continue", &GameCanvas::Click_Continue},
+        {"Settings", &GameCanvas::Click_Settings},
+        {"Restart", &GameCanvas::Click_Restart},
+        {"Quit", &GameCanvas::Click_BacktoMenu},
+    };
+    float y = 680;
+    for (const auto& [label, click] : pauseButtons) {
+        CreateHudButton(scene, hud, std::string("Button_") + label, pause.transform(), {{960, y}, {320, 60}}, label,
+                        click);
+        y -= 80;
+    }
+    hud.Panel_Pause = &pause;
     BuildSettingsPanel(scene, hud, canvas);
     hud.Panel_Inventory = &CreatePanel(scene, "Panel_Inventory", &canvas, {{960, 540}, {1400, 800}}, false);
 
@@ -227,7 +259,10 @@ void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
     hud.Panel_Note = &note;
     hud.Panel_Note_Text = &CreateText(scene, "Panel_Note_Text", &note.transform(), {{960, 540}, {820, 620}}).gameObject();
 
-    hud.Panel_GameOver = &CreatePanel(scene, "Panel_GameOver", &canvas, kFullScreen, false);
+    GameObject& gameOver = CreatePanel(scene, "Panel_GameOver", &canvas, kFullScreen, false);
+    CreateHudButton(scene, hud, "Button_GameOver_Restart", gameOver.transform(), {{960, 440}, {320, 60}}, "Restart",
+                    &GameCanvas::Click_Restart);
+    hud.Panel_GameOver = &gameOver;
     hud.Panel_Loading = &CreatePanel(scene, "Panel_Loading", &canvas, kFullScreen, false);
     hud.MapPanel = &CreatePanel(scene, "MapPanel", &canvas, {{960, 540}, {1000, 1000}}, false);
 

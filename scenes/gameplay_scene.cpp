@@ -7,6 +7,7 @@
 
 #include "engine/game_object.h"
 #include "engine/key_code.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
 #include "game/core/enums.h"
@@ -79,6 +80,8 @@ void BuildGamePlayScene(Scene& scene) {
     BuildEconomyManager(scene, player.mainCamera);
     BuildStageRegistry(scene, player.player);
     BuildGroundAndWalls(scene);
+    // The complex fades into haze; the map's view from above turns it off.
+    engine::RenderSettings::SetFog(true);
     BuildEffectSounds(scene);
     BuildTouchControls(scene, BuildGameplayHud(scene), player.controller);
     BuildSoundService(scene);

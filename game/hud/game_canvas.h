@@ -1,6 +1,8 @@
 #pragma once
 // The gameplay HUD. game_canvas.cpp: start-up, status, bars, notices, prompt
-// and hints; game_canvas_panels.cpp: the panels, flashes and game over.
+// and hints; game_canvas_panels.cpp: the note reader, flashes and game over;
+// game_canvas_menus.cpp: the menu keys, pause, map, seller shop, inventory
+// panel and the scene exits.
 
 #include <string>
 #include <vector>
@@ -104,9 +106,30 @@ public:
     // note does not close it again.
     void Show_Note(const std::string& text);
     void Hide_Note();
+    void Click_ShowNote();
+    void Show_GameUI();
+    void Hide_GameUI();
+
+    // Menus (game_canvas_menus.cpp). The seller shop pauses the HUD's menus
+    // (isPaused) but not time; the pause menu stops time as well.
+    void Show_Panel_SellerShop();
+    void Hide_Panel_SellerShop();
+    void Show_Inventory(); // the panel of Instance, as the tool panel expects
+    void Hide_Inventory();
+    void ToogleMap(); // neither the mode, the pause nor time changes
+    void Click_Pause();
+    void Click_Continue();
+    void Click_ButtonPause();
+    void Click_Settings();
+    void Click_Close_Settings();
+    void Click_Tab(); // the tool-panel button: at most once per 0.25 s, and only in play
+    void Click_Restart();
+    void BacktoMainMenu();
+    void Click_BacktoMenu(); // quits the application
 
     void Awake() override;
     void Start() override;
+    void Update() override; // the menu keys
 
 private:
     engine::Routine CloseWarningPanelAfter(float seconds);
@@ -114,6 +137,9 @@ private:
     engine::Routine HideBloodAfter(float seconds);
     engine::Routine GameOverRoutine(int delay);
     engine::Routine OpenNoteAfter(float seconds, std::string text);
+    void OnEscape();
+    bool MapOpen() const;
+    void CloseMap(bool lockCursor);
 
     engine::RoutineHandle noteOpening_; // a reader closed before it opened must not open after all
 };

@@ -99,4 +99,13 @@ void GameCanvas::Hide_Note() {
     if (AudioManager* sounds = Sounds()) sounds->Play_Item_Close();
 }
 
+void GameCanvas::Click_ShowNote() {
+    SetShown(Panel_GameUI, false, "Panel_GameUI");
+    if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->DeactivatePlayer();
+}
+
+void GameCanvas::Show_GameUI() { SetShown(Panel_GameUI, true, "Panel_GameUI"); }
+
+void GameCanvas::Hide_GameUI() { SetShown(Panel_GameUI, false, "Panel_GameUI"); }
+
 } // namespace Corvane

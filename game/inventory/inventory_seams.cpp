@@ -31,6 +31,20 @@ void RemoveFromInventorySystem(engine::Transform& equipment, const std::string& 
         connection.removeFromSystem(equipment, name);
 }
 
+namespace {
+
+void Call(const std::function<void()>& operation) {
+    if (operation) operation();
+}
+
+} // namespace
+
+void LoadMyInventory() { Call(Connection().loadMyInventory); }
+
+void LoadAllObjects() { Call(Connection().loadAllObjects); }
+
+void CancelLocating() { Call(Connection().cancelLocating); }
+
 bool IsBeingPlaced(const engine::GameObject& /*object*/) { return false; }
 
 } // namespace Corvane

@@ -1,7 +1,8 @@
 #pragma once
-// Where the player's look-at loop reaches the inventory (InventoryManager) and
-// the placement (ObjectPlacing), which arrive later. Until the inventory
-// connects here, no entry is found and nothing goes back into storage.
+// Where the player's look-at loop and the HUD reach the inventory
+// (InventoryManager) and the placement (ObjectPlacing), which arrive later.
+// Until the inventory connects here, no entry is found, nothing goes back into
+// storage and the panel lists stay as they are.
 
 #include <functional>
 #include <string>
@@ -20,6 +21,12 @@ struct InventoryConnection {
     std::function<void(const std::string& name)> recover;
     // `RemovefromSystem`: the copy leaves the list of placed equipment and its stored slot is deleted.
     std::function<void(engine::Transform& equipment, const std::string& name)> removeFromSystem;
+    // `LoadMyInventory`: the inventory panel lists the player's stock.
+    std::function<void()> loadMyInventory;
+    // `LoadAllObjects`: the panel lists the seller's goods.
+    std::function<void()> loadAllObjects;
+    // `CancelLocating`: the piece being placed is dropped and the mode goes back to Free.
+    std::function<void()> cancelLocating;
 };
 
 // The inventory connects itself when it is created and disconnects when it goes.
@@ -29,6 +36,9 @@ void DisconnectInventory();
 PhysicalEquipmentDetails* FindInventoryEntry(const std::string& name);
 void RecoverIntoInventory(const std::string& name);
 void RemoveFromInventorySystem(engine::Transform& equipment, const std::string& name);
+void LoadMyInventory();
+void LoadAllObjects();
+void CancelLocating();
 
 // Whether the object still carries the placement component, that is, is being
 // placed; always false until placement exists.

@@ -17,12 +17,14 @@
 #include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
@@ -83,6 +85,13 @@ protected:
     }
 
     GameCanvas& hud() { return *GameCanvas::Instance; }
+
+    // Presses the button on the active object of that name, as the runner's `click` does.
+    bool Click(const char* name) {
+        GameObject* object = engine_.FindActive(name);
+        if (!object || !object->GetComponent<engine::Button>()) return false;
+        return object->GetComponent<engine::Button>()->Click();
+    }
 
     engine::CapturingLogSink log_; // before the engine, so it hears everything
     engine::Engine engine_;
@@ -513,11 +522,6 @@ protected:
         hud().Panel_Settings->SetActive(true);
         engine_.Step(kDt);
     }
-    bool Click(const char* name) {
-        GameObject* object = engine_.FindActive(name);
-        if (!object || !object->GetComponent<engine::Button>()) return false;
-        return object->GetComponent<engine::Button>()->Click();
-    }
     engine::AudioSource* Source() {
         const SettingCase& setting = GetParam();
         return setting.source ? (SoundManager::Instance().*setting.source).Get() : nullptr;
@@ -568,6 +572,51 @@ INSTANTIATE_TEST_SUITE_P(PanelButtons, GamePlaySettingsTest,
 } // namespace
 
 namespace {
+
+TEST_F(GamePlaySceneTest, TheMenuButtonsPauseOpenTheSettingsResumeAndToggleTheMap) {
+    Start();
+    ASSERT_TRUE(engine::RenderSettings::fog());
+
+    ASSERT_TRUE(Click("Button_Pause"));
+    EXPECT_TRUE(hud().Panel_Pause->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_TRUE(Click("Button_Settings"));
+    EXPECT_TRUE(hud().Panel_Settings->activeSelf());
+    ASSERT_TRUE(Click("Button_Close_Settings"));
+    EXPECT_TRUE(hud().Panel_Pause->activeSelf());
+    ASSERT_TRUE(Click("Button_Continue"));
+    EXPECT_FALSE(hud().Panel_Pause->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+    ASSERT_TRUE(Click("Button_Map"));
+    EXPECT_TRUE(hud().MapPanel->activeSelf());
+    EXPECT_FALSE(engine::RenderSettings::fog());
+    ASSERT_TRUE(Click("Button_Map"));
+    EXPECT_FALSE(hud().MapPanel->activeSelf());
+    EXPECT_TRUE(engine::RenderSettings::fog());
+
+    // Without a tool panel in the scene the button changes nothing and logs nothing.
+    engine_.Step(0.3f);
+    EXPECT_TRUE(Click("Button_Tab"));
+    for (const engine::LogLine& line : log_.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+}
+
+TEST_F(GamePlaySceneTest, TheRestartAndQuitButtonsReloadTheSceneAndEndTheGame) {
+    Start();
+    hud().Show_GameOverPanel();
+    for (int frame = 0; frame < 205; ++frame) engine_.Step(kDt);
+    ASSERT_TRUE(hud().Panel_GameOver->activeSelf());
+
+    ASSERT_TRUE(Click("Button_GameOver_Restart"));
+    engine_.Step(kDt);
+    engine_.Step(kDt);
+    EXPECT_FALSE(hud().isGameOver);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+    hud().Click_Pause();
+    ASSERT_TRUE(Click("Button_Quit"));
+    EXPECT_TRUE(engine_.quitRequested());
+}
 
 // The touch interact button works while held: its press and release reach the
 // hero, which then interacts every frame.

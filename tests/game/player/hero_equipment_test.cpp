@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -38,13 +39,15 @@ protected:
         entry.Name = "Pump";
         entry.RepairingPrice = kRepairPrice;
         inventory_.pumpEntry = &entry;
-        ConnectInventory({[this](const std::string& name) -> PhysicalEquipmentDetails* {
-                              return name == "Pump" ? inventory_.pumpEntry.Get() : nullptr;
-                          },
-                          [this](const std::string& name) { inventory_.recovered.push_back(name); },
-                          [this](engine::Transform& equipment, const std::string& name) {
-                              inventory_.removed.push_back(equipment.gameObject().name + ":" + name);
-                          }});
+        InventoryConnection connection;
+        connection.findEntry = [this](const std::string& name) -> PhysicalEquipmentDetails* {
+            return name == "Pump" ? inventory_.pumpEntry.Get() : nullptr;
+        };
+        connection.recover = [this](const std::string& name) { inventory_.recovered.push_back(name); };
+        connection.removeFromSystem = [this](engine::Transform& equipment, const std::string& name) {
+            inventory_.removed.push_back(equipment.gameObject().name + ":" + name);
+        };
+        ConnectInventory(std::move(connection));
     }
     void TearDown() override { DisconnectInventory(); }
 

@@ -1,0 +1,209 @@
+#include "game/hud/game_canvas.h"
+
+#include "engine/application.h"
+#include "engine/input.h"
+#include "engine/key_code.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "game/core/enums.h"
+#include "game/hud/game_canvas_fields.h"
+#include "game/inventory/inventory_seams.h"
+#include "game/player/advanced_game_manager.h"
+#include "game/player/camera_script.h"
+#include "game/player/first_person_controller.h"
+#include "game/player/hero_player_script.h"
+#include "game/player/tool_panel_seam.h"
+
+namespace Corvane {
+
+using namespace canvas_fields;
+
+namespace {
+
+constexpr double kTabGuardSeconds = 0.25;
+constexpr const char* kMainMenuScene = "MainMenu";
+
+void EnableLook(bool enabled) {
+    if (CameraScript* look = CameraScript::Instance.Get()) look->SetEnabled(enabled);
+}
+
+void EnableWalking(bool enabled) {
+    if (FirstPersonController* controller = FirstPersonController::Instance.Get()) controller->SetEnabled(enabled);
+}
+
+HeroPlayerScript* Hero() { return HeroPlayerScript::Instance.Get(); }
+
+bool UnderPc() {
+    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    return manager && manager->controllerType == ControllerType::PC;
+}
+
+void SetMode(Mode mode) {
+    if (AdvancedGameManager* manager = AdvancedGameManager::Instance.Get()) manager->CurrentMode = mode;
+}
+
+// A panel is open: the pointer is free to use it.
+void FreeCursor() {
+    engine::Cursor::SetLockState(engine::CursorLockMode::Confined);
+    engine::Cursor::SetVisible(true);
+}
+
+// Back to play: the pointer steers the view again.
+void LockCursor() {
+    engine::Cursor::SetLockState(engine::CursorLockMode::Locked);
+    engine::Cursor::SetVisible(false);
+}
+
+} // namespace
+
+// --- the menu keys -------------------------------------------------------------
+
+void GameCanvas::Update() {
+    using engine::Input::GetKeyDown;
+    using engine::Input::GetKeyUp;
+    // One branch a frame, in this order.
+    if (!isGameOver && GetKeyDown(engine::KeyCode::Escape)) return OnEscape();
+    if (!isGameOver && GetKeyDown(engine::KeyCode::Tab)) return ToggleToolPanel();
+    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    if (manager && GetKeyUp(manager->InteractingKey) && Panel_Note && Panel_Note->activeSelf()) {
+        if (GameCanvas* hud = Instance.Get()) hud->Hide_Note();
+        return;
+    }
+    if (GetKeyUp(engine::KeyCode::M)) ToogleMap();
+}
+
+void GameCanvas::OnEscape() {
+    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    switch (manager ? manager->CurrentMode : Mode::Free) {
+    case Mode::InInventoryLocating: return CancelLocating();
+    case Mode::InMechanicSelecting: return ToggleToolPanel();
+    case Mode::InSellerList: return Hide_Panel_SellerShop();
+    case Mode::ReadingNote: return Hide_Note();
+    case Mode::Free: break;
+    }
+    // Escape leaves the cursor as the map left it.
+    if (MapOpen()) return CloseMap(false);
+    if (isPaused) Click_Continue();
+    else Click_Pause();
+}
+
+// --- the tool-panel button -----------------------------------------------------
+
+void GameCanvas::Click_Tab() {
+    const double now = engine::Time::time();
+    if (isPaused || isGameOver || !(now > lastTabClick + kTabGuardSeconds)) return;
+    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    if (!manager || (manager->CurrentMode != Mode::Free && manager->CurrentMode != Mode::InMechanicSelecting)) return;
+    if (!manager->CameraMain || !manager->CameraMain->activeInHierarchy()) return;
+    lastTabClick = static_cast<float>(now);
+    ToggleToolPanel();
+}
+
+// --- the seller shop and the inventory panel -------------------------------------
+
+void GameCanvas::Show_Panel_SellerShop() {
+    SetShown(Panel_Inventory, true, "Panel_Inventory");
+    SetMode(Mode::InSellerList);
+    EnableWalking(false);
+    LoadAllObjects();
+    isPaused = true;
+    if (UnderPc()) FreeCursor();
+    EnableLook(false);
+}
+
+void GameCanvas::Hide_Panel_SellerShop() {
+    SetShown(Panel_Inventory, false, "Panel_Inventory");
+    SetMode(Mode::Free);
+    EnableWalking(true);
+    if (HeroPlayerScript* hero = Hero()) hero->ActivatePlayer();
+    EnableLook(true);
+    isPaused = false;
+    if (UnderPc()) LockCursor();
+}
+
+void GameCanvas::Show_Inventory() {
+    GameCanvas* hud = Instance.Get();
+    if (!hud) return ReportMissing("GameCanvas.Instance");
+    SetShown(hud->Panel_Inventory, true, "Panel_Inventory");
+    LoadMyInventory();
+}
+
+void GameCanvas::Hide_Inventory() {
+    if (GameCanvas* hud = Instance.Get()) SetShown(hud->Panel_Inventory, false, "Panel_Inventory");
+    else ReportMissing("GameCanvas.Instance");
+}
+
+// --- the map -----------------------------------------------------------------------
+
+bool GameCanvas::MapOpen() const { return MapPanel && MapPanel->activeSelf(); }
+
+void GameCanvas::ToogleMap() {
+    if (MapOpen()) return CloseMap(UnderPc());
+    SetShown(MapPanel, true, "MapPanel");
+    if (UnderPc()) FreeCursor();
+    SetShown(MapPanelCamera, true, "MapPanelCamera");
+    engine::RenderSettings::SetFog(false); // the view from above would be all fog
+    if (HeroPlayerScript* hero = Hero()) hero->DeactivatePlayer();
+    EnableLook(false);
+}
+
+void GameCanvas::CloseMap(bool lockCursor) {
+    SetShown(MapPanel, false, "MapPanel");
+    SetShown(MapPanelCamera, false, "MapPanelCamera");
+    if (lockCursor) LockCursor();
+    engine::RenderSettings::SetFog(true);
+    if (HeroPlayerScript* hero = Hero()) hero->ActivatePlayer();
+    EnableLook(true);
+}
+
+// --- pause and settings ---------------------------------------------------------------
+
+void GameCanvas::Click_Pause() {
+    FreeCursor(); // under both schemes: the pause menu is used with the pointer
+    if (HeroPlayerScript* hero = Hero()) hero->DeactivatePlayer();
+    EnableLook(false);
+    engine::Time::SetTimeScale(0);
+    isPaused = true;
+    SetShown(Panel_Pause, true, "Panel_Pause");
+    SetShown(Panel_GameUI, false, "Panel_GameUI");
+}
+
+void GameCanvas::Click_Continue() {
+    if (UnderPc()) LockCursor();
+    if (HeroPlayerScript* hero = Hero()) {
+        hero->ActivatePlayerInputs();
+        hero->ActivatePlayer();
+    }
+    EnableLook(true);
+    engine::Time::SetTimeScale(1);
+    isPaused = false;
+    SetShown(Panel_Pause, false, "Panel_Pause");
+    SetShown(Panel_Settings, false, "Panel_Settings");
+    SetShown(Panel_GameUI, true, "Panel_GameUI");
+}
+
+void GameCanvas::Click_ButtonPause() {
+    if (isPaused) Click_Continue();
+    else Click_Pause();
+}
+
+void GameCanvas::Click_Settings() {
+    SetShown(Panel_Settings, true, "Panel_Settings");
+    SetShown(Panel_Pause, false, "Panel_Pause");
+}
+
+void GameCanvas::Click_Close_Settings() {
+    SetShown(Panel_Settings, false, "Panel_Settings");
+    SetShown(Panel_Pause, true, "Panel_Pause");
+}
+
+// --- leaving ---------------------------------------------------------------------------
+
+void GameCanvas::Click_Restart() { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneBuildIndex()); }
+
+void GameCanvas::BacktoMainMenu() { engine::SceneManager::LoadScene(kMainMenuScene); }
+
+void GameCanvas::Click_BacktoMenu() { engine::Application::Quit(); }
+
+} // namespace Corvane

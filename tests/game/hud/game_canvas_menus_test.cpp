@@ -1,0 +1,414 @@
+#include "game/hud/game_canvas.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/input.h"
+#include "engine/key_code.h"
+#include "engine/objects.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "game/inventory/inventory_seams.h"
+#include "game/player/note_script.h"
+#include "game/player/tool_panel_seam.h"
+#include "tests/game/gameplay_fixture.h"
+
+namespace Corvane::testing {
+namespace {
+
+using engine::CursorLockMode;
+using engine::KeyCode;
+
+// The gameplay HUD with a tool panel and an inventory that count what the HUD
+// asks of them, and fog on as the complex has it.
+class GameCanvasMenusTest : public GameplayFixture {
+protected:
+    void SetUp() override {
+        ConnectToolPanel([this] { ++toolPanelToggles_; });
+        InventoryConnection inventory;
+        inventory.loadMyInventory = [this] { ++inventoryLoads_; };
+        inventory.loadAllObjects = [this] { ++shopLoads_; };
+        inventory.cancelLocating = [this] { ++locatingCancels_; };
+        ConnectInventory(std::move(inventory));
+    }
+    void TearDown() override {
+        DisconnectToolPanel();
+        DisconnectInventory();
+    }
+
+    void Load() {
+        LoadGameplay();
+        engine::RenderSettings::SetFog(true);
+    }
+    // Down in one frame, up in the next.
+    void Tap(KeyCode key) {
+        input().Press(key);
+        engine_.Step(kDt);
+        input().Release(key);
+        engine_.Step(kDt);
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object->activeSelf(); }
+    bool PlayerCanWalk() const { return scene_.controller->IsEnabled() && scene_.mover->IsEnabled(); }
+    bool LookEnabled() const { return scene_.look->IsEnabled(); }
+    static bool CursorFree() {
+        return engine::Cursor::lockState() == CursorLockMode::Confined && engine::Cursor::visible();
+    }
+    static bool CursorLocked() {
+        return engine::Cursor::lockState() == CursorLockMode::Locked && !engine::Cursor::visible();
+    }
+    // A note as the note itself leaves things when it is read.
+    void ReadNote(const std::string& text) {
+        engine::GameObject& object = engine::CreateGameObject("Note");
+        canvas().CurrentNote = &object.AddComponent<NoteScript>();
+        manager().CurrentMode = Mode::ReadingNote;
+        canvas().Show_Note(text);
+        RunFor(0.3);
+    }
+
+    int toolPanelToggles_ = 0;
+    int inventoryLoads_ = 0;
+    int shopLoads_ = 0;
+    int locatingCancels_ = 0;
+};
+
+// --- Escape by mode ---------------------------------------------------------------
+
+struct EscapeCase {
+    std::string name;
+    Mode mode;
+    int toolPanelToggles;
+    int locatingCancels;
+    Mode modeAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const EscapeCase& c) { return out << c.name; }
+
+class GameCanvasEscapeTest : public GameCanvasMenusTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(GameCanvasEscapeTest, EscapeEndsWhatTheModeHasOpenWithoutPausing) {
+    const EscapeCase& c = GetParam();
+    Load();
+    manager().CurrentMode = c.mode;
+
+    Tap(KeyCode::Escape);
+
+    EXPECT_EQ(toolPanelToggles_, c.toolPanelToggles);
+    EXPECT_EQ(locatingCancels_, c.locatingCancels);
+    EXPECT_EQ(manager().CurrentMode, c.modeAfter);
+    EXPECT_FALSE(Shown(canvas().Panel_Pause));
+    EXPECT_FALSE(canvas().isPaused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GameCanvasEscapeTest,
+    ::testing::Values(
+        // The tool panel and the placement set the mode back themselves.
+        EscapeCase{"ToolPanel", Mode::InMechanicSelecting, 1, 0, Mode::InMechanicSelecting},
+        EscapeCase{"Placing", Mode::InInventoryLocating, 0, 1, Mode::InInventoryLocating},
+        EscapeCase{"SellerShop", Mode::InSellerList, 0, 0, Mode::Free},
+        EscapeCase{"ReadingNote", Mode::ReadingNote, 0, 0, Mode::Free}),
+    [](const ::testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
+
+TEST_F(GameCanvasMenusTest, EscapeInPlayPausesAndASecondEscapeResumes) {
+    Load();
+
+    Tap(KeyCode::Escape);
+
+    EXPECT_TRUE(canvas().isPaused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(Shown(canvas().Panel_Pause));
+    EXPECT_FALSE(Shown(canvas().Panel_GameUI));
+    EXPECT_TRUE(CursorFree());
+    EXPECT_FALSE(PlayerCanWalk());
+    EXPECT_FALSE(LookEnabled());
+
+    Tap(KeyCode::Escape);
+
+    EXPECT_FALSE(canvas().isPaused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(Shown(canvas().Panel_Pause));
+    EXPECT_TRUE(Shown(canvas().Panel_GameUI));
+    EXPECT_TRUE(CursorLocked());
+    EXPECT_TRUE(PlayerCanWalk());
+    EXPECT_TRUE(LookEnabled());
+}
+
+TEST_F(GameCanvasMenusTest, ContinueHidesTheSettingsTooAndSettingsSwapWithThePausePanel) {
+    Load();
+    canvas().Click_Pause();
+
+    canvas().Click_Settings();
+    EXPECT_TRUE(Shown(canvas().Panel_Settings));
+    EXPECT_FALSE(Shown(canvas().Panel_Pause));
+    canvas().Click_Close_Settings();
+    EXPECT_FALSE(Shown(canvas().Panel_Settings));
+    EXPECT_TRUE(Shown(canvas().Panel_Pause));
+
+    canvas().Click_Settings();
+    canvas().Click_Continue();
+    EXPECT_FALSE(Shown(canvas().Panel_Settings));
+    EXPECT_FALSE(Shown(canvas().Panel_Pause));
+    EXPECT_TRUE(Shown(canvas().Panel_GameUI));
+}
+
+TEST_F(GameCanvasMenusTest, UnderTouchThePauseFreesTheCursorAndContinueLeavesIt) {
+    options_.controllerType = ControllerType::Mobile;
+    Load();
+
+    canvas().Click_ButtonPause();
+    EXPECT_TRUE(CursorFree());
+    EXPECT_TRUE(canvas().isPaused);
+
+    canvas().Click_ButtonPause();
+    EXPECT_FALSE(canvas().isPaused);
+    EXPECT_TRUE(CursorFree());
+    EXPECT_TRUE(PlayerCanWalk());
+}
+
+// --- game over ---------------------------------------------------------------------
+
+TEST_F(GameCanvasMenusTest, AfterGameOverEscapeAndTabDoNothingButTheMapStillOpens) {
+    Load();
+    canvas().Show_GameOverPanel();
+    RunFor(4.1);
+    ASSERT_TRUE(Shown(canvas().Panel_GameOver));
+
+    Tap(KeyCode::Escape);
+    Tap(KeyCode::Tab);
+    EXPECT_FALSE(canvas().isPaused);
+    EXPECT_FALSE(Shown(canvas().Panel_Pause));
+    EXPECT_EQ(toolPanelToggles_, 0);
+
+    Tap(KeyCode::M);
+    EXPECT_TRUE(Shown(canvas().MapPanel));
+}
+
+// --- the tool panel: the Tab key and the button ---------------------------------------
+
+TEST_F(GameCanvasMenusTest, TheTabKeyTogglesEveryPressAndTheButtonOncePerQuarterSecond) {
+    Load();
+    RunFor(0.3); // the button's guard counts from time 0
+
+    Tap(KeyCode::Tab);
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(toolPanelToggles_, 2);
+
+    canvas().Click_Tab();
+    RunFor(0.2);
+    canvas().Click_Tab();
+    EXPECT_EQ(toolPanelToggles_, 3);
+    RunFor(0.1);
+    canvas().Click_Tab();
+    EXPECT_EQ(toolPanelToggles_, 4);
+}
+
+struct TabButtonCase {
+    std::string name;
+    std::function<void(GameCanvas&, AdvancedGameManager&)> arrange;
+};
+
+std::ostream& operator<<(std::ostream& out, const TabButtonCase& c) { return out << c.name; }
+
+class GameCanvasTabButtonTest : public GameCanvasMenusTest, public ::testing::WithParamInterface<TabButtonCase> {};
+
+TEST_P(GameCanvasTabButtonTest, TheButtonIsIgnoredOutsidePlay) {
+    Load();
+    RunFor(0.3);
+    GetParam().arrange(canvas(), manager());
+
+    canvas().Click_Tab();
+
+    EXPECT_EQ(toolPanelToggles_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameCanvasTabButtonTest,
+    ::testing::Values(
+        TabButtonCase{"Paused", [](GameCanvas& hud, AdvancedGameManager&) { hud.Click_Pause(); }},
+        TabButtonCase{"GameOver", [](GameCanvas& hud, AdvancedGameManager&) { hud.isGameOver = true; }},
+        TabButtonCase{"Placing", [](GameCanvas&, AdvancedGameManager& m) {
+                          m.CurrentMode = Mode::InInventoryLocating;
+                      }},
+        TabButtonCase{"InTheShop", [](GameCanvas& hud, AdvancedGameManager&) {
+                          hud.Show_Panel_SellerShop();
+                      }},
+        TabButtonCase{"CameraOff", [](GameCanvas&, AdvancedGameManager& m) {
+                          m.CameraMain->SetActive(false);
+                      }},
+        TabButtonCase{"TooSoonAfterTheLast", [](GameCanvas& hud, AdvancedGameManager&) {
+                          hud.lastTabClick = static_cast<float>(engine::Time::time());
+                      }}),
+    [](const ::testing::TestParamInfo<TabButtonCase>& info) { return info.param.name; });
+
+TEST_F(GameCanvasMenusTest, WhilePausedTheTabKeyStillTogglesTheToolPanel) {
+    Load();
+    canvas().Click_Pause();
+
+    Tap(KeyCode::Tab);
+
+    EXPECT_EQ(toolPanelToggles_, 1);
+}
+
+// --- the map ------------------------------------------------------------------------
+
+TEST_F(GameCanvasMenusTest, MOpensTheMapAndClosesIt) {
+    Load();
+    const Mode modeBefore = manager().CurrentMode;
+
+    Tap(KeyCode::M);
+
+    EXPECT_TRUE(Shown(canvas().MapPanel));
+    EXPECT_TRUE(Shown(canvas().MapPanelCamera));
+    EXPECT_FALSE(engine::RenderSettings::fog());
+    EXPECT_TRUE(CursorFree());
+    EXPECT_FALSE(PlayerCanWalk());
+    EXPECT_FALSE(LookEnabled());
+    EXPECT_EQ(manager().CurrentMode, modeBefore);
+    EXPECT_FALSE(canvas().isPaused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+    Tap(KeyCode::M);
+
+    EXPECT_FALSE(Shown(canvas().MapPanel));
+    EXPECT_FALSE(Shown(canvas().MapPanelCamera));
+    EXPECT_TRUE(engine::RenderSettings::fog());
+    EXPECT_TRUE(CursorLocked());
+    EXPECT_TRUE(PlayerCanWalk());
+    EXPECT_TRUE(LookEnabled());
+}
+
+TEST_F(GameCanvasMenusTest, EscapeClosesTheMapButLeavesTheCursorFree) {
+    Load();
+    Tap(KeyCode::M);
+
+    Tap(KeyCode::Escape);
+
+    EXPECT_FALSE(Shown(canvas().MapPanel));
+    EXPECT_TRUE(engine::RenderSettings::fog());
+    EXPECT_TRUE(PlayerCanWalk());
+    EXPECT_TRUE(LookEnabled());
+    EXPECT_TRUE(CursorFree());
+    EXPECT_FALSE(canvas().isPaused); // closing the map is all that Escape did
+}
+
+// --- the seller shop and the inventory panel ----------------------------------------------
+
+TEST_F(GameCanvasMenusTest, TheSellerShopFreezesThePlayerButNotTime) {
+    Load();
+
+    canvas().Show_Panel_SellerShop();
+
+    EXPECT_TRUE(Shown(canvas().Panel_Inventory));
+    EXPECT_EQ(manager().CurrentMode, Mode::InSellerList);
+    EXPECT_EQ(shopLoads_, 1);
+    EXPECT_TRUE(canvas().isPaused);
+    EXPECT_FALSE(scene_.controller->IsEnabled());
+    EXPECT_FALSE(LookEnabled());
+    EXPECT_TRUE(CursorFree());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+    canvas().Hide_Panel_SellerShop();
+
+    EXPECT_FALSE(Shown(canvas().Panel_Inventory));
+    EXPECT_EQ(manager().CurrentMode, Mode::Free);
+    EXPECT_FALSE(canvas().isPaused);
+    EXPECT_TRUE(PlayerCanWalk());
+    EXPECT_TRUE(LookEnabled());
+    EXPECT_TRUE(CursorLocked());
+}
+
+TEST_F(GameCanvasMenusTest, ThePauseButtonInTheShopResumesPlayAndLeavesTheShopOpen) {
+    Load();
+    canvas().Show_Panel_SellerShop();
+
+    canvas().Click_ButtonPause();
+
+    EXPECT_TRUE(Shown(canvas().Panel_Inventory));
+    EXPECT_EQ(manager().CurrentMode, Mode::InSellerList);
+    EXPECT_TRUE(PlayerCanWalk());
+    EXPECT_TRUE(LookEnabled());
+    EXPECT_FALSE(canvas().isPaused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(GameCanvasMenusTest, TheInventoryPanelListsTheStockAndLeavesModeAndCursor) {
+    Load();
+    const Mode modeBefore = manager().CurrentMode;
+
+    canvas().Show_Inventory();
+
+    EXPECT_TRUE(Shown(canvas().Panel_Inventory));
+    EXPECT_EQ(inventoryLoads_, 1);
+    EXPECT_EQ(manager().CurrentMode, modeBefore);
+    EXPECT_TRUE(CursorLocked());
+
+    canvas().Hide_Inventory();
+    EXPECT_FALSE(Shown(canvas().Panel_Inventory));
+}
+
+// --- notes ---------------------------------------------------------------------------
+
+TEST_F(GameCanvasMenusTest, ReleasingTheInteractKeyClosesAShownNote) {
+    Load();
+    ReadNote("Meet me at the pool");
+    ASSERT_TRUE(Shown(canvas().Panel_Note));
+
+    Tap(KeyCode::E);
+
+    EXPECT_FALSE(Shown(canvas().Panel_Note));
+    EXPECT_EQ(manager().CurrentMode, Mode::Free);
+    EXPECT_TRUE(Shown(canvas().Panel_GameUI));
+}
+
+TEST_F(GameCanvasMenusTest, ShowingANoteByButtonHidesTheGameUiAndFreezesThePlayer) {
+    Load();
+
+    canvas().Click_ShowNote();
+
+    EXPECT_FALSE(Shown(canvas().Panel_GameUI));
+    EXPECT_FALSE(PlayerCanWalk());
+    canvas().Show_GameUI();
+    EXPECT_TRUE(Shown(canvas().Panel_GameUI));
+    canvas().Hide_GameUI();
+    EXPECT_FALSE(Shown(canvas().Panel_GameUI));
+}
+
+// --- leaving -------------------------------------------------------------------------
+
+TEST_F(GameCanvasMenusTest, RestartReloadsTheSceneWithFreshFlags) {
+    Load();
+    canvas().Show_GameOverPanel();
+    RunFor(4.1);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
+
+    canvas().Click_Restart();
+    engine_.Step(kDt);
+    engine_.Step(kDt);
+
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kGameplayScene);
+    EXPECT_FALSE(canvas().isGameOver);
+    EXPECT_FALSE(Shown(canvas().Panel_GameOver));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1); // the hero's start runs time again
+}
+
+TEST_F(GameCanvasMenusTest, TheMenuButtonLoadsTheMainMenuAndQuitEndsTheApplication) {
+    Load();
+
+    canvas().BacktoMainMenu();
+    engine_.Step(kDt);
+    // There is no main menu in this build of scenes: the load is refused and logged.
+    EXPECT_TRUE(log_.ContainsSubstring("MainMenu"));
+    EXPECT_FALSE(engine_.quitRequested());
+
+    canvas().Click_BacktoMenu();
+    EXPECT_TRUE(engine_.quitRequested());
+}
+
+} // namespace
+} // namespace Corvane::testing
