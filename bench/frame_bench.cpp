@@ -33,6 +33,7 @@
 #include "game/player/simple_joystick.h"
 #include "game/player/touchpad.h"
 #include "game/tasks/player_controller.h"
+#include "game/world/my_simple_wp_system.h"
 #include "scenes/scene_list.h"
 
 // --- allocation counting ------------------------------------------------------
@@ -104,7 +105,7 @@ template <class... T>
 struct ClassList {};
 // May or may not have per-frame phases; each is collected for the ones it has.
 using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
-                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas>;
+                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas, MySimpleWpSystem>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through
@@ -157,8 +158,8 @@ void BM_EngineStepWithoutPhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_EngineStepWithoutPhysicsStep);
 
 // The same per-frame work without the engine's frame: advance time, the
-// physics step, the Updates, the hero's due repeating calls, the LateUpdates,
-// then audio and animation time.
+// FixedUpdates and the physics step, the Updates, the hero's due repeating
+// calls, the LateUpdates, then audio and animation time.
 class DirectFrame {
 public:
     explicit DirectFrame(GamePlayWorld& world)
@@ -185,11 +186,13 @@ public:
     bool CoversTheEngine(const engine::Engine& engine) const {
         return updaters_.size() == engine.PhaseListSize(engine::kPhaseUpdate) &&
                lateUpdaters_.size() == engine.PhaseListSize(engine::kPhaseLateUpdate) &&
-               engine.PhaseListSize(engine::kPhaseFixedUpdate) == 0 && engine.PhaseListSize(engine::kPhaseOnGUI) == 0;
+               fixedUpdaters_.size() == engine.PhaseListSize(engine::kPhaseFixedUpdate) &&
+               engine.PhaseListSize(engine::kPhaseOnGUI) == 0;
     }
 
     void Run() {
         time_ += kDt;
+        for (engine::Behaviour* b : fixedUpdaters_) b->FixedUpdate();
         if (physicsStep_) physicsStep_(kDt);
         for (engine::Behaviour* b : updaters_) b->Update();
         if (time_ >= nextStamina_) {
@@ -217,6 +220,7 @@ private:
         for (T* component : found) {
             if constexpr (HasPhase<T>(engine::kPhaseUpdate)) updaters_.push_back(component);
             if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) lateUpdaters_.push_back(component);
+            if constexpr (HasPhase<T>(engine::kPhaseFixedUpdate)) fixedUpdaters_.push_back(component);
         }
     }
 
@@ -224,6 +228,7 @@ private:
     std::function<void(float)> physicsStep_;
     std::vector<engine::Behaviour*> updaters_;
     std::vector<engine::Behaviour*> lateUpdaters_;
+    std::vector<engine::Behaviour*> fixedUpdaters_;
     std::vector<engine::AudioSource*> audio_;
     std::vector<engine::Animation*> animations_;
     double time_ = 0;

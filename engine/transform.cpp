@@ -98,15 +98,21 @@ void Transform::Rotate(glm::vec3 eulerDegrees, bool worldSpace) {
     else localRotation = localRotation * r;
 }
 
-void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
-    const glm::vec3 dir = worldTarget - position();
-    if (glm::length(dir) < 1e-6f) return;
-    const glm::vec3 f = glm::normalize(dir);
-    glm::vec3 r = glm::cross(worldUp, f);
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
+    if (glm::length(forward) < 1e-6f) return {1, 0, 0, 0};
+    const glm::vec3 f = glm::normalize(forward);
+    glm::vec3 r = glm::cross(up, f);
+    // Looking straight along `up`: any right will do; take one about z.
     if (glm::length(r) < 1e-6f) r = glm::cross(glm::vec3(0, 0, 1), f);
     r = glm::normalize(r);
     const glm::vec3 u = glm::cross(f, r);
-    SetRotation(glm::quat_cast(glm::mat3(r, u, f)));
+    return glm::quat_cast(glm::mat3(r, u, f));
+}
+
+void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
+    const glm::vec3 dir = worldTarget - position();
+    if (glm::length(dir) < 1e-6f) return;
+    SetRotation(LookRotation(dir, worldUp));
 }
 
 Transform* Transform::GetChild(std::size_t index) const {

@@ -15,6 +15,9 @@ namespace engine {
 
 glm::quat QuaternionFromEuler(glm::vec3 degrees);
 glm::vec3 EulerFromQuaternion(const glm::quat& q); // each angle in [0, 360)
+// The rotation whose forward (+z) is `forward` and whose up leans towards
+// `up`; identity for a zero forward.
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
 
 class Transform final : public Component {
 public:

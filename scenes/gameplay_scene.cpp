@@ -19,6 +19,7 @@
 #include "scenes/gameplay_player.h"
 #include "scenes/gameplay_tasks.h"
 #include "scenes/gameplay_touch_controls.h"
+#include "scenes/gameplay_vehicles.h"
 #include "scenes/gameplay_world.h"
 #include "scenes/sound_service.h"
 
@@ -87,4 +88,5 @@ void BuildGamePlayScene(Scene& scene) {
     BuildSoundService(scene);
     BuildGameplayItems(scene);
     BuildGameplayTasks(scene);
+    BuildVehicles(scene);
 }

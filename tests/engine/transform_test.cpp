@@ -97,6 +97,31 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerReadBackTest,
                                            ReadBackCase{"StraightDown", {90, 30, 20}, {90, 10, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LookCase {
+    const char* name;
+    glm::vec3 forward;
+    glm::vec3 expectedEuler;
+};
+
+class LookRotationTest : public TransformTest, public ::testing::WithParamInterface<LookCase> {};
+
+// The forward axis lands on the direction and the up axis stays as upright as it can.
+TEST_P(LookRotationTest, TurnsForwardOntoTheDirectionWithoutRoll) {
+    const LookCase& c = GetParam();
+    const glm::quat rotation = LookRotation(c.forward);
+    if (glm::length(c.forward) > 0) ExpectNear(rotation * glm::vec3(0, 0, 1), glm::normalize(c.forward));
+    ExpectSameRotation(rotation, QuaternionFromEuler(c.expectedEuler));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, LookRotationTest,
+                         ::testing::Values(LookCase{"Ahead", {0, 0, 5}, {0, 0, 0}},
+                                           LookCase{"Right", {2, 0, 0}, {0, 90, 0}},
+                                           LookCase{"Behind", {0, 0, -1}, {0, 180, 0}},
+                                           LookCase{"UpAndAhead", {0, 1, 1}, {-45, 0, 0}},
+                                           LookCase{"DownAndLeft", {-1, -1, 0}, {45, -90, 0}},
+                                           LookCase{"ZeroIsIdentity", {0, 0, 0}, {0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseUnlessAskedNot) {
     GameObject& parent = engine.CreateObject("Parent");
     parent.transform().localPosition = {10, 0, 0};

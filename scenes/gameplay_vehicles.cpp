@@ -1,0 +1,51 @@
+#include "scenes/gameplay_vehicles.h"
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "game/world/my_simple_wp_system.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The service road inside the outer walls, around the stages, driven clockwise
+// seen from above.
+constexpr glm::vec3 kRing[] = {{50, 0, 35}, {50, 0, -35}, {-50, 0, -35}, {-50, 0, 35}};
+constexpr glm::vec3 kCarStart = {0, 0, 35};
+constexpr float kCarSpeed = 12; // 2 units a second when sliding
+constexpr float kWheelHeight = 0.3f;
+
+} // namespace
+
+void BuildVehicles(engine::Scene& scene) {
+    GameObject& ring = scene.CreateObject("Waypoints_ServiceRoad");
+    for (std::size_t i = 0; i < std::size(kRing); ++i)
+        scene.CreateObject("Waypoint " + std::to_string(i), &ring.transform()).transform().localPosition = kRing[i];
+
+    // A visual: no collider, so it never shoves the player about.
+    GameObject& car = scene.CreateObject("Service Cart");
+    car.transform().localPosition = kCarStart;
+    car.transform().SetLocalEulerAngles({0, 90, 0});
+    auto& driver = car.AddComponent<MySimpleWpSystem>();
+    driver.waypointsParentObj = &ring;
+    driver.speed = kCarSpeed;
+    driver.autoSetTurnSpeed = true;
+    driver._setHightOfAllWayPointsFromGround = true;
+    driver.setHightOfWayPointsFromGround = kWheelHeight;
+    driver.hasTires = true;
+    auto tyre = [&](const char* name, glm::vec3 offset) {
+        GameObject& wheel = scene.CreateObject(name, &car.transform());
+        wheel.transform().localPosition = offset;
+        return &wheel.transform();
+    };
+    driver.frontTyre1 = tyre("Tyre Front Left", {-0.7f, kWheelHeight, 1.1f});
+    driver.frontTyre2 = tyre("Tyre Front Right", {0.7f, kWheelHeight, 1.1f});
+    driver.rearTyre3 = tyre("Tyre Rear Left", {-0.7f, kWheelHeight, -1.1f});
+    driver.rearTyre4 = tyre("Tyre Rear Right", {0.7f, kWheelHeight, -1.1f});
+}
