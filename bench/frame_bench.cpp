@@ -18,6 +18,7 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "game/hud/audio_manager.h"
@@ -33,7 +34,14 @@
 #include "game/player/simple_joystick.h"
 #include "game/player/touchpad.h"
 #include "game/tasks/player_controller.h"
+#include "game/world/minimap.h"
 #include "game/world/my_simple_wp_system.h"
+#include "game/world/on_object_enable_or_disable.h"
+#include "game/world/player_trigger_relay.h"
+#include "game/world/random_object_spawner.h"
+#include "game/world/rotation.h"
+#include "game/world/water_script.h"
+#include "game/world/weather_manager.h"
 #include "scenes/scene_list.h"
 
 // --- allocation counting ------------------------------------------------------
@@ -74,9 +82,10 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 namespace {
 
 constexpr float kDt = 0.02f;
-// Past the first drain tick (5 s), so every schedule has fired once and every
-// list of the engine has grown to its steady size.
-constexpr int kWarmUpFrames = 300;
+// Past the first drain tick (5 s) and the last of the five leaves that blow in
+// (one each 10 s), so every schedule has fired once, the scene holds all it
+// will, and every list of the engine has grown to its steady size.
+constexpr int kWarmUpFrames = 3000;
 
 // The hero's repeating calls, as it schedules them when the scene starts.
 constexpr double kStaminaFirst = 1, kStaminaEvery = 0.25;
@@ -98,14 +107,17 @@ static_assert(!HasFrameWork<Corvane::AdvancedGameManager> && !HasFrameWork<GameM
                   !HasFrameWork<SettingsManager> && !HasFrameWork<Corvane::AudioManager> &&
                   !HasFrameWork<Corvane::FPSHandRotator> && !HasFrameWork<Corvane::SimpleJoystick> &&
                   !HasFrameWork<engine::AudioSource> && !HasFrameWork<engine::Animation> &&
-                  !HasFrameWork<engine::Button>,
+                  !HasFrameWork<engine::Button> && !HasFrameWork<OnObjectEnableOrDisable> &&
+                  !HasFrameWork<PlayerTriggerRelay> && !HasFrameWork<engine::ParticleSystem>,
               "a scene class gained per-frame work: add it to PerFrameClasses");
 
 template <class... T>
 struct ClassList {};
 // May or may not have per-frame phases; each is collected for the ones it has.
 using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
-                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas, MySimpleWpSystem>;
+                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas, MySimpleWpSystem,
+                                  Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
+                                  RandomObjectSpawner, Rotation>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through

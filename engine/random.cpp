@@ -26,4 +26,12 @@ float Range(float minInclusive, float maxInclusive) {
 
 float Value() { return Range(0.0f, 1.0f); }
 
+glm::vec3 InsideUnitSphere() {
+    // Rejection from the enclosing cube: uniform, and about two draws on average.
+    for (;;) {
+        const glm::vec3 p = {Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
 } // namespace engine::Random

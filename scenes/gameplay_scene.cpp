@@ -17,6 +17,7 @@
 #include "scenes/gameplay_hud.h"
 #include "scenes/gameplay_items.h"
 #include "scenes/gameplay_player.h"
+#include "scenes/gameplay_props.h"
 #include "scenes/gameplay_tasks.h"
 #include "scenes/gameplay_touch_controls.h"
 #include "scenes/gameplay_vehicles.h"
@@ -84,9 +85,11 @@ void BuildGamePlayScene(Scene& scene) {
     // The complex fades into haze; the map's view from above turns it off.
     engine::RenderSettings::SetFog(true);
     BuildEffectSounds(scene);
-    BuildTouchControls(scene, BuildGameplayHud(scene), player.controller);
+    Corvane::GameCanvas& hud = BuildGameplayHud(scene);
+    BuildTouchControls(scene, hud, player.controller);
     BuildSoundService(scene);
     BuildGameplayItems(scene);
     BuildGameplayTasks(scene);
     BuildVehicles(scene);
+    BuildWorldProps(scene, hud, player.player.transform());
 }

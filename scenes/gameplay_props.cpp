@@ -1,0 +1,125 @@
+#include "scenes/gameplay_props.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/prefab.h"
+#include "engine/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "game/world/minimap.h"
+#include "game/world/on_object_enable_or_disable.h"
+#include "game/world/player_trigger_relay.h"
+#include "game/world/random_object_spawner.h"
+#include "game/world/rotation.h"
+#include "game/world/water_script.h"
+#include "game/world/weather_manager.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+constexpr float kMapCameraSize = 50; // a multiple of 5 within the zoom range
+constexpr glm::vec3 kPoolCentre = {-20, 0.01f, -12};
+constexpr glm::vec3 kFountainCentre = {8, 0, 6};
+constexpr glm::vec3 kSignPosition = {14, 3, 0};
+
+GameObject& CreateShown(Scene& scene, std::string name, glm::vec3 position, const char* materialName) {
+    GameObject& object = scene.CreateObject(std::move(name));
+    object.transform().localPosition = position;
+    object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(materialName)};
+    return object;
+}
+
+void BuildWeather(Scene& scene) {
+    auto& rain = scene.CreateObject("Rain").AddComponent<engine::ParticleSystem>();
+    scene.CreateObject("WeatherManager").AddComponent<Corvane::WeatherManager>().rainParticleSystem = &rain;
+}
+
+void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& player) {
+    if (!hud.MapPanelCamera || !hud.MapPanel) {
+        engine::Log::Error("BuildWorldProps: the HUD has no map camera or map panel to fit");
+        return;
+    }
+    GameObject& cameraObject = *hud.MapPanelCamera;
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kMapCameraSize;
+    auto& minimap = cameraObject.AddComponent<Corvane::Minimap>();
+    minimap.player = &player;
+
+    const engine::Ref<Corvane::Minimap> map = &minimap;
+    auto zoomButton = [&](const char* name, float y, void (Corvane::Minimap::*zoom)()) {
+        GameObject& button = CreateImage(scene, name, &hud.MapPanel->transform(), {{1390, y}, {80, 80}}).gameObject();
+        button.AddComponent<engine::Button>().onClick.AddListener([map, zoom] {
+            if (Corvane::Minimap* target = map.Get()) (target->*zoom)();
+        });
+    };
+    zoomButton("Button_ZoomIn", 640, &Corvane::Minimap::Click_ZoomIn);
+    zoomButton("Button_ZoomOut", 540, &Corvane::Minimap::Click_ZoomOut);
+}
+
+// The fountain sprays from the first time the player walks up to it.
+void BuildFountain(Scene& scene) {
+    CreateShown(scene, "Fountain", kFountainCentre, "Stone");
+    GameObject& spray = scene.CreateObject("Fountain Spray");
+    spray.transform().localPosition = kFountainCentre + glm::vec3(0, 1, 0);
+    const engine::Ref<engine::ParticleSystem> effect = &spray.AddComponent<engine::ParticleSystem>();
+    auto& relay = spray.AddComponent<OnObjectEnableOrDisable>();
+    relay.OnObjectEnable.AddListener([effect] {
+        if (engine::ParticleSystem* particles = effect.Get()) particles->Play();
+    });
+    relay.OnObjectDisable.AddListener([effect] {
+        if (engine::ParticleSystem* particles = effect.Get()) particles->Stop();
+    });
+    spray.SetActive(false);
+
+    GameObject& zone = scene.CreateObject("Fountain Trigger");
+    zone.transform().localPosition = kFountainCentre;
+    auto& box = zone.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = {4, 3, 4};
+    const engine::Ref<GameObject> sprayObject = &spray;
+    zone.AddComponent<PlayerTriggerRelay>().OnPlayerEnter.AddListener([sprayObject] {
+        if (GameObject* target = sprayObject.Get()) target->SetActive(true);
+    });
+}
+
+// Leaves blow in around the player and stay where they land: no collider, so
+// they never get in the player's way or in front of what it looks at.
+void BuildLeafSpawner(Scene& scene, engine::Transform& player) {
+    auto& spawner = scene.CreateObject("Leaf Spawner").AddComponent<RandomObjectSpawner>();
+    spawner.player = &player;
+    for (const char* kind : {"Leaf", "Leaf Pile"}) {
+        spawner.spawnTemplates.push_back(std::make_shared<engine::Prefab>(
+            kind, [kind](Scene& into, engine::Transform* parent) -> GameObject& {
+                GameObject& leaf = into.CreateObject(kind, parent);
+                leaf.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial("Leaves")};
+                return leaf;
+            }));
+    }
+}
+
+} // namespace
+
+void BuildWorldProps(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& player) {
+    BuildWeather(scene);
+    BuildMapCamera(scene, hud, player);
+    CreateShown(scene, "Pool Water", kPoolCentre, "Water").AddComponent<Corvane::WaterScript>();
+    BuildFountain(scene);
+    BuildLeafSpawner(scene, player);
+    auto& sign = CreateShown(scene, "Welcome Sign", kSignPosition, "Sign").AddComponent<Rotation>();
+    sign.y = true;
+    sign.speed = 20;
+}
