@@ -7,11 +7,17 @@
 
 namespace engine {
 
+// Whether the device can reach a network, and how; it does not prove that
+// the internet answers.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 namespace Application {
 int targetFrameRate();
 void SetTargetFrameRate(int fps);
 void Quit();
 bool isFocused();
+NetworkReachability internetReachability();
+void SetInternetReachability(NetworkReachability reachability); // what the device reports from now on
 void OpenURL(std::string_view url);          // recorded; nothing is opened off the phone
 const std::vector<std::string>& OpenedURLs();
 } // namespace Application

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/message_table.h"
@@ -99,6 +100,8 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     int targetFrameRate = -1;
+    // What the device says of its network; headless play is on the local network.
+    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
     // Called once per fixed step after FixedUpdate (physics lives behind it).
     std::function<void(float)> fixedStepHook;

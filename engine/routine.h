@@ -94,6 +94,9 @@ struct NextFrame {
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
+// Capture `this` or references in a predicate written inside the co_await:
+// GCC 12 may destroy such a lambda temporary when the routine suspends, so an
+// owning by-copy capture (a shared_ptr) ends up released twice.
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }

@@ -43,9 +43,9 @@ protected:
     }
 
     static constexpr glm::vec3 kOutside = {20, 0, 0};
+    std::vector<std::string> events_; // outlives the engine, whose teardown may still relay
     engine::Engine engine_;
     engine::Ref<PlayerTriggerRelay> relay_;
-    std::vector<std::string> events_;
 };
 
 TEST_F(PlayerTriggerRelayTest, FiresOnceOnThePlayersEntryAndSwitchesItselfOff) {
@@ -87,11 +87,11 @@ TEST_F(PlayerTriggerRelayTest, IgnoresEveryoneButThePlayer) {
 }
 
 TEST(OnObjectEnableOrDisableTest, RelaysEachSwitchingOnAndOff) {
+    std::vector<std::string> events; // outlives the engine, whose teardown switches the lamp off
     engine::Engine engine;
     engine::GameObject& object = engine.CreateObject("Lamp");
     object.SetActive(false);
     auto& relay = object.AddComponent<OnObjectEnableOrDisable>();
-    std::vector<std::string> events;
     relay.OnObjectEnable.AddListener([&events] { events.push_back("on"); });
     relay.OnObjectDisable.AddListener([&events] { events.push_back("off"); });
 
@@ -100,6 +100,7 @@ TEST(OnObjectEnableOrDisableTest, RelaysEachSwitchingOnAndOff) {
     object.SetActive(true);
 
     EXPECT_EQ(events, (std::vector<std::string>{"on", "off", "on"}));
+    events.clear();
 }
 
 } // namespace

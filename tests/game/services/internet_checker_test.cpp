@@ -1,0 +1,92 @@
+#include "game/services/internet_checker.h"
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "tests/sdk/loopback_http_server.h"
+
+namespace {
+
+constexpr float kDt = 0.02f;
+
+class InternetCheckerTest : public ::testing::Test {
+protected:
+    InternetChecker& MakeChecker(const std::string& url) {
+        engine::GameObject& object = engine_.CreateObject("InternetChecker");
+        auto& checker = object.AddComponent<InternetChecker>();
+        checker.noInternetPanel = &engine_.CreateObject("NoInternetPanel");
+        checker.noInternetPanel->SetActive(false);
+        checker.probeUrl = url;
+        checker.probeTimeoutSeconds = 2;
+        return checker;
+    }
+    // Frames until the probe has answered: it runs on a worker, so this waits
+    // on the network, bounded by the probe's timeout.
+    bool StepUntil(const std::function<bool()>& condition) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+            engine_.Step(kDt);
+            std::this_thread::yield();
+        }
+        return condition();
+    }
+
+    engine::CapturingLogSink log_;
+    engine::Engine engine_;
+};
+
+struct ProbeCase {
+    int status;
+    bool panelShown;
+};
+
+std::ostream& operator<<(std::ostream& out, const ProbeCase& c) { return out << c.status; }
+
+class InternetCheckerProbeTest : public InternetCheckerTest, public ::testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(InternetCheckerProbeTest, APanelFollowsEachProbe) {
+    sdk::test::LoopbackHttpServer server(GetParam().status);
+    InternetChecker& checker = MakeChecker(server.Url());
+
+    ASSERT_TRUE(StepUntil([&] { return server.served() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return checker.noInternetPanel->activeSelf() == GetParam().panelShown; }));
+    for (int n = 0; n < 10; ++n) engine_.Step(kDt);
+
+    EXPECT_EQ(checker.noInternetPanel->activeSelf(), GetParam().panelShown);
+    EXPECT_EQ(server.lastMethod(), "HEAD");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, InternetCheckerProbeTest,
+                         ::testing::Values(ProbeCase{204, false}, ProbeCase{200, false}, ProbeCase{404, true},
+                                           ProbeCase{500, true}));
+
+TEST_F(InternetCheckerTest, ProbesOneAtATimeWithItsPauseBetween) {
+    sdk::test::LoopbackHttpServer server(204);
+    MakeChecker(server.Url());
+    ASSERT_TRUE(StepUntil([&] { return server.served() == 1; }));
+
+    for (int n = 0; n < static_cast<int>(4.5 / kDt); ++n) engine_.Step(kDt);
+    EXPECT_EQ(server.served(), 1) << "waits 5 s of game time after an answer";
+
+    ASSERT_TRUE(StepUntil([&] { return server.served() == 2; }));
+}
+
+TEST_F(InternetCheckerTest, NoAnswerAtAllShowsThePanel) {
+    std::string url;
+    {
+        sdk::test::LoopbackHttpServer gone(204);
+        url = gone.Url();
+    }
+    InternetChecker& checker = MakeChecker(url);
+
+    EXPECT_TRUE(StepUntil([&] { return checker.noInternetPanel->activeSelf(); }));
+}
+
+} // namespace
