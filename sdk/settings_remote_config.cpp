@@ -1,0 +1,98 @@
+#include "sdk/settings_remote_config.h"
+
+#include <fstream>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace sdk {
+namespace {
+
+RemoteConfig*& Installed() {
+    static RemoteConfig* installed = nullptr;
+    return installed;
+}
+
+// Later, on the main thread; dropped when no engine is running.
+void OnMainThread(std::function<void()> task) {
+    if (engine::Engine* engine = engine::Engine::CurrentOrNull()) engine->Post(std::move(task));
+}
+
+} // namespace
+
+RemoteConfig& RemoteConfigService() {
+    RemoteConfig* installed = Installed();
+    return installed ? *installed : SettingsRemoteConfig::Shared();
+}
+
+void InstallRemoteConfig(RemoteConfig* service) { Installed() = service; }
+
+SettingsRemoteConfig& SettingsRemoteConfig::Shared() {
+    static SettingsRemoteConfig shared;
+    return shared;
+}
+
+void SettingsRemoteConfig::InitializeCloudServices(std::function<void(bool, std::string)> done) {
+    const bool fail = cloudServicesFail;
+    OnMainThread([done = std::move(done), fail] {
+        if (fail) done(false, "the cloud services are switched off in the settings");
+        else done(true, {});
+    });
+}
+
+RemoteConfig::Subscription SettingsRemoteConfig::SubscribeFetchCompleted(FetchListener listener) {
+    const Subscription id = nextSubscription_++;
+    listeners_.emplace(id, std::move(listener));
+    return id;
+}
+
+void SettingsRemoteConfig::UnsubscribeFetchCompleted(Subscription subscription) { listeners_.erase(subscription); }
+
+void SettingsRemoteConfig::FetchConfigs(UserAttributes /*user*/, AppAttributes /*app*/) {
+    OnMainThread([this] { CompleteFetch(); });
+}
+
+void SettingsRemoteConfig::CompleteFetch() {
+    ConfigResponse response;
+    nlohmann::json read;
+    std::ifstream file(settingsPath);
+    if (!settingsPath.empty() && file) {
+        read = nlohmann::json::parse(file, nullptr, false);
+        if (read.is_discarded() || !read.is_object()) {
+            engine::Log::Warning("Remote configuration: '" + settingsPath + "' is not a JSON object");
+            read = nullptr;
+        }
+    }
+    if (read.is_object()) {
+        values_ = std::move(read);
+        fetchedBefore_ = true;
+        response = {ConfigOrigin::Remote, true, values_.dump()};
+    } else if (fetchedBefore_) {
+        response = {ConfigOrigin::Cached, false, {}};
+    } else {
+        values_ = nlohmann::json::object();
+        response = {ConfigOrigin::Default, false, {}};
+    }
+    // A listener may unsubscribe itself or others: walk a copy.
+    std::vector<FetchListener> listeners;
+    for (const auto& [id, listener] : listeners_) listeners.push_back(listener);
+    for (const FetchListener& listener : listeners) listener(response);
+}
+
+bool SettingsRemoteConfig::GetBool(std::string_view key, bool fallback) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && found->is_boolean() ? found->get<bool>() : fallback;
+}
+
+float SettingsRemoteConfig::GetFloat(std::string_view key, float fallback) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && found->is_number() ? found->get<float>() : fallback;
+}
+
+std::string SettingsRemoteConfig::GetString(std::string_view key, std::string_view fallback) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
+}
+
+} // namespace sdk

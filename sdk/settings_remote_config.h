@@ -1,0 +1,44 @@
+#pragma once
+// The remote configuration used off the phone: its values are a JSON object
+// of key to value read from a settings file at each fetch. A fetch that reads
+// the file answers Remote; one that cannot, after an earlier good one, keeps
+// those values and answers Cached; without any, Default (every read gives its
+// default). Completions come through the current engine's main-thread queue.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/remote_config.h"
+
+namespace sdk {
+
+class SettingsRemoteConfig final : public RemoteConfig {
+public:
+    std::string settingsPath; // empty: no file, so every fetch answers Default
+    bool cloudServicesFail = false; // tests set it to see a failed start
+
+    void InitializeCloudServices(std::function<void(bool, std::string)> done) override;
+    Subscription SubscribeFetchCompleted(FetchListener listener) override;
+    void UnsubscribeFetchCompleted(Subscription subscription) override;
+    void FetchConfigs(UserAttributes user, AppAttributes app) override;
+
+    bool GetBool(std::string_view key, bool fallback) const override;
+    float GetFloat(std::string_view key, float fallback) const override;
+    std::string GetString(std::string_view key, std::string_view fallback) const override;
+
+    // The process's own instance.
+    static SettingsRemoteConfig& Shared();
+
+private:
+    void CompleteFetch();
+
+    nlohmann::json values_ = nlohmann::json::object();
+    bool fetchedBefore_ = false;
+    std::map<Subscription, FetchListener> listeners_;
+    Subscription nextSubscription_ = 1;
+};
+
+} // namespace sdk
