@@ -109,6 +109,9 @@ public:
     // collider or rigid body to enter the simulation. Declared before the
     // scenes so that it outlives every object in them.
     std::shared_ptr<void> physics;
+    // The walkable surface (engine/navigation/nav_mesh_world.h), baked on
+    // first use and dropped at each scene load.
+    std::shared_ptr<void> navigation;
 
     // Main-thread queue: services that finish elsewhere post here; drained
     // once per frame before the delayed calls.

@@ -66,6 +66,7 @@ void Engine::BuildScene(const SceneRegistry::Entry& entry) {
         FlushDestroyQueue(); // whatever the OnDestroys queued
     }
     RenderSettings::Reset(); // fog and sky belong to the scene
+    navigation.reset();      // so does the walkable surface
     activeScene_ = std::make_unique<Scene>(*this, entry.name, entry.buildIndex);
     Scene& scene = *activeScene_;
     Build([&] { entry.builder(scene); });

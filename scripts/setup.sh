@@ -3,7 +3,7 @@
 # Installs through apt-get when running as root; otherwise prints the command and stops.
 caretaker_packages=(
   g++ cmake ninja-build pkg-config
-  libglm-dev libsqlite3-dev libbullet-dev libcli11-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libglm-dev libsqlite3-dev libbullet-dev libcli11-dev nlohmann-json3-dev libcurl4-openssl-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
