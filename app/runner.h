@@ -23,7 +23,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 2; // bad options, a bad timeline, a store that cannot be opened
 
 struct RunOptions {
-    std::string scene = "GamePlay";
+    std::string scene = kBootScene; // the game starts from the boot scene
     std::optional<double> seconds; // simulated; none: until the game quits or the run is interrupted
     std::optional<float> fixedDt;  // none: the wall clock
     // Empty: $XDG_DATA_HOME/caretaker/store.db, else ~/.local/share/caretaker/store.db,

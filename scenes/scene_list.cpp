@@ -1,9 +1,17 @@
 #include "scenes/scene_list.h"
 
+#include "game/frontend/scene_names.h"
+#include "scenes/boot_scene.h"
+#include "scenes/cut_scene.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/splash_scene.h"
 
 void RegisterScenes(engine::SceneRegistry& registry) {
-    // Until the front end exists, the gameplay scene is the only one and so
-    // holds build index 0.
-    registry.Add("GamePlay", BuildGamePlayScene);
+    // The boot scene must hold build index 0: the game starts there.
+    registry.Add(kBootScene, BuildBootScene);
+    registry.Add(kSplashScene, BuildSplashScene);
+    registry.Add(kMainMenuScene, BuildMainMenuScene);
+    registry.Add(kCutSceneScene, BuildCutScene);
+    registry.Add(kGamePlayScene, BuildGamePlayScene);
 }

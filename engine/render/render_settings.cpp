@@ -10,6 +10,7 @@ struct Settings {
     glm::vec4 ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
     float ambientIntensity = 1;
     MaterialRef skybox;
+    MaterialRef environmentSky;
 };
 
 Settings& Current() {
@@ -27,6 +28,8 @@ float ambientIntensity() { return Current().ambientIntensity; }
 void SetAmbientIntensity(float intensity) { Current().ambientIntensity = intensity; }
 MaterialRef skybox() { return Current().skybox; }
 void SetSkybox(MaterialRef material) { Current().skybox = std::move(material); }
+void UpdateEnvironment() { Current().environmentSky = Current().skybox; }
+MaterialRef environmentSky() { return Current().environmentSky; }
 void Reset() { Current() = Settings{}; }
 
 } // namespace engine::RenderSettings

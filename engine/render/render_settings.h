@@ -16,6 +16,10 @@ float ambientIntensity(); // 1
 void SetAmbientIntensity(float intensity);
 MaterialRef skybox(); // none
 void SetSkybox(MaterialRef material);
+// Recomputes the environment lighting from the current sky. Headless, the
+// result is which sky the lighting was last computed from.
+void UpdateEnvironment();
+MaterialRef environmentSky(); // none until the first recompute
 void Reset();
 
 } // namespace engine::RenderSettings

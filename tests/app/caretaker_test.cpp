@@ -159,7 +159,8 @@ TEST_F(CaretakerTest, MoneySurvivesIntoASecondProcessOnTheSameStore) {
     }
     for (int process = 1; process <= 2; ++process) {
         SCOPED_TRACE("process " + std::to_string(process));
-        const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "1", "--fixed-dt", "0.02", "--store", StorePath()});
+        const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "1", "--fixed-dt", "0.02",
+                                                "--store", StorePath()});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto lines = StatusLines(run.out);
         ASSERT_EQ(lines.size(), 1u) << run.out;
@@ -178,7 +179,7 @@ TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
     const auto timeline = dir_ / "timeline.txt";
     const auto log = dir_ / "caretaker.log";
     WriteFile(timeline, "0.5 click Button_Nowhere\n");
-    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "1", "--fixed-dt", "0.02", "--store", StorePath(),
+    const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "1", "--fixed-dt", "0.02", "--store", StorePath(),
                                             "--input", timeline.string(), "--log-file", log.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -208,7 +209,7 @@ TEST_F(CaretakerTest, WalkingIntoTheWallAndTurningAQuarterEndsStoppedAtTheWallFa
               "2.5 axis Vertical 0\n"
               "3 axis Mouse X 0.36\n"
               "3.02 axis Mouse X 0\n");
-    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "6", "--fixed-dt", "0.02", "--store", StorePath(),
+    const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "6", "--fixed-dt", "0.02", "--store", StorePath(),
                                             "--input", timeline.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -235,7 +236,7 @@ TEST_F(CaretakerTest, WalkingIntoTheWallAndTurningAQuarterEndsStoppedAtTheWallFa
 TEST_F(CaretakerTest, ASpaceReleasedOnTheTimelineJumps) {
     const auto timeline = dir_ / "timeline.txt";
     WriteFile(timeline, "1.5 key down Space\n1.7 key up Space\n");
-    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "3", "--fixed-dt", "0.02", "--store", StorePath(),
+    const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "3", "--fixed-dt", "0.02", "--store", StorePath(),
                                             "--input", timeline.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = StatusLines(run.out);
@@ -264,7 +265,7 @@ namespace {
 TEST_F(CaretakerTest, TheFirstTaskTimelineCompletesTaskOneAndANewProcessResumesWithTaskTwo) {
     const std::string timeline =
         (std::filesystem::path(__FILE__).parent_path() / "../../examples/first-task.timeline").string();
-    const Outcome first = RunCaretaker(dir_, {"play", "--seconds", "16", "--fixed-dt", "0.02", "--store", StorePath(),
+    const Outcome first = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "16", "--fixed-dt", "0.02", "--store", StorePath(),
                                               "--input", timeline});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto played = StatusLines(first.out);
@@ -274,12 +275,66 @@ TEST_F(CaretakerTest, TheFirstTaskTimelineCompletesTaskOneAndANewProcessResumesW
     EXPECT_EQ(played.back().at("task"), "2:1");
     EXPECT_EQ(played.back().at("money"), "1100");
 
-    const Outcome second = RunCaretaker(dir_, {"play", "--seconds", "3", "--fixed-dt", "0.02", "--store", StorePath()});
+    const Outcome second = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "3", "--fixed-dt", "0.02", "--store", StorePath()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const auto resumed = StatusLines(second.out);
     ASSERT_EQ(resumed.size(), 3u) << second.out;
     EXPECT_EQ(resumed.back().at("task"), "2:1");
     EXPECT_EQ(resumed.back().at("money"), "1100");
+}
+
+} // namespace
+
+namespace {
+
+// The scenes of a run in the order they came, each once.
+std::vector<std::string> ScenesInOrder(const std::vector<std::map<std::string, std::string>>& lines) {
+    std::vector<std::string> scenes;
+    for (const auto& line : lines)
+        if (scenes.empty() || scenes.back() != line.at("scene")) scenes.push_back(line.at("scene"));
+    return scenes;
+}
+
+// From a fresh store: the boot scene, the splash, the menu, the menu's play
+// chain clicked through, the first-run cut-scene skipped, and the gameplay
+// scene. A second process on the same store goes from the menu straight to play.
+TEST_F(CaretakerTest, PlaysFromTheBootSceneThroughTheMenuAndTheFirstRunCutSceneIntoTheGameplayScene) {
+    const auto timeline = dir_ / "front-end.timeline";
+    WriteFile(timeline,
+              "# the menu is up from about 6.5 s\n"
+              "7.0 click Button_Play\n"
+              "7.2 click Button_Mode_Career\n"
+              "7.4 click Button_Weather_Sunny\n"
+              "7.6 click Button_Time_Day\n"
+              "7.8 click Button_City\n"
+              "8.0 click Button_Graphics_High\n"
+              "# the cut-scene comes 3 s later\n"
+              "12.0 click Button_Skip\n");
+    const Outcome first = RunCaretaker(dir_, {"play", "--seconds", "20", "--fixed-dt", "0.02", "--store", StorePath(),
+                                              "--input", timeline.string()});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err.find("[warning]"), std::string::npos) << first.err;
+    EXPECT_EQ(first.err.find("[error]"), std::string::npos) << first.err;
+    const auto played = StatusLines(first.out);
+    ASSERT_EQ(played.size(), 20u) << first.out;
+    EXPECT_EQ(ScenesInOrder(played), (std::vector<std::string>{"Boot", "Splash", "MainMenu", "CutScene", "GamePlay"}));
+    EXPECT_EQ(played[2].at("scene"), "Splash");
+    EXPECT_EQ(played[7].at("scene"), "MainMenu");
+    EXPECT_EQ(played[12].at("scene"), "CutScene");
+    EXPECT_EQ(played.back().at("scene"), "GamePlay");
+    EXPECT_EQ(played.back().at("money"), "1000");
+    EXPECT_NE(first.err.find("[info] Analytics event: CutScene_"), std::string::npos) << first.err;
+
+    const Outcome second = RunCaretaker(dir_, {"play", "--seconds", "12", "--fixed-dt", "0.02", "--store", StorePath(),
+                                               "--input", timeline.string()});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto replayed = StatusLines(second.out);
+    ASSERT_EQ(replayed.size(), 12u) << second.out;
+    EXPECT_EQ(ScenesInOrder(replayed), (std::vector<std::string>{"Boot", "Splash", "MainMenu", "GamePlay"}));
+    std::unique_ptr<engine::Store> store = engine::Store::Open(StorePath());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("firsttime"), 1);
+    EXPECT_EQ(store->GetInt("TotalCoins"), 200) << "one hundred per menu start";
 }
 
 } // namespace

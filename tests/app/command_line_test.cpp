@@ -13,11 +13,11 @@ ParsedCommandLine Parse(std::vector<const char*> args, std::ostream& out, std::o
     return ParseCommandLine(static_cast<int>(args.size()), args.data(), out, err);
 }
 
-TEST(CommandLineTest, PlayWithoutOptionsRunsGamePlayOnTheWallClockUntilItEnds) {
+TEST(CommandLineTest, PlayWithoutOptionsRunsFromTheBootSceneOnTheWallClockUntilItEnds) {
     std::ostringstream out, err;
     const ParsedCommandLine parsed = Parse({"play"}, out, err);
     ASSERT_TRUE(parsed.run) << err.str();
-    EXPECT_EQ(parsed.options.scene, "GamePlay");
+    EXPECT_EQ(parsed.options.scene, "Boot");
     EXPECT_FALSE(parsed.options.seconds);
     EXPECT_FALSE(parsed.options.fixedDt);
     EXPECT_TRUE(parsed.options.storePath.empty()); // the default location

@@ -102,6 +102,7 @@ protected:
 };
 
 TEST_F(RunnerTest, PrintsTheStatusOncePerSimulatedSecond) {
+    options_.scene = "GamePlay";
     options_.seconds = 3;
     ASSERT_EQ(Run(), kExitOk) << err_.str();
     const std::vector<std::string> lines = Lines(out_.str());
@@ -112,6 +113,16 @@ TEST_F(RunnerTest, PrintsTheStatusOncePerSimulatedSecond) {
     // The first task is handed out 1 s after the scene starts.
     EXPECT_NE(lines[2].find(" task=1:1 "), std::string::npos) << lines[2];
     EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(RunnerTest, WithoutASceneTheGameStartsFromTheBootSceneAndMovesOnToTheSplash) {
+    options_.scene = RunOptions{}.scene;
+    options_.seconds = 2;
+    ASSERT_EQ(Run(), kExitOk) << err_.str();
+    const std::vector<std::string> lines = Lines(out_.str());
+    ASSERT_EQ(lines.size(), 2u) << out_.str();
+    EXPECT_EQ(lines[0].substr(0, 16), "t=1 scene=Boot m");
+    EXPECT_EQ(lines[1].substr(0, 18), "t=2 scene=Splash m");
 }
 
 TEST_F(RunnerTest, AFrameThatSpansSeveralSecondsPrintsEachOfThem) {
@@ -132,6 +143,7 @@ TEST_F(RunnerTest, ShowsMoneyAndExperienceFromTheStore) {
         store->SetInt("Experience", 7);
         ASSERT_TRUE(store->Save());
     }
+    options_.scene = "GamePlay";
     options_.seconds = 1;
     ASSERT_EQ(Run(), kExitOk) << err_.str();
     EXPECT_EQ(out_.str(),
@@ -310,6 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The example timeline opens a door, throws a box into the bin and cleans a machine with the broom.
 TEST_F(RunnerTest, TheUseItemsExampleOpensADoorBinsABoxAndCleansAMachine) {
     options_.inputFile = std::filesystem::path(__FILE__).parent_path() / "../../examples/use-items.timeline";
+    options_.scene = "GamePlay";
     options_.seconds = 17;
     Runner runner(options_, out_, err_);
     ASSERT_TRUE(runner.Open()) << err_.str();
@@ -368,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, RunnerOpenFailureTest,
     ::testing::Values(
         OpenFailure{"UnknownScene", [](RunOptions& o, const TempDir&) { o.scene = "Lobby"; },
-                    "caretaker: no scene named 'Lobby' (there are: GamePlay)"},
+                    "caretaker: no scene named 'Lobby' (there are: Boot, Splash, MainMenu, CutScene, GamePlay)"},
         OpenFailure{"StoreIsADirectory", [](RunOptions& o, const TempDir& d) { o.storePath = d.path(); },
                     "caretaker: cannot open the store at '"},
         OpenFailure{"StoreUnderAFile",

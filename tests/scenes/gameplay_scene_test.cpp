@@ -97,10 +97,14 @@ protected:
     engine::Engine engine_;
 };
 
-TEST_F(GamePlaySceneTest, IsTheSceneWithBuildIndexZero) {
-    const engine::SceneRegistry::Entry* entry = engine_.scenes().Find(0);
+TEST_F(GamePlaySceneTest, IsFoundByNameAfterTheFrontEndWhoseBootSceneHoldsBuildIndexZero) {
+    const engine::SceneRegistry::Entry* boot = engine_.scenes().Find(0);
+    ASSERT_NE(boot, nullptr);
+    EXPECT_EQ(boot->name, "Boot");
+    const engine::SceneRegistry::Entry* entry = engine_.scenes().Find("GamePlay");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->name, "GamePlay");
+    EXPECT_EQ(entry->buildIndex, 4);
+    EXPECT_EQ(engine_.scenes().Find(entry->buildIndex), entry);
 }
 
 TEST_F(GamePlaySceneTest, BuildsAndPlaysTenSecondsWithoutWarningsOrErrors) {

@@ -1,0 +1,56 @@
+// The menu coin balance: only ever added to, doubled and shown.
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "game/core/stored_key_constants.h"
+#include "game/frontend/main_menu_handler.h"
+
+namespace {
+
+constexpr int kFreeCoins = 100;
+
+int Balance() { return engine::Prefs().GetInt(StoredKeyConstants::coin, 0); }
+
+// The balance is a 32-bit int; a sum or a doubling beyond it stops at the
+// limit instead of wrapping round to a negative balance.
+int Saturated(std::int64_t value) {
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+void StoreBalance(std::int64_t balance) { engine::Prefs().SetInt(StoredKeyConstants::coin, Saturated(balance)); }
+
+} // namespace
+
+void MainMenuHandler::RefreshCoin() {
+    if (!_Coin) {
+        engine::Log::Error("MainMenuHandler: _Coin is not set");
+        return;
+    }
+    _Coin->text = std::to_string(Balance());
+}
+
+void MainMenuHandler::UpdateCoin(int coins) {
+    StoreBalance(static_cast<std::int64_t>(Balance()) + coins);
+    RefreshCoin();
+}
+
+void MainMenuHandler::freecoinEvent() {
+    StoreBalance(static_cast<std::int64_t>(Balance()) + kFreeCoins);
+    RefreshCoin();
+}
+
+void MainMenuHandler::rewadedad2XClaim() {
+    StoreBalance(static_cast<std::int64_t>(Balance()) * 2);
+    RefreshCoin();
+}
+
+void MainMenuHandler::ClaimButton() {
+    StoreBalance(static_cast<std::int64_t>(Balance()) + kFreeCoins);
+    RefreshCoin();
+    main_menu::PlayButtonSound();
+}

@@ -1,0 +1,24 @@
+#include "scenes/boot_scene.h"
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "game/frontend/analytics_bootstrap.h"
+#include "game/frontend/boot_scene_loader.h"
+#include "scenes/sound_service.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+
+constexpr float kSplashAfter = 1; // seconds with the logo up
+
+} // namespace
+
+void BuildBootScene(engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    CreateImage(scene, "Image_Logo", &canvas.transform(), {{960, 540}, {640, 360}});
+
+    engine::GameObject& boot = scene.CreateObject("Boot");
+    boot.AddComponent<BootSceneLoader>().loadAfter = kSplashAfter;
+    boot.AddComponent<AnalyticsBootstrap>();
+    BuildSoundService(scene);
+}

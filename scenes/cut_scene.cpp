@@ -1,0 +1,56 @@
+#include "scenes/cut_scene.h"
+
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "engine/render/material.h"
+#include "engine/scene.h"
+#include "game/frontend/auto_type.h"
+#include "game/frontend/custscene.h"
+#include "game/frontend/loading_cutscene.h"
+#include "scenes/cut_scene_director.h"
+#include "scenes/frontend_ui.h"
+#include "scenes/sound_service.h"
+
+namespace {
+
+constexpr float kSkyChangeAt = 3;
+constexpr float kCutSceneLength = 6;
+constexpr const char* kStatement =
+    "The complex has stood empty for years. The pools are dry, the machines are dusty and the owners have "
+    "one hope left: a caretaker who can bring it all back to life.";
+
+} // namespace
+
+void BuildCutScene(engine::Scene& scene) {
+    BuildSoundService(scene);
+
+    engine::GameObject& cutScene = scene.CreateObject("CutScene");
+    auto& sky = cutScene.AddComponent<Custscene>();
+    sky.newSkybox = engine::MakeMaterial("DawnSky");
+    auto& director = cutScene.AddComponent<CutSceneDirector>();
+    director.skyChangeAt = kSkyChangeAt;
+    director.length = kCutSceneLength;
+
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    auto& loading = canvas.AddComponent<LoadingCutscene>();
+    const engine::Ref<LoadingCutscene> loader = &loading;
+    CreateFrontendButton(scene, "Button_Skip", canvas.transform(), {{1760, 80}, {240, 80}}, "Skip",
+                         CallWhileAlive(loader, &LoadingCutscene::SkipButton));
+
+    engine::GameObject& statement =
+        CreateFrontendPanel(scene, "Panel_Statement", &canvas.transform(), {{960, 540}, {1200, 600}}, false);
+    engine::GameObject& ok = CreateFrontendButton(scene, "Button_Statement_Ok", statement.transform(),
+                                                  {{960, 320}, {320, 80}}, "OK",
+                                                  CallWhileAlive(loader, &LoadingCutscene::StatementOkButton));
+    engine::Text& text = CreateText(scene, "Text_Statement", &statement.transform(), {{960, 600}, {1100, 360}}, kStatement);
+    text.gameObject().AddComponent<AutoType>().okButton = &ok;
+    loading.StatementPanel = &statement;
+
+    const LoadingScreen screen = CreateLoadingScreen(scene, "Panel_Loading", &canvas.transform(), false, "Loading...");
+    loading.LoadingPanal = &screen.panel;
+    loading.loadingText = &screen.label;
+    loading.fillBar = &screen.bar;
+
+    director.skyChange.AddListener(CallWhileAlive(engine::Ref<Custscene>(&sky), &Custscene::Skybox));
+    director.end.AddListener(CallWhileAlive(loader, &LoadingCutscene::Scenecall));
+}
