@@ -20,6 +20,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/immediate_gui.h"
 #include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
 #include "game/hud/settings_manager.h"
@@ -33,6 +34,7 @@
 #include "game/player/simple_joystick.h"
 #include "game/player/touchpad.h"
 #include "game/tasks/player_controller.h"
+#include "game/tasks/target_pointer.h"
 #include "scenes/scene_list.h"
 
 // --- allocation counting ------------------------------------------------------
@@ -104,7 +106,7 @@ template <class... T>
 struct ClassList {};
 // May or may not have per-frame phases; each is collected for the ones it has.
 using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
-                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas>;
+                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas, Corvane::TargetPointer>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through
@@ -158,7 +160,7 @@ BENCHMARK(BM_EngineStepWithoutPhysicsStep);
 
 // The same per-frame work without the engine's frame: advance time, the
 // physics step, the Updates, the hero's due repeating calls, the LateUpdates,
-// then audio and animation time.
+// the repaint of the GUI, then audio and animation time.
 class DirectFrame {
 public:
     explicit DirectFrame(GamePlayWorld& world)
@@ -185,7 +187,8 @@ public:
     bool CoversTheEngine(const engine::Engine& engine) const {
         return updaters_.size() == engine.PhaseListSize(engine::kPhaseUpdate) &&
                lateUpdaters_.size() == engine.PhaseListSize(engine::kPhaseLateUpdate) &&
-               engine.PhaseListSize(engine::kPhaseFixedUpdate) == 0 && engine.PhaseListSize(engine::kPhaseOnGUI) == 0;
+               guiDrawers_.size() == engine.PhaseListSize(engine::kPhaseOnGUI) &&
+               engine.PhaseListSize(engine::kPhaseFixedUpdate) == 0;
     }
 
     void Run() {
@@ -201,6 +204,9 @@ public:
             hero_.CheckHungrinessAndThirst();
         }
         for (engine::Behaviour* b : lateUpdaters_) b->LateUpdate();
+        engine::GUI::BeginEvent(engine::GuiEventType::Repaint);
+        for (engine::Behaviour* b : guiDrawers_) b->OnGUI();
+        engine::GUI::EndEvent();
         for (engine::AudioSource* source : audio_) source->AdvanceTime(kDt, kDt);
         for (engine::Animation* animation : animations_) animation->AdvanceTime(kDt, kDt);
     }
@@ -217,6 +223,7 @@ private:
         for (T* component : found) {
             if constexpr (HasPhase<T>(engine::kPhaseUpdate)) updaters_.push_back(component);
             if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) lateUpdaters_.push_back(component);
+            if constexpr (HasPhase<T>(engine::kPhaseOnGUI)) guiDrawers_.push_back(component);
         }
     }
 
@@ -224,6 +231,7 @@ private:
     std::function<void(float)> physicsStep_;
     std::vector<engine::Behaviour*> updaters_;
     std::vector<engine::Behaviour*> lateUpdaters_;
+    std::vector<engine::Behaviour*> guiDrawers_;
     std::vector<engine::AudioSource*> audio_;
     std::vector<engine::Animation*> animations_;
     double time_ = 0;

@@ -25,6 +25,10 @@ extern char** environ;
 
 namespace {
 
+// What a run past the first task's hand-out writes: its marker's name, at
+// error level as the task list writes it, then the object found.
+constexpr const char* kFirstMarkerLines = "[error] Dusty Machine\n[info] Dusty Machine\n";
+
 struct Outcome {
     int exitCode = -1;
     std::string out;
@@ -100,7 +104,7 @@ TEST_F(CaretakerTest, ThirtySecondsOfPlayDrainFullnessAndHydrationOnTheirTimers)
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "30", "--fixed-dt", "0.02",
                                             "--store", StorePath()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, kFirstMarkerLines);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 30u) << run.out;
 
@@ -211,7 +215,7 @@ TEST_F(CaretakerTest, WalkingIntoTheWallAndTurningAQuarterEndsStoppedAtTheWallFa
     const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "6", "--fixed-dt", "0.02", "--store", StorePath(),
                                             "--input", timeline.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, kFirstMarkerLines);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 6u) << run.out;
 
