@@ -21,6 +21,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/immediate_gui.h"
 #include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
 #include "game/hud/settings_manager.h"
@@ -34,6 +35,7 @@
 #include "game/player/simple_joystick.h"
 #include "game/player/touchpad.h"
 #include "game/tasks/player_controller.h"
+#include "game/tasks/target_pointer.h"
 #include "game/world/minimap.h"
 #include "game/world/my_simple_wp_system.h"
 #include "game/world/on_object_enable_or_disable.h"
@@ -115,8 +117,8 @@ template <class... T>
 struct ClassList {};
 // May or may not have per-frame phases; each is collected for the ones it has.
 using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
-                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas, MySimpleWpSystem,
-                                  Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
+                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas, Corvane::TargetPointer,
+                                  MySimpleWpSystem, Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
                                   RandomObjectSpawner, Rotation>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
@@ -171,7 +173,7 @@ BENCHMARK(BM_EngineStepWithoutPhysicsStep);
 
 // The same per-frame work without the engine's frame: advance time, the
 // FixedUpdates and the physics step, the Updates, the hero's due repeating
-// calls, the LateUpdates, then audio and animation time.
+// calls, the LateUpdates, the repaint of the GUI, then audio and animation time.
 class DirectFrame {
 public:
     explicit DirectFrame(GamePlayWorld& world)
@@ -199,7 +201,7 @@ public:
         return updaters_.size() == engine.PhaseListSize(engine::kPhaseUpdate) &&
                lateUpdaters_.size() == engine.PhaseListSize(engine::kPhaseLateUpdate) &&
                fixedUpdaters_.size() == engine.PhaseListSize(engine::kPhaseFixedUpdate) &&
-               engine.PhaseListSize(engine::kPhaseOnGUI) == 0;
+               guiDrawers_.size() == engine.PhaseListSize(engine::kPhaseOnGUI);
     }
 
     void Run() {
@@ -216,6 +218,9 @@ public:
             hero_.CheckHungrinessAndThirst();
         }
         for (engine::Behaviour* b : lateUpdaters_) b->LateUpdate();
+        engine::GUI::BeginEvent(engine::GuiEventType::Repaint);
+        for (engine::Behaviour* b : guiDrawers_) b->OnGUI();
+        engine::GUI::EndEvent();
         for (engine::AudioSource* source : audio_) source->AdvanceTime(kDt, kDt);
         for (engine::Animation* animation : animations_) animation->AdvanceTime(kDt, kDt);
     }
@@ -233,6 +238,7 @@ private:
             if constexpr (HasPhase<T>(engine::kPhaseUpdate)) updaters_.push_back(component);
             if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) lateUpdaters_.push_back(component);
             if constexpr (HasPhase<T>(engine::kPhaseFixedUpdate)) fixedUpdaters_.push_back(component);
+            if constexpr (HasPhase<T>(engine::kPhaseOnGUI)) guiDrawers_.push_back(component);
         }
     }
 
@@ -241,6 +247,7 @@ private:
     std::vector<engine::Behaviour*> updaters_;
     std::vector<engine::Behaviour*> lateUpdaters_;
     std::vector<engine::Behaviour*> fixedUpdaters_;
+    std::vector<engine::Behaviour*> guiDrawers_;
     std::vector<engine::AudioSource*> audio_;
     std::vector<engine::Animation*> animations_;
     double time_ = 0;

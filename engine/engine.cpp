@@ -10,6 +10,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/store.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/immediate_gui.h"
 
 // The engine is spread over one file per concern: this one holds construction
 // and the frame; engine_lifecycle.cpp, engine_scenes.cpp and
@@ -106,7 +107,10 @@ void Engine::Step(float dt) {
 
     // 5.
     if (!lateUpdates_.empty()) RunPhase(lateUpdates_, &Behaviour::LateUpdate);
+    // One repaint event per frame; it starts a fresh record of what is drawn.
+    GUI::BeginEvent(GuiEventType::Repaint);
     if (!onGUIs_.empty()) RunPhase(onGUIs_, &Behaviour::OnGUI);
+    GUI::EndEvent();
 
     // 6. Destroys, a pending scene load, then audio and animation time.
     EndOfFrame(time_.deltaTime, dt);

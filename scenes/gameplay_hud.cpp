@@ -7,7 +7,10 @@
 
 #include "engine/animation.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "game/hud/settings_manager.h"
 #include "game/player/hero_player_script.h"
+#include "game/tasks/target_pointer.h"
 #include "scenes/ui_builder.h"
 
 namespace {
@@ -273,6 +277,19 @@ void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
     hud.MapPanelCamera = &mapCamera;
 }
 
+// The arrow over the view rides on the main camera. It stays off until the
+// task list has a marker for it.
+void BuildTargetArrow(Scene& scene) {
+    auto* camera = scene.FindObjectOfType<engine::Camera>(true);
+    if (!camera || !camera->gameObject().CompareTag("MainCamera")) {
+        engine::Log::Error("GamePlay: no main camera to carry the target arrow; it is left out");
+        return;
+    }
+    auto& arrow = camera->gameObject().AddComponent<Corvane::TargetPointer>();
+    arrow.arrow = engine::MakeTexture("TargetArrow");
+    arrow.SetEnabled(false);
+}
+
 } // namespace
 
 GameCanvas& BuildGameplayHud(Scene& scene) {
@@ -290,5 +307,6 @@ GameCanvas& BuildGameplayHud(Scene& scene) {
     BuildNotices(scene, hud, canvas);
     BuildOverlays(scene, hud, canvas);
     BuildPanels(scene, hud, canvas);
+    BuildTargetArrow(scene);
     return hud;
 }

@@ -55,13 +55,18 @@ struct TaskSpec {
     const char* objective;
     int totalAmount;
     int coins;
+    const char* marker = nullptr; // what the target arrow points at; none for most
 };
+
+// The HUD's object, which takes the tutorials' by-name messages.
+constexpr const char* kHudObject = "Canvas";
+constexpr const char* kCleaningTutorial = "HandTutorialcleanMachine";
 
 // Task n lives in stage root n - 1: stage 1 holds the shop and a decoration,
 // stage 3 the bin, stage 5 a poster board, stage 6 the civilians, stage 7 the
 // main building and stage 8 its ground floor.
 const TaskSpec kTasks[] = {
-    {"Clean the machine", "Take the broom and clean the dusty machine", "Dusty Machine", 1, 100},
+    {"Clean the machine", "Take the broom and clean the dusty machine", "Dusty Machine", 1, 100, "Dusty Machine"},
     {"Decorate", "Buy a decoration from the seller and place it", "Decoration", 1, 150},
     {"Mend", "Build what is broken with the hammer", "Build", 2, 150},
     {"Rubbish", "Carry the rubbish to the bin", "Carry", 2, 150},
@@ -92,8 +97,17 @@ std::vector<Corvane::TaskItemRef> MakeTasks() {
         task->CoinAmount = entry.coins;
         // The ninth names the first, so the list starts again after it.
         task->NextTaskIDToAssign = task->ID % kTaskCount + 1;
+        if (entry.marker) {
+            task->ShowMarker = true;
+            task->MarkerName = entry.marker;
+        }
         tasks.push_back(std::move(task));
     }
+    // The first task points at the cleaning tutorial on a new device, and
+    // its end takes the pointers away again.
+    Corvane::TaskItem& first = *tasks.front();
+    first.Starting_Object = first.End_Object = kHudObject;
+    first.Starting_Event_Name = first.End_Event_Name = kCleaningTutorial;
     return tasks;
 }
 

@@ -3,8 +3,10 @@
 // the stage registry (task n in stage root n - 1), each naming the next and
 // the ninth the first; the guide line on the player with its map copy; a
 // guide destination trigger at every stage's guide target; and the task
-// panel on the HUD with its row template and tick. Built after the player,
-// the stage registry and the HUD, which it finds in the scene.
+// panel on the HUD with its row template and tick. The first task points the
+// target arrow at the dusty machine, and its start and end events run the
+// HUD's cleaning tutorial. Built after the player, the stage registry and the
+// HUD, which it finds in the scene.
 
 #include "engine/scene.h"
 

@@ -2,7 +2,8 @@
 // The gameplay HUD. game_canvas.cpp: start-up, status, bars, notices, prompt
 // and hints; game_canvas_panels.cpp: the note reader, flashes and game over;
 // game_canvas_menus.cpp: the menu keys, pause, map, seller shop, inventory
-// panel and the scene exits.
+// panel and the scene exits; game_canvas_tutorials.cpp: the one-time hand
+// tutorials.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/message_table.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/image.h"
@@ -127,9 +129,24 @@ public:
     void BacktoMainMenu();
     void Click_BacktoMenu(); // quits the application
 
+    // One-time hand tutorials (game_canvas_tutorials.cpp), bound to scene
+    // events: the first call on a device shows its pointers and remembers
+    // that it did; every later call hides them.
+    void HandTutorial();
+    void HandTutorialDispatch();
+    void HandTutorialBuild();
+    void HandTutorialBuild2();
+    void HandTutorialcleanMachine();
+    void HandTutorialcleanMachine1();
+    void HandTutorialcleanMachinetool();
+    void HandTutorialPoolMachine();
+    void HandTutorialPoolMachine11();
+
     void Awake() override;
     void Start() override;
     void Update() override; // the menu keys
+    // The tutorials, for scene events sent by name.
+    const engine::MessageTable& Messages() const override;
 
 private:
     engine::Routine CloseWarningPanelAfter(float seconds);
@@ -142,6 +159,9 @@ private:
     void CloseMap(bool lockCursor);
 
     engine::RoutineHandle noteOpening_; // a reader closed before it opened must not open after all
+
+    struct Tutorial;
+    void RunTutorial(const Tutorial& tutorial);
 };
 
 } // namespace Corvane

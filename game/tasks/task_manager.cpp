@@ -24,7 +24,7 @@ void TaskManager::Start() {
         if (!task || !task->isAssigned || task->isDone) continue;
         MakeRow(*task);
         if (!task->Starting_Object.empty()) SendEvent(task->Starting_Object, task->Starting_Event_Name);
-        // The target arrow would point at the task's marker here; the game has no arrow yet.
+        AimTargetArrow(*task);
     }
 
     if (!AssignTheTaskOnStart) return;

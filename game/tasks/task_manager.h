@@ -7,7 +7,7 @@
 // task_manager.cpp: start-up from the store, rows, by-name events;
 // task_manager_progress.cpp: counting objectives forward and back;
 // task_manager_completion.cpp: completion and pay, assignment and stages, the
-// reset after the last task.
+// target arrow's marker, the reset after the last task.
 //
 // A completed task's coins are stored as a pending payout in the same save as
 // its done flag, paid 2 s later, and otherwise settled when the next task list
@@ -59,6 +59,8 @@ public:
     engine::Routine WaitAndAssign(int taskID);
     engine::Routine SceneLoad();
     void ResetLevel();
+    // Lets the target arrow go of its marker, when there is an arrow.
+    void RemoveTarget();
 
     void Awake() override;
     void Start() override;
@@ -87,7 +89,11 @@ private:
     engine::GameObject* StageRoot(int stage) const;
     // Child `child` of stage root `stage`, or nullptr (logged) when either is missing.
     engine::Transform* StagePoint(int stage, std::size_t child) const;
+    // The assignment's marker: logged, then the arrow pointed at it when it is found.
     void PointMarker(const TaskItem& task);
+    // The arrow enabled and pointed at the task's marker, when the task has one
+    // and it is found; the marker, or nullptr when there is none.
+    static engine::GameObject* AimTargetArrow(const TaskItem& task);
     // The by-name message `operation` to the active object `objectName`;
     // nothing when that object is not found.
     static void SendEvent(const std::string& objectName, const std::string& operation);

@@ -11,6 +11,7 @@
 #include "game/hud/game_canvas.h"
 #include "game/hud/sound_manager.h"
 #include "game/player/advanced_game_manager.h"
+#include "game/tasks/target_pointer.h"
 #include "game/tasks/task_keys.h"
 #include "game/tasks/task_manager.h"
 
@@ -55,7 +56,7 @@ engine::Routine TaskManager::TaskDone(int taskID) {
     const engine::Ref<TaskItemUI> row = FindRow(taskID);
     if (!task || !row) co_return;
     row->ShowDone(Sprite_Tick);
-    // The target arrow would let go of its marker here; the game has no arrow yet.
+    RemoveTarget();
     co_await engine::Wait{kPayDelay};
 
     PayPendingPayout(*task);
@@ -166,8 +167,26 @@ engine::Transform* TaskManager::StagePoint(int stage, std::size_t child) const {
 void TaskManager::PointMarker(const TaskItem& task) {
     if (!task.ShowMarker || task.MarkerName.empty()) return;
     engine::Log::Error(task.MarkerName);
-    // The target arrow would point at the marker here; the game has no arrow yet.
-    if (const engine::GameObject* marker = engine::FindActiveObject(task.MarkerName)) engine::Log::Info(marker->name);
+    if (const engine::GameObject* marker = AimTargetArrow(task)) engine::Log::Info(marker->name);
+}
+
+engine::GameObject* TaskManager::AimTargetArrow(const TaskItem& task) {
+    if (!task.ShowMarker || task.MarkerName.empty()) return nullptr;
+    // Not found: the arrow stays as it was.
+    engine::GameObject* marker = engine::FindActiveObject(task.MarkerName);
+    if (!marker) return nullptr;
+    TargetPointer* arrow = TargetPointer::Instance.Get();
+    if (!arrow) {
+        engine::Log::Error("TaskManager: no target arrow to point at the marker of task " + std::to_string(task.ID));
+        return marker;
+    }
+    arrow->SetEnabled(true);
+    arrow->PointedTarget = marker;
+    return marker;
+}
+
+void TaskManager::RemoveTarget() {
+    if (TargetPointer* arrow = TargetPointer::Instance.Get()) arrow->PointedTarget = nullptr;
 }
 
 // --- the reset after the last task -------------------------------------------------

@@ -25,6 +25,10 @@ extern char** environ;
 
 namespace {
 
+// What a run past the first task's hand-out writes: its marker's name, at
+// error level as the task list writes it, then the object found.
+constexpr const char* kFirstMarkerLines = "[error] Dusty Machine\n[info] Dusty Machine\n";
+
 struct Outcome {
     int exitCode = -1;
     std::string out;
@@ -100,7 +104,7 @@ TEST_F(CaretakerTest, ThirtySecondsOfPlayDrainFullnessAndHydrationOnTheirTimers)
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "30", "--fixed-dt", "0.02",
                                             "--store", StorePath()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, kFirstMarkerLines);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 30u) << run.out;
 
@@ -212,7 +216,7 @@ TEST_F(CaretakerTest, WalkingIntoTheWallAndTurningAQuarterEndsStoppedAtTheWallFa
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "6", "--fixed-dt", "0.02", "--store", StorePath(),
                                             "--input", timeline.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, kFirstMarkerLines);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 6u) << run.out;
 
@@ -314,7 +318,10 @@ TEST_F(CaretakerTest, PlaysFromTheBootSceneThroughTheMenuAndTheFirstRunCutSceneI
                                               "--input", timeline.string()});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.err.find("[warning]"), std::string::npos) << first.err;
-    EXPECT_EQ(first.err.find("[error]"), std::string::npos) << first.err;
+    // The first task's marker is the one error line, as every gameplay start writes it.
+    const std::size_t marker = first.err.find(kFirstMarkerLines);
+    ASSERT_NE(marker, std::string::npos) << first.err;
+    EXPECT_EQ(first.err.find("[error]", marker + 1), std::string::npos) << first.err;
     const auto played = StatusLines(first.out);
     ASSERT_EQ(played.size(), 20u) << first.out;
     EXPECT_EQ(ScenesInOrder(played), (std::vector<std::string>{"Boot", "Splash", "MainMenu", "CutScene", "GamePlay"}));

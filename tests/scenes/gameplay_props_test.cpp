@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
@@ -88,7 +91,8 @@ TEST_F(GamePlayPropsTest, LeavesBlowInAroundThePlayerAndThePoolWaterFlows) {
 
     auto* water = Find("Pool Water").GetComponent<engine::MeshRenderer>();
     EXPECT_GT(water->material()->mainTextureOffset().x, 4.9f);
-    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
+    // The first task's marker is the one error line the gameplay start writes.
+    EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Error), std::vector<std::string>{"Dusty Machine"});
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The task list of the real "GamePlay" scene, played through input on a store
 // file: the first task done by taking the broom and cleaning the dusty
 // machine, paid, the second handed out, and the progress found again by the
-// next run, also after a crash before the pay.
+// next run, also after a crash before the pay; the target arrow and the
+// cleaning tutorial around the first task.
 #include "scenes/gameplay_tasks.h"
 
 #include <filesystem>
@@ -18,10 +19,13 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/time.h"
+#include "engine/ui/immediate_gui.h"
+#include "game/hud/game_canvas.h"
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/game_manager.h"
 #include "game/tasks/particle_off.h"
 #include "game/tasks/player_controller.h"
+#include "game/tasks/target_pointer.h"
 #include "game/tasks/task_manager.h"
 #include "scenes/scene_list.h"
 #include "tests/app/temp_dir.h"
@@ -205,6 +209,54 @@ TEST_F(GameplayTasksTest, ACrashBeforeThePayLeavesTheCoinsForTheNextRun) {
     EXPECT_EQ(ActiveStage(), 1);
     RunFor(3);
     EXPECT_EQ(Money(), kStartingMoney + kFirstTaskCoins) << "paid once";
+}
+
+TEST_F(GameplayTasksTest, TheArrowPointsAtTheFirstTasksMarkerFromTheTopEdgeOfTheView) {
+    const std::filesystem::path path = dir_ / "store.db";
+    Run(path);
+    const Corvane::TargetPointer* arrow = Corvane::TargetPointer::Instance.Get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->gameObject().name, "Main Camera");
+    EXPECT_FALSE(arrow->IsEnabled()) << "off until the first marker";
+    RunFor(1.1);
+    EXPECT_TRUE(arrow->IsEnabled());
+    ASSERT_NE(engine_->FindActive("Dusty Machine"), nullptr);
+    EXPECT_EQ(arrow->PointedTarget.Get(), engine_->FindActive("Dusty Machine"));
+
+    // Turned towards the broom, the machine is in view to the left, its anchor high above it.
+    Turn(-55);
+    const auto& drawn = engine::GUI::Drawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn.front().texture->name, "TargetArrow");
+    EXPECT_NEAR(drawn.front().Center().y, 15, 0.01f) << "on the top edge";
+    EXPECT_LT(drawn.front().Center().x, 960) << "left of the centre";
+    EXPECT_LT(drawn.front().Rotation(), -90) << "turned up and to the left";
+
+    // The next run restores the task, and its marker with it, before the assignment.
+    Run(path);
+    ASSERT_TRUE(Corvane::TargetPointer::Instance);
+    EXPECT_TRUE(Corvane::TargetPointer::Instance->IsEnabled());
+    EXPECT_EQ(Corvane::TargetPointer::Instance->PointedTarget.Get(), engine_->FindActive("Dusty Machine"));
+}
+
+TEST_F(GameplayTasksTest, TheCleaningTutorialShowsWithTheFirstTaskAndLeavesWhenItIsDoneAsDoesTheArrow) {
+    Run(dir_ / "store.db");
+    RunFor(1.1);
+    const Corvane::GameCanvas& hud = *Corvane::GameCanvas::Instance;
+    EXPECT_TRUE(hud.handPosterImageForCleanMachine->activeSelf());
+    EXPECT_TRUE(hud.CleanMachineHand->activeSelf());
+    EXPECT_EQ(store().GetInt("HandTutorialcleanMachine"), 2);
+
+    CleanTheDustyMachine();
+    EXPECT_FALSE(Corvane::TargetPointer::Instance->PointedTarget) << "let go with the tick";
+    engine_->Step(kDt);
+    EXPECT_TRUE(engine::GUI::Drawn().empty());
+    RunFor(2.1);
+    EXPECT_FALSE(hud.handPosterImageForCleanMachine->activeSelf()) << "the task's end hides the pointers";
+    EXPECT_FALSE(hud.CleanMachineHand->activeSelf());
+    RunFor(2);
+    ASSERT_EQ(ShownRows(), std::vector<int>{2});
+    EXPECT_FALSE(Corvane::TargetPointer::Instance->PointedTarget) << "the second task has no marker";
 }
 
 } // namespace

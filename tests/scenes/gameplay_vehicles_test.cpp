@@ -1,5 +1,8 @@
 #include "scenes/gameplay_vehicles.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
@@ -47,7 +50,8 @@ TEST_F(GamePlayVehiclesTest, TheServiceCartDrivesRoundItsRingAtWheelHeight) {
     EXPECT_FLOAT_EQ(cart.turnSpeed, 12.0f / 25);
     for (const auto& waypoint : cart.waypoints) EXPECT_FLOAT_EQ(waypoint->position().y, 0.3f);
     EXPECT_GT(glm::length(cart.transform().position() - start), 40.0f);
-    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
+    // The first task's marker is the one error line the gameplay start writes.
+    EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Error), std::vector<std::string>{"Dusty Machine"});
 }
 
 } // namespace

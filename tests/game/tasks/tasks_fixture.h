@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay fixture with what the task list uses: the stage registry with
 // ten stage roots of four guide points each (only root 0 active) and the
-// civilians' root, the main camera, the guide line on the player, the HUD's task panel with a
+// civilians' root, the main camera with the target arrow (off until a marker), the guide line on the player, the HUD's task panel with a
 // row template and the tick, the sound service's task clips, an event
 // receiver for start and end events, and the task manager over the tasks in
 // `tasks_`. Every load of the scene makes fresh task assets from `tasks_`,
@@ -22,6 +22,7 @@
 #include "engine/ref.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/text.h"
 #include "game/player/game_manager.h"
 #include "game/tasks/player_controller.h"
+#include "game/tasks/target_pointer.h"
 #include "game/tasks/task_item.h"
 #include "game/tasks/task_item_ui.h"
 #include "game/tasks/task_manager.h"
@@ -72,6 +74,7 @@ struct TaskWorld {
     engine::Ref<engine::LineRenderer> mapLine;
     engine::Ref<engine::GameObject> panel;
     engine::Ref<EventReceiver> receiver;
+    engine::Ref<TargetPointer> arrow;
 };
 
 class TasksFixture : public GameplayFixture {
@@ -178,6 +181,9 @@ private:
         // The look-at loop looks through the main camera, as in the game.
         s.cameraMain->tag = "MainCamera";
         if (!s.cameraMain->GetComponent<engine::Camera>()) s.cameraMain->AddComponent<engine::Camera>();
+        auto& arrow = s.cameraMain->AddComponent<TargetPointer>();
+        arrow.arrow = engine::MakeTexture("Arrow");
+        arrow.SetEnabled(false);
 
         s.sound->audioClip_ObjectiveCompleted = engine::MakeAudioClip(kCompletedClip, 1);
         s.sound->audioClip_ObjectiveAssigned = engine::MakeAudioClip(kAssignedClip, 1);
@@ -225,6 +231,7 @@ private:
         manager.gameManager = &stages;
         manager.playerController = &guide;
         world_.manager = &manager;
+        world_.arrow = &arrow;
         if (adjustWorld_) adjustWorld_(world_);
     }
 
