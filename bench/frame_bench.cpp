@@ -22,6 +22,8 @@
 #include "engine/ui/button.h"
 #include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/object_placing.h"
 #include "game/hud/settings_manager.h"
 #include "game/hud/sound_manager.h"
 #include "game/player/advanced_game_manager.h"
@@ -104,7 +106,8 @@ template <class... T>
 struct ClassList {};
 // May or may not have per-frame phases; each is collected for the ones it has.
 using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
-                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas>;
+                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas, Corvane::InventoryManager,
+                                  Corvane::ObjectPlacing>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through
@@ -179,12 +182,15 @@ public:
                 object->GetComponents(animations_);
                 Collect(*object, PerFrameClasses{});
             }
+        // The reference copies of prefabs are in the engine's lists as well,
+        // but never run: they never wake.
+        for (const auto& object : world.engine.assetScene().objects()) Collect(*object, PerFrameClasses{}, true);
     }
 
     // Whether the loop calls every component the engine's phase lists hold.
     bool CoversTheEngine(const engine::Engine& engine) const {
-        return updaters_.size() == engine.PhaseListSize(engine::kPhaseUpdate) &&
-               lateUpdaters_.size() == engine.PhaseListSize(engine::kPhaseLateUpdate) &&
+        return updaters_.size() + idleUpdaters_ == engine.PhaseListSize(engine::kPhaseUpdate) &&
+               lateUpdaters_.size() + idleLateUpdaters_ == engine.PhaseListSize(engine::kPhaseLateUpdate) &&
                engine.PhaseListSize(engine::kPhaseFixedUpdate) == 0 && engine.PhaseListSize(engine::kPhaseOnGUI) == 0;
     }
 
@@ -207,16 +213,22 @@ public:
 
 private:
     template <class... T>
-    void Collect(const engine::GameObject& object, ClassList<T...>) {
-        (CollectOf<T>(object), ...);
+    void Collect(const engine::GameObject& object, ClassList<T...>, bool idle = false) {
+        (CollectOf<T>(object, idle), ...);
     }
     template <class T>
-    void CollectOf(const engine::GameObject& object) {
+    void CollectOf(const engine::GameObject& object, bool idle) {
         std::vector<T*> found;
         object.GetComponents(found);
         for (T* component : found) {
-            if constexpr (HasPhase<T>(engine::kPhaseUpdate)) updaters_.push_back(component);
-            if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) lateUpdaters_.push_back(component);
+            if constexpr (HasPhase<T>(engine::kPhaseUpdate)) {
+                if (idle) ++idleUpdaters_;
+                else updaters_.push_back(component);
+            }
+            if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) {
+                if (idle) ++idleLateUpdaters_;
+                else lateUpdaters_.push_back(component);
+            }
         }
     }
 
@@ -224,6 +236,8 @@ private:
     std::function<void(float)> physicsStep_;
     std::vector<engine::Behaviour*> updaters_;
     std::vector<engine::Behaviour*> lateUpdaters_;
+    std::size_t idleUpdaters_ = 0;
+    std::size_t idleLateUpdaters_ = 0;
     std::vector<engine::AudioSource*> audio_;
     std::vector<engine::Animation*> animations_;
     double time_ = 0;

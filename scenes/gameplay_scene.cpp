@@ -15,6 +15,7 @@
 #include "game/player/game_manager.h"
 #include "scenes/gameplay_effect_sounds.h"
 #include "scenes/gameplay_hud.h"
+#include "scenes/gameplay_inventory.h"
 #include "scenes/gameplay_items.h"
 #include "scenes/gameplay_player.h"
 #include "scenes/gameplay_tasks.h"
@@ -86,5 +87,6 @@ void BuildGamePlayScene(Scene& scene) {
     BuildTouchControls(scene, BuildGameplayHud(scene), player.controller);
     BuildSoundService(scene);
     BuildGameplayItems(scene);
+    BuildGameplayInventory(scene);
     BuildGameplayTasks(scene);
 }
