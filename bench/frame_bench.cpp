@@ -24,6 +24,8 @@
 #include "engine/ui/immediate_gui.h"
 #include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/object_placing.h"
 #include "game/hud/settings_manager.h"
 #include "game/hud/sound_manager.h"
 #include "game/player/advanced_game_manager.h"
@@ -119,7 +121,7 @@ struct ClassList {};
 using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
                                   Corvane::Touchpad, PlayerController, Corvane::GameCanvas, Corvane::TargetPointer,
                                   MySimpleWpSystem, Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
-                                  RandomObjectSpawner, Rotation>;
+                                  RandomObjectSpawner, Rotation, Corvane::InventoryManager, Corvane::ObjectPlacing>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through
@@ -194,14 +196,17 @@ public:
                 object->GetComponents(animations_);
                 Collect(*object, PerFrameClasses{});
             }
+        // The reference copies of prefabs are in the engine's lists as well,
+        // but never run: they never wake.
+        for (const auto& object : world.engine.assetScene().objects()) Collect(*object, PerFrameClasses{}, true);
     }
 
     // Whether the loop calls every component the engine's phase lists hold.
     bool CoversTheEngine(const engine::Engine& engine) const {
-        return updaters_.size() == engine.PhaseListSize(engine::kPhaseUpdate) &&
-               lateUpdaters_.size() == engine.PhaseListSize(engine::kPhaseLateUpdate) &&
-               fixedUpdaters_.size() == engine.PhaseListSize(engine::kPhaseFixedUpdate) &&
-               guiDrawers_.size() == engine.PhaseListSize(engine::kPhaseOnGUI);
+        return updaters_.size() + idleUpdaters_ == engine.PhaseListSize(engine::kPhaseUpdate) &&
+               lateUpdaters_.size() + idleLateUpdaters_ == engine.PhaseListSize(engine::kPhaseLateUpdate) &&
+               fixedUpdaters_.size() + idleFixedUpdaters_ == engine.PhaseListSize(engine::kPhaseFixedUpdate) &&
+               guiDrawers_.size() + idleGuiDrawers_ == engine.PhaseListSize(engine::kPhaseOnGUI);
     }
 
     void Run() {
@@ -227,18 +232,30 @@ public:
 
 private:
     template <class... T>
-    void Collect(const engine::GameObject& object, ClassList<T...>) {
-        (CollectOf<T>(object), ...);
+    void Collect(const engine::GameObject& object, ClassList<T...>, bool idle = false) {
+        (CollectOf<T>(object, idle), ...);
     }
     template <class T>
-    void CollectOf(const engine::GameObject& object) {
+    void CollectOf(const engine::GameObject& object, bool idle) {
         std::vector<T*> found;
         object.GetComponents(found);
         for (T* component : found) {
-            if constexpr (HasPhase<T>(engine::kPhaseUpdate)) updaters_.push_back(component);
-            if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) lateUpdaters_.push_back(component);
-            if constexpr (HasPhase<T>(engine::kPhaseFixedUpdate)) fixedUpdaters_.push_back(component);
-            if constexpr (HasPhase<T>(engine::kPhaseOnGUI)) guiDrawers_.push_back(component);
+            if constexpr (HasPhase<T>(engine::kPhaseUpdate)) {
+                if (idle) ++idleUpdaters_;
+                else updaters_.push_back(component);
+            }
+            if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) {
+                if (idle) ++idleLateUpdaters_;
+                else lateUpdaters_.push_back(component);
+            }
+            if constexpr (HasPhase<T>(engine::kPhaseFixedUpdate)) {
+                if (idle) ++idleFixedUpdaters_;
+                else fixedUpdaters_.push_back(component);
+            }
+            if constexpr (HasPhase<T>(engine::kPhaseOnGUI)) {
+                if (idle) ++idleGuiDrawers_;
+                else guiDrawers_.push_back(component);
+            }
         }
     }
 
@@ -248,6 +265,10 @@ private:
     std::vector<engine::Behaviour*> lateUpdaters_;
     std::vector<engine::Behaviour*> fixedUpdaters_;
     std::vector<engine::Behaviour*> guiDrawers_;
+    std::size_t idleUpdaters_ = 0;
+    std::size_t idleLateUpdaters_ = 0;
+    std::size_t idleFixedUpdaters_ = 0;
+    std::size_t idleGuiDrawers_ = 0;
     std::vector<engine::AudioSource*> audio_;
     std::vector<engine::Animation*> animations_;
     double time_ = 0;

@@ -15,6 +15,7 @@
 #include "game/player/game_manager.h"
 #include "scenes/gameplay_effect_sounds.h"
 #include "scenes/gameplay_hud.h"
+#include "scenes/gameplay_inventory.h"
 #include "scenes/gameplay_items.h"
 #include "scenes/gameplay_player.h"
 #include "scenes/gameplay_props.h"
@@ -89,6 +90,7 @@ void BuildGamePlayScene(Scene& scene) {
     BuildTouchControls(scene, hud, player.controller);
     BuildSoundService(scene);
     BuildGameplayItems(scene);
+    BuildGameplayInventory(scene);
     BuildGameplayTasks(scene);
     BuildVehicles(scene);
     BuildWorldProps(scene, hud, player.player.transform());

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/inventory/object_placing.h"
+
 namespace Corvane {
 namespace {
 
@@ -45,6 +47,8 @@ void LoadAllObjects() { Call(Connection().loadAllObjects); }
 
 void CancelLocating() { Call(Connection().cancelLocating); }
 
-bool IsBeingPlaced(const engine::GameObject& /*object*/) { return false; }
+void RestoreBuiltObjects() { Call(Connection().loadBuiltObjects); }
+
+bool IsBeingPlaced(const engine::GameObject& object) { return object.GetComponent<ObjectPlacing>() != nullptr; }
 
 } // namespace Corvane

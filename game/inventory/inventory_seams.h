@@ -1,8 +1,8 @@
 #pragma once
-// Where the player's look-at loop and the HUD reach the inventory
-// (InventoryManager) and the placement (ObjectPlacing), which arrive later.
-// Until the inventory connects here, no entry is found, nothing goes back into
-// storage and the panel lists stay as they are.
+// Where the player's look-at loop, the HUD and the economy manager reach the
+// scene's inventory (InventoryManager), which connects here when it is created
+// and disconnects when it goes. Without one, no entry is found, nothing goes
+// back into storage, nothing is restored and the panel lists stay as they are.
 
 #include <functional>
 #include <string>
@@ -27,6 +27,8 @@ struct InventoryConnection {
     std::function<void()> loadAllObjects;
     // `CancelLocating`: the piece being placed is dropped and the mode goes back to Free.
     std::function<void()> cancelLocating;
+    // `LoadBuiltObjects`: the stored built pieces stand in the world again.
+    std::function<void()> loadBuiltObjects;
 };
 
 // The inventory connects itself when it is created and disconnects when it goes.
@@ -39,9 +41,9 @@ void RemoveFromInventorySystem(engine::Transform& equipment, const std::string& 
 void LoadMyInventory();
 void LoadAllObjects();
 void CancelLocating();
+void RestoreBuiltObjects();
 
-// Whether the object still carries the placement component, that is, is being
-// placed; always false until placement exists.
+// Whether the object still carries the placement component, that is, is being placed.
 bool IsBeingPlaced(const engine::GameObject& object);
 
 } // namespace Corvane

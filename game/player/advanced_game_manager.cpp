@@ -10,6 +10,7 @@
 #include "engine/prefs.h"
 #include "game/hud/game_canvas.h"
 #include "game/hud/sound_manager.h"
+#include "game/inventory/inventory_seams.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/hero_player_script.h"
@@ -69,7 +70,7 @@ void AdvancedGameManager::Start() {
         engine::Cursor::SetVisible(false);
     }
     DailyStart();
-    // The inventory restores the player's built objects here once it exists.
+    RestoreBuiltObjects();
     engine::Application::SetTargetFrameRate(60);
 }
 

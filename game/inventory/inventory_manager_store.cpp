@@ -1,0 +1,153 @@
+// The built-object store: each placed decoration is one slot of its kind in
+// the key-value store (position, rotation and scale; its health beside it),
+// rebuilt under the shop area at the next start. Slots are only appended and
+// are found again by the piece's exact position.
+
+#include <array>
+#include <limits>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/transform.h"
+#include "game/hud/game_canvas.h"
+#include "game/inventory/equipment_script.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/physical_equipment_details.h"
+
+namespace Corvane {
+namespace {
+
+constexpr const char* kCountSuffix = "_Count";
+constexpr std::array<const char*, 3> kPositionKeys = {"_PosX", "_PosY", "_PosZ"};
+constexpr std::array<const char*, 3> kRotationKeys = {"_RotX", "_RotY", "_RotZ"};
+constexpr std::array<const char*, 3> kScaleKeys = {"_ScaleX", "_ScaleY", "_ScaleZ"};
+constexpr const char* kAddedToInventory = "Added to Inventory!";
+
+std::string SlotKey(const std::string& kind, int slot, const char* suffix) {
+    return kind + std::to_string(slot) + suffix;
+}
+
+int HighestSlot(const std::string& kind) { return engine::Prefs().GetInt(kind + kCountSuffix, -1); }
+
+void StoreVector(engine::Store& store, const std::string& kind, int slot, const std::array<const char*, 3>& keys,
+                 glm::vec3 value) {
+    for (int axis = 0; axis < 3; ++axis) store.SetFloat(SlotKey(kind, slot, keys[axis]), value[axis]);
+}
+
+glm::vec3 ReadVector(const std::string& kind, int slot, const std::array<const char*, 3>& keys, glm::vec3 fallback) {
+    const engine::Store& store = engine::Prefs();
+    glm::vec3 value;
+    for (int axis = 0; axis < 3; ++axis) value[axis] = store.GetFloat(SlotKey(kind, slot, keys[axis]), fallback[axis]);
+    return value;
+}
+
+// A slot holds a piece while its position is stored: clearing deletes the
+// keys. A position axis of exactly 0 (a piece on the shop's centre line or
+// floor) is a place like any other, not an empty slot.
+bool Occupied(const std::string& kind, int slot, glm::vec3& position) {
+    const engine::Store& store = engine::Prefs();
+    for (const char* suffix : kPositionKeys)
+        if (!store.HasKey(SlotKey(kind, slot, suffix))) return false;
+    position = ReadVector(kind, slot, kPositionKeys, glm::vec3(0));
+    return true;
+}
+
+void ClearSlot(engine::Store& store, const std::string& kind, int slot) {
+    for (const auto* keys : {&kPositionKeys, &kRotationKeys, &kScaleKeys})
+        for (const char* suffix : *keys) store.DeleteKey(SlotKey(kind, slot, suffix));
+}
+
+void SaveStore() {
+    // A failed save is logged by the store, which keeps the change for the next save.
+    static_cast<void>(engine::Prefs().Save());
+}
+
+} // namespace
+
+void InventoryManager::SavetoSystem(engine::GameObject& newOne, EquipmentScript& equipment) {
+    const PhysicalEquipmentDetails* kind = equipment.EquipmentDetail.Get();
+    if (!kind) {
+        engine::Log::Error("InventoryManager: a row without its kind cannot store a piece");
+        return;
+    }
+    const std::string& name = kind->Name;
+    const int highest = HighestSlot(name);
+    if (highest == std::numeric_limits<int>::max()) {
+        engine::Log::Error("InventoryManager: '" + name + "' has no slot left to store a piece in");
+        return;
+    }
+    const int slot = highest < 0 ? 0 : highest + 1;
+    engine::Store& store = engine::Prefs();
+    store.SetInt(name + kCountSuffix, slot);
+    const engine::Transform& pose = newOne.transform();
+    StoreVector(store, name, slot, kPositionKeys, pose.position());
+    StoreVector(store, name, slot, kRotationKeys, pose.eulerAngles());
+    StoreVector(store, name, slot, kScaleKeys, pose.localScale);
+    if (auto* details = newOne.GetComponent<PhysicalEquipmentDetails>()) details->equipmentIndex = slot;
+    else engine::Log::Error("InventoryManager: the piece '" + newOne.name + "' has no PhysicalEquipmentDetails");
+    SaveStore();
+}
+
+void InventoryManager::LoadBuiltObjects() {
+    // Called at the economy manager's start, which may come before this manager's own.
+    if (!rowsBuilt_) LoadAllObjects();
+    if (!shop) {
+        engine::Log::Error("InventoryManager: the shop area is missing, so no built piece is restored");
+        return;
+    }
+    const engine::Transform& self = transform();
+    for (const auto& entry : Inventories) {
+        const EquipmentScript* row = entry.Get();
+        const PhysicalEquipmentDetails* kind = row ? row->EquipmentDetail.Get() : nullptr;
+        if (!kind || !row->EquipmentTemplate) continue;
+        const std::string name = kind->Name;
+        const int highest = HighestSlot(name);
+        for (int slot = 0; slot <= highest && slot >= 0; ++slot) {
+            glm::vec3 stored;
+            if (!Occupied(name, slot, stored)) continue;
+            const glm::vec3 position = ReadVector(name, slot, kPositionKeys, self.position());
+            const glm::vec3 rotation = ReadVector(name, slot, kRotationKeys, self.eulerAngles());
+            const glm::vec3 scale = ReadVector(name, slot, kScaleKeys, self.localScale);
+            engine::GameObject& piece = row->EquipmentTemplate->Instantiate(
+                position, engine::QuaternionFromEuler(rotation), &shop->transform());
+            MakeBuilt(piece);
+            piece.transform().localScale = scale;
+            if (auto* details = piece.GetComponent<PhysicalEquipmentDetails>()) {
+                details->equipmentIndex = slot;
+                details->LoadProfile();
+            }
+            CurrentEquipmentList.emplace_back(&piece);
+            if (slot == std::numeric_limits<int>::max()) break;
+        }
+    }
+}
+
+void InventoryManager::Recover(const std::string& name) {
+    EquipmentScript* row = FindRow(name);
+    if (!row) return;
+    const int stock = EquipmentScript::StoredStock(name);
+    row->CurrentInStorage = stock < std::numeric_limits<int>::max() ? stock + 1 : stock;
+    EquipmentScript::StoreStock(name, row->CurrentInStorage);
+    if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->Show_Warning_Not(kAddedToInventory, true);
+}
+
+void InventoryManager::RemovefromSystem(engine::Transform& oldOne, const std::string& name) {
+    if (!FindRow(name)) return;
+    const int highest = HighestSlot(name);
+    const glm::vec3 where = oldOne.position();
+    engine::Store& store = engine::Prefs();
+    for (int slot = 0; slot <= highest && slot >= 0; ++slot) {
+        glm::vec3 stored;
+        if (Occupied(name, slot, stored) && stored == where) {
+            ClearSlot(store, name, slot);
+            SaveStore();
+        }
+        if (slot == std::numeric_limits<int>::max()) break;
+    }
+}
+
+} // namespace Corvane

@@ -1,0 +1,116 @@
+// A row of the food-and-drink list: pressing it takes one stored portion,
+// has the list rebuilt and feeds the player by the item's food or drink.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "game/hud/sound_manager.h"
+#include "game/inventory/drink_script.h"
+#include "game/inventory/food_drink_consume.h"
+#include "game/inventory/food_drink_list_seam.h"
+#include "game/inventory/food_script.h"
+#include "game/player/item_script.h"
+#include "tests/game/inventory/inventory_fixture.h"
+
+namespace Corvane::testing {
+namespace {
+
+constexpr int kBurgerFullness = 30;
+constexpr int kSodaHydration = 25;
+
+engine::PrefabRef FoodKind(const std::string& name, ItemType type, bool food, bool drink) {
+    return std::make_shared<engine::Prefab>(name, [=](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& object = scene.CreateObject(name, parent);
+        auto& item = object.AddComponent<ItemScript>();
+        item.Name = name;
+        item.itemType = type;
+        if (food) object.AddComponent<FoodScript>().FoodAmount = kBurgerFullness;
+        if (drink) object.AddComponent<DrinkScript>().DrinkAmount = kSodaHydration;
+        return object;
+    });
+}
+
+class FoodDrinkConsumeTest : public InventoryFixture {
+protected:
+    void SetUp() override {
+        LoadItemsScene();
+        inventory().FoodAndDrinks = {FoodKind("Burger", ItemType::Food, true, false),
+                                     FoodKind("Soda", ItemType::Drink, false, true),
+                                     FoodKind("Combo", ItemType::Food, true, true)};
+        scene_.sound->audioClip_Eat = engine::MakeAudioClip("audioClip_Eat", 0.5f);
+        scene_.sound->audioClip_Drink = engine::MakeAudioClip("audioClip_Drink", 0.5f);
+        ConnectFoodDrinkList([this] { ++rebuilds_; });
+        hero().Fullness = 10;
+        hero().Hydration = 10;
+    }
+    void TearDown() override { DisconnectFoodDrinkList(); }
+
+    FoodDrinkConsume& RowFor(const std::string& name, int stock) {
+        store().SetInt("Storage_" + name, stock);
+        auto& row = engine_.CreateObject("Row " + name).AddComponent<FoodDrinkConsume>();
+        row.Assign(nullptr, name, stock);
+        return row;
+    }
+
+    int rebuilds_ = 0;
+};
+
+TEST_F(FoodDrinkConsumeTest, AssignFillsTheRow) {
+    engine::GameObject& object = engine_.CreateObject("Row");
+    auto& row = object.AddComponent<FoodDrinkConsume>();
+    row.image = &engine_.CreateObject("Icon", &object.transform()).AddComponent<engine::Image>();
+    row.text_name = &engine_.CreateObject("Name", &object.transform()).AddComponent<engine::Text>();
+    row.text_amount = &engine_.CreateObject("Amount", &object.transform()).AddComponent<engine::Text>();
+    row.Assign(box_, "Burger", 3);
+    EXPECT_EQ(row.Name, "Burger");
+    EXPECT_EQ(row.image->sprite, box_);
+    EXPECT_EQ(row.text_name->text, "Burger");
+    EXPECT_EQ(row.text_amount->text, "3");
+}
+
+TEST_F(FoodDrinkConsumeTest, FoodTakesOnePortionRebuildsTheListAndFeedsThePlayer) {
+    RowFor("Burger", 2).Consume();
+    EXPECT_EQ(store().GetInt("Storage_Burger", 0), 1);
+    EXPECT_EQ(rebuilds_, 1);
+    EXPECT_FLOAT_EQ(hero().Fullness, 10 + kBurgerFullness);
+    EXPECT_EQ(Heard("audioClip_Eat"), 1u);
+}
+
+TEST_F(FoodDrinkConsumeTest, DrinkQuenchesThePlayer) {
+    RowFor("Soda", 1).Consume();
+    EXPECT_EQ(store().GetInt("Storage_Soda", 9), 0);
+    EXPECT_FLOAT_EQ(hero().Hydration, 10 + kSodaHydration);
+    EXPECT_FLOAT_EQ(hero().Fullness, 10);
+    EXPECT_EQ(Heard("audioClip_Drink"), 1u);
+}
+
+TEST_F(FoodDrinkConsumeTest, AnItemWithBothCountsAsFood) {
+    RowFor("Combo", 1).Consume();
+    EXPECT_FLOAT_EQ(hero().Fullness, 10 + kBurgerFullness);
+    EXPECT_FLOAT_EQ(hero().Hydration, 10);
+    EXPECT_EQ(Heard("audioClip_Drink"), 0u);
+}
+
+TEST_F(FoodDrinkConsumeTest, AnEmptyStockChangesNothing) {
+    RowFor("Burger", 0).Consume();
+    EXPECT_EQ(store().GetInt("Storage_Burger", 9), 0);
+    EXPECT_EQ(rebuilds_, 0);
+    EXPECT_FLOAT_EQ(hero().Fullness, 10);
+    EXPECT_EQ(Heard("audioClip_Eat"), 0u);
+}
+
+TEST_F(FoodDrinkConsumeTest, ARowMatchingNoItemStillTakesAPortionButFeedsNothing) {
+    RowFor("Pizza", 3).Consume();
+    EXPECT_EQ(store().GetInt("Storage_Pizza", 0), 2);
+    EXPECT_EQ(rebuilds_, 1);
+    EXPECT_FLOAT_EQ(hero().Fullness, 10);
+    EXPECT_FLOAT_EQ(hero().Hydration, 10);
+}
+
+} // namespace
+} // namespace Corvane::testing

@@ -1,0 +1,221 @@
+// The shop and inventory rows: every kind in the seller's shop with its price
+// and required experience, only the kinds in stock in the player's inventory,
+// buying with money and experience, and taking a piece out for placing.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/game_object.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/ui/outline.h"
+#include "game/core/enums.h"
+#include "game/hud/game_canvas.h"
+#include "game/inventory/equipment_script.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/inventory_seams.h"
+#include "game/inventory/panel_inventory_tabs_selector.h"
+#include "game/tasks/player_controller.h"
+#include "tests/game/inventory/inventory_fixture.h"
+
+namespace Corvane::testing {
+namespace {
+
+class InventoryShopTest : public InventoryFixture {
+protected:
+    void SetUp() override { LoadItemsScene(); }
+
+    static bool Shown(const EquipmentScript& row) { return row.gameObject().activeSelf(); }
+    std::vector<std::string> ShownNames() {
+        std::vector<std::string> names;
+        for (const auto& row : inventory().Inventories)
+            if (row && Shown(*row)) names.push_back(row->Text_Name->text);
+        return names;
+    }
+    int Money() { return store().GetInt(AdvancedGameManager::kMoneyKey, -1); }
+
+    // The guide line, aimed at something before the purchase.
+    PlayerController& Guide() {
+        auto& guide = engine_.CreateObject("GuideLine").AddComponent<PlayerController>();
+        guide.target = &world_.stageRoots[0]->transform();
+        return guide;
+    }
+};
+
+TEST_F(InventoryShopTest, TheRowsAreMadeBeforeTheEconomyManagerRestoresAndGoToTheirKindsContainer) {
+    ASSERT_EQ(inventory().Inventories.size(), 3u);
+    EXPECT_EQ(inventory_.decorations->transform().childCount(), 2u);
+    EXPECT_EQ(inventory_.posters->transform().childCount(), 1u);
+    EXPECT_EQ(Row(kSunsetPoster).transform().parent(), &inventory_.posters->transform());
+    EXPECT_EQ(inventory().inventoryMode, InventoryMode::SellerShopIsOpen);
+}
+
+TEST_F(InventoryShopTest, TheInventoryLeavesTheSeamWithItsScene) {
+    SetStock(kBench, 1);
+    ASSERT_NE(FindInventoryEntry(kBench), nullptr);
+    engine_.LoadSceneNow(kEmptyScene);
+    EXPECT_FALSE(InventoryManager::Instance);
+    EXPECT_EQ(FindInventoryEntry(kBench), nullptr);
+    RecoverIntoInventory(kBench);
+    EXPECT_EQ(Stock(kBench), 1);
+}
+
+TEST_F(InventoryShopTest, TheShopViewListsEveryKindWithPriceAndExperience) {
+    SetStock(kLamp, 2);
+    inventory().LoadAllObjects();
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{kBench, kLamp, kSunsetPoster}));
+    const EquipmentScript& bench = Row(kBench);
+    EXPECT_EQ(bench.Text_Money->text, std::to_string(kBenchPrice));
+    EXPECT_EQ(bench.Text_Experience->text, std::to_string(kBenchExperience));
+    EXPECT_EQ(bench.Image_Money->sprite, coin_);
+    EXPECT_TRUE(bench.Image_Experience->gameObject().activeSelf());
+    EXPECT_EQ(Row(kLamp).CurrentInStorage, 2);
+}
+
+TEST_F(InventoryShopTest, TheInventoryViewListsOnlyKindsInStockWithTheirCount) {
+    SetStock(kLamp, 2);
+    SetStock(kSunsetPoster, 1);
+    inventory().LoadMyInventory();
+    EXPECT_EQ(inventory().inventoryMode, InventoryMode::PlayerInventoryIsOpen);
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{kLamp, kSunsetPoster}));
+    const EquipmentScript& lamp = Row(kLamp);
+    EXPECT_EQ(lamp.Text_Money->text, "You have 2");
+    EXPECT_EQ(lamp.Text_Experience->text, "");
+    EXPECT_EQ(lamp.Image_Money->sprite, box_);
+    EXPECT_FALSE(lamp.Image_Experience->gameObject().activeSelf());
+
+    // Opening the seller's shop again lists every kind.
+    canvas().Show_Panel_SellerShop();
+    Frames(1);
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{kBench, kLamp, kSunsetPoster}));
+}
+
+TEST_F(InventoryShopTest, TheHudReachesTheViewsThroughItsPanels) {
+    SetStock(kBench, 1);
+    canvas().Show_Inventory();
+    EXPECT_EQ(ShownNames(), (std::vector<std::string>{kBench}));
+    canvas().Hide_Inventory();
+    canvas().Show_Panel_SellerShop();
+    EXPECT_EQ(inventory().inventoryMode, InventoryMode::SellerShopIsOpen);
+    EXPECT_EQ(manager().CurrentMode, Mode::InSellerList);
+}
+
+struct PurchaseCase {
+    const char* name;
+    int money;
+    int experience;
+    const char* notice;
+    int moneyAfter;
+    int stockAfter;
+};
+
+class InventoryPurchaseTest : public InventoryShopTest, public ::testing::WithParamInterface<PurchaseCase> {};
+
+TEST_P(InventoryPurchaseTest, BuyingSpendsMoneyOnlyOnceTheExperienceIsReached) {
+    const PurchaseCase& c = GetParam();
+    SetBalances(c.money, c.experience);
+    Row(kBench).Interact();
+    EXPECT_EQ(Notice(), c.notice);
+    EXPECT_EQ(Money(), c.moneyAfter);
+    EXPECT_EQ(Stock(kBench), c.stockAfter);
+    EXPECT_EQ(Row(kBench).CurrentInStorage, c.stockAfter);
+    EXPECT_EQ(store().GetInt(AdvancedGameManager::kExperienceKey, -1), c.experience) << "experience is not spent";
+    EXPECT_EQ(Row(kBench).Text_Money->text, std::to_string(kBenchPrice)) << "the row keeps showing the price";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, InventoryPurchaseTest,
+    ::testing::Values(PurchaseCase{"Exact", kBenchPrice, kBenchExperience, "Added to Inventory!", 0, 1},
+                      PurchaseCase{"Plenty", 1000, 20, "Added to Inventory!", 1000 - kBenchPrice, 1},
+                      PurchaseCase{"BothShortExperienceFirst", 10, 1, "Insufficent Experience!", 10, 0},
+                      PurchaseCase{"ShortOfMoney", kBenchPrice - 1, kBenchExperience, "Insufficent Money!",
+                                   kBenchPrice - 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InventoryShopTest, APurchaseAddsToTheStoredStock) {
+    SetBalances(1000, 10);
+    SetStock(kLamp, 4);
+    Row(kLamp).Interact();
+    EXPECT_EQ(Stock(kLamp), 5);
+}
+
+TEST_F(InventoryShopTest, EvenARefusedPurchaseDuringStageOneReAimsTheGuide) {
+    PlayerController& guide = Guide();
+    world_.stageRoots[1]->SetActive(true);
+    SetBalances(0, 0);
+    Row(kBench).Interact();
+    EXPECT_EQ(Notice(), "Insufficent Experience!");
+    EXPECT_EQ(guide.target.Get(), world_.stageRoots[1]->transform().GetChild(2));
+
+    world_.stageRoots[5]->SetActive(true);
+    Row(kBench).Interact();
+    EXPECT_EQ(guide.target.Get(), world_.stageRoots[5]->transform().GetChild(2)) << "stage 5's point wins";
+}
+
+TEST_F(InventoryShopTest, WithoutAGuideTargetAPurchaseAimsNothing) {
+    PlayerController& guide = Guide();
+    guide.target.Reset();
+    world_.stageRoots[1]->SetActive(true);
+    SetBalances(1000, 10);
+    Row(kLamp).Interact();
+    EXPECT_FALSE(guide.target);
+}
+
+TEST_F(InventoryShopTest, TakingOutAPieceStartsPlacingInTheLocatingMode) {
+    SetStock(kLamp, 1);
+    canvas().Show_Inventory();
+    manager().CurrentMode = Mode::InMechanicSelecting; // the tool panel opened the inventory
+    Row(kLamp).Interact();
+    ASSERT_NE(Hologram(), nullptr);
+    EXPECT_EQ(Hologram()->name, kLamp);
+    EXPECT_EQ(Hologram()->layer, engine::LayerMask::NameToLayer("Hologram"));
+    EXPECT_EQ(Hologram()->transform().parent(), nullptr);
+    EXPECT_EQ(Placing(), Hologram()->GetComponent<ObjectPlacing>());
+    EXPECT_EQ(inventory().currentEquipment.Get(), &Row(kLamp));
+    EXPECT_TRUE(inventory_.locatingInfo->activeSelf());
+    EXPECT_FALSE(canvas().Panel_Inventory->activeSelf());
+    EXPECT_EQ(manager().CurrentMode, Mode::InInventoryLocating);
+    EXPECT_EQ(world_.hands->Current_HandType, Hand_Type::Build);
+    EXPECT_EQ(Stock(kLamp), 1) << "the stock goes down only when the piece is located";
+}
+
+TEST_F(InventoryShopTest, ARowWithoutStockCannotStartPlacing) {
+    inventory().LoadMyInventory();
+    Row(kLamp).Interact();
+    EXPECT_EQ(Hologram(), nullptr);
+    EXPECT_EQ(manager().CurrentMode, Mode::Free);
+}
+
+TEST_F(InventoryShopTest, TakingOutASecondPieceDropsTheFirstHologram) {
+    SetStock(kLamp, 2);
+    TakeOut(kLamp);
+    const engine::Ref<engine::GameObject> first = Hologram();
+    TakeOut(kLamp);
+    Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_NE(Hologram(), nullptr);
+}
+
+TEST_F(InventoryShopTest, TheTabsShowOneContentAndOutlineItsTab) {
+    engine::GameObject& tabsObject = engine_.CreateObject("Tabs");
+    auto& tabs = tabsObject.AddComponent<PanelInventoryTabsSelector>();
+    for (const char* name : {"Tab_Decoration", "Tab_Poster"}) {
+        engine::GameObject& tab = engine_.CreateObject(name, &tabsObject.transform());
+        tab.AddComponent<engine::Outline>();
+        tabs.Tabs.emplace_back(&tab);
+    }
+    tabs.TabContents = {inventory_.decorations, inventory_.posters};
+    tabs.Select(1);
+    EXPECT_FALSE(tabs.Tabs[0]->GetComponent<engine::Outline>()->IsEnabled());
+    EXPECT_TRUE(tabs.Tabs[1]->GetComponent<engine::Outline>()->IsEnabled());
+    EXPECT_FALSE(inventory_.decorations->activeSelf());
+    EXPECT_TRUE(inventory_.posters->activeSelf());
+
+    tabs.Select(2);
+    EXPECT_TRUE(inventory_.posters->activeSelf()) << "a tab that does not exist changes nothing";
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+} // namespace
+} // namespace Corvane::testing
