@@ -17,6 +17,7 @@
 #include "scenes/gameplay_hud.h"
 #include "scenes/gameplay_inventory.h"
 #include "scenes/gameplay_items.h"
+#include "scenes/gameplay_level_screens.h"
 #include "scenes/gameplay_player.h"
 #include "scenes/gameplay_props.h"
 #include "scenes/gameplay_tasks.h"
@@ -88,6 +89,7 @@ void BuildGamePlayScene(Scene& scene) {
     BuildEffectSounds(scene);
     Corvane::GameCanvas& hud = BuildGameplayHud(scene);
     BuildTouchControls(scene, hud, player.controller);
+    BuildLevelScreens(scene, hud);
     BuildSoundService(scene);
     BuildGameplayItems(scene);
     BuildGameplayInventory(scene);

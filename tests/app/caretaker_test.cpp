@@ -28,6 +28,8 @@ namespace {
 // What a run past the first task's hand-out writes: its marker's name, at
 // error level as the task list writes it, then the object found.
 constexpr const char* kFirstMarkerLines = "[error] Dusty Machine\n[info] Dusty Machine\n";
+// What the gameplay scene writes by then: the level screens' start, then the marker.
+constexpr const char* kGameplayStartLines = "[info] Start_Level_0\n[error] Dusty Machine\n[info] Dusty Machine\n";
 
 struct Outcome {
     int exitCode = -1;
@@ -104,7 +106,7 @@ TEST_F(CaretakerTest, ThirtySecondsOfPlayDrainFullnessAndHydrationOnTheirTimers)
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "30", "--fixed-dt", "0.02",
                                             "--store", StorePath()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, kFirstMarkerLines);
+    EXPECT_EQ(run.err, kGameplayStartLines);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 30u) << run.out;
 
@@ -187,7 +189,8 @@ TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
                                             "--input", timeline.string(), "--log-file", log.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReadFile(log), "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n");
+    EXPECT_EQ(ReadFile(log), "[info] Start_Level_0\n"
+                             "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n");
 }
 
 // "5.42,0.08,0" as x, y, z.
@@ -216,7 +219,7 @@ TEST_F(CaretakerTest, WalkingIntoTheWallAndTurningAQuarterEndsStoppedAtTheWallFa
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "6", "--fixed-dt", "0.02", "--store", StorePath(),
                                             "--input", timeline.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, kFirstMarkerLines);
+    EXPECT_EQ(run.err, kGameplayStartLines);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 6u) << run.out;
 
