@@ -1,0 +1,23 @@
+#include "scenes/internet_watcher.h"
+
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "game/services/internet_manager.h"
+#include "scenes/frontend_ui.h"
+
+void BuildInternetWatcher(engine::Scene& scene) {
+    engine::GameObject& watcherObject = CreateUiObject(scene, "InternetManager", nullptr, kFullScreen);
+    auto& watcher = watcherObject.AddComponent<InternetManager>();
+    const engine::Ref<InternetManager> target = &watcher;
+
+    // A child, so the cover lives as long as the watcher does.
+    engine::GameObject& cover =
+        CreateFrontendPanel(scene, "NoInternetPanel", &watcherObject.transform(), kFullScreen, false);
+    CreateText(scene, "Text_NoInternet", &cover.transform(), {{960, 640}, {900, 80}},
+               "No internet connection. Connect to play on.");
+    CreateFrontendButton(scene, "Button_Retry", cover.transform(), {{860, 480}, {260, 80}}, "Retry",
+                         CallWhileAlive(target, &InternetManager::RetryConnection));
+    CreateFrontendButton(scene, "Button_WifiSettings", cover.transform(), {{1160, 480}, {260, 80}}, "Wi-Fi",
+                         CallWhileAlive(target, &InternetManager::OpenInternetSettings));
+    watcher.noInternetPanel = &cover;
+}
