@@ -1,5 +1,6 @@
 #include "scenes/gameplay_hud.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -7,6 +8,7 @@
 
 #include "engine/animation.h"
 #include "engine/game_object.h"
+#include "engine/prefab.h"
 #include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/render/camera.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/hud/settings_manager.h"
+#include "game/inventory/food_drink_consume.h"
 #include "game/player/hero_player_script.h"
 #include "game/tasks/target_pointer.h"
 #include "scenes/ui_builder.h"
@@ -136,13 +139,22 @@ void BuildFoodDrinkList(Scene& scene, GameCanvas& hud, Transform& gameUi) {
     const UiRect rect = {{200, 600}, {320, 400}};
     GameObject& panel = CreatePanel(scene, "Panel_FoodDrink", &gameUi, rect, true);
     GameObject& container = CreateUiObject(scene, "Container_FoodDrink", &panel.transform(), rect);
-    // The row template stays hidden; the list clones it.
-    GameObject& row = CreateImage(scene, "Item_FoodDrink", &container.transform(), {{200, 770}, {300, 50}}).gameObject();
-    CreateText(scene, "Text_FoodDrinkName", &row.transform(), {{200, 770}, {300, 50}});
-    row.SetActive(false);
     hud.Panel_FoodDrink = &panel;
     hud.Container_FoodDrink = &container;
-    hud.Item_FoodDrink = &row;
+    // One row a stocked food or drink; pressing it eats or drinks one.
+    hud.Item_FoodDrink = std::make_shared<engine::Prefab>("Item_FoodDrink", [](Scene& into, Transform* parent) -> GameObject& {
+        const UiRect rowRect = {{200, 770}, {300, 50}};
+        GameObject& row = CreateImage(into, "Item_FoodDrink", parent, rowRect).gameObject();
+        auto& consume = row.AddComponent<Corvane::FoodDrinkConsume>();
+        consume.image = &CreateImage(into, "Image_FoodDrink", &row.transform(), {{80, 770}, {40, 40}});
+        consume.text_name = &CreateText(into, "Text_FoodDrinkName", &row.transform(), {{200, 770}, {160, 50}});
+        consume.text_amount = &CreateText(into, "Text_FoodDrinkAmount", &row.transform(), {{320, 770}, {60, 50}});
+        const engine::Ref<Corvane::FoodDrinkConsume> target = &consume;
+        row.AddComponent<engine::Button>().onClick.AddListener([target] {
+            if (Corvane::FoodDrinkConsume* portion = target.Get()) portion->Consume();
+        });
+        return row;
+    });
 }
 
 void BuildTutorialPointers(Scene& scene, GameCanvas& hud, Transform& gameUi) {

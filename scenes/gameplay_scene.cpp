@@ -21,6 +21,7 @@
 #include "scenes/gameplay_player.h"
 #include "scenes/gameplay_props.h"
 #include "scenes/gameplay_tasks.h"
+#include "scenes/gameplay_tool_panel.h"
 #include "scenes/gameplay_touch_controls.h"
 #include "scenes/gameplay_vehicles.h"
 #include "scenes/gameplay_world.h"
@@ -90,6 +91,7 @@ void BuildGamePlayScene(Scene& scene) {
     Corvane::GameCanvas& hud = BuildGameplayHud(scene);
     BuildTouchControls(scene, hud, player.controller);
     BuildLevelScreens(scene, hud);
+    BuildToolPanel(scene, hud);
     BuildSoundService(scene);
     BuildGameplayItems(scene);
     BuildGameplayInventory(scene);

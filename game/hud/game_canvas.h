@@ -12,6 +12,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/prefab.h"
 #include "engine/message_table.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
@@ -51,7 +52,7 @@ public:
     engine::Ref<engine::GameObject> Crosshair;
     engine::Ref<engine::GameObject> Panel_FoodDrink;
     engine::Ref<engine::GameObject> Container_FoodDrink;
-    engine::Ref<engine::GameObject> Item_FoodDrink;
+    engine::PrefabRef Item_FoodDrink; // the row template of the list
     engine::Ref<engine::Text> Text_Money;
     engine::Ref<engine::Text> Text_Experience;
     engine::Ref<engine::Text> Text_RepairHint;

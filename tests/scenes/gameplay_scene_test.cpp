@@ -384,7 +384,7 @@ TEST_F(GamePlaySceneTest, EveryHudObjectIsSetAndNamedAfterItsField) {
         {"Crosshair", canvas.Crosshair.Get()},
         {"Panel_FoodDrink", canvas.Panel_FoodDrink.Get()},
         {"Container_FoodDrink", canvas.Container_FoodDrink.Get()},
-        {"Item_FoodDrink", canvas.Item_FoodDrink.Get()},
+        {"Item_FoodDrink", canvas.Item_FoodDrink ? &canvas.Item_FoodDrink->reference() : nullptr},
         {"Text_Money", canvas.Text_Money ? &canvas.Text_Money->gameObject() : nullptr},
         {"Text_Experience", canvas.Text_Experience ? &canvas.Text_Experience->gameObject() : nullptr},
         {"Text_RepairHint", canvas.Text_RepairHint ? &canvas.Text_RepairHint->gameObject() : nullptr},

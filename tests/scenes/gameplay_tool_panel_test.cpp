@@ -1,0 +1,174 @@
+#include "scenes/gameplay_tool_panel.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/key_code.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/text.h"
+#include "game/core/enums.h"
+#include "game/hud/game_canvas.h"
+#include "game/inventory/food_drink_consume.h"
+#include "game/player/advanced_game_manager.h"
+#include "game/player/camera_script.h"
+#include "game/player/first_person_controller.h"
+#include "game/player/fps_hand_rotator.h"
+#include "game/player/mechanic_selection_manager.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+using Corvane::Hand_Type;
+using Corvane::Mode;
+
+constexpr float kDt = 0.02f;
+
+class GamePlayToolPanelTest : public ::testing::Test {
+protected:
+    GamePlayToolPanelTest() { RegisterScenes(engine_.scenes()); }
+    void Start() {
+        engine_.LoadSceneNow("GamePlay");
+        engine_.Step(kDt);
+    }
+    void Tap(engine::KeyCode key) {
+        engine_.input().Press(key);
+        engine_.Step(kDt);
+        engine_.input().Release(key);
+        engine_.Step(kDt);
+    }
+    bool Click(const char* name) {
+        engine::GameObject* object = engine_.FindActive(name);
+        return object && object->GetComponent<engine::Button>() && object->GetComponent<engine::Button>()->Click();
+    }
+    Corvane::MechanicSelectionManager& tools() { return *Corvane::MechanicSelectionManager::Instance; }
+    Corvane::GameCanvas& hud() { return *Corvane::GameCanvas::Instance; }
+    Mode mode() { return Corvane::AdvancedGameManager::Instance->CurrentMode; }
+    bool PanelOpen() { return tools().Panel_MechanicSelection->activeSelf(); }
+    bool PlayerFree() {
+        return Corvane::FirstPersonController::Instance->IsEnabled() && Corvane::CameraScript::Instance->IsEnabled();
+    }
+    // The rows of the food-and-drink list still standing at the end of this frame.
+    std::vector<Corvane::FoodDrinkConsume*> Rows() {
+        engine_.Step(kDt);
+        std::vector<Corvane::FoodDrinkConsume*> rows;
+        for (engine::Transform* child : hud().Container_FoodDrink->transform().children())
+            if (auto* row = child->GetComponent<Corvane::FoodDrinkConsume>()) rows.push_back(row);
+        return rows;
+    }
+
+    engine::CapturingLogSink log_;
+    engine::Engine engine_;
+};
+
+TEST_F(GamePlayToolPanelTest, TabOpensThePanelFreezingThePlayerAndTabClosesItAgain) {
+    Start();
+
+    Tap(engine::KeyCode::Tab);
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::InMechanicSelecting);
+    EXPECT_FALSE(PlayerFree());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Confined);
+
+    Tap(engine::KeyCode::Tab);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::Free);
+    EXPECT_TRUE(PlayerFree());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Locked);
+}
+
+TEST_F(GamePlayToolPanelTest, ChoosingTheBroomClosesThePanelAndLeavesItInHand) {
+    Start();
+    hud().CleanMachineHand->SetActive(true);
+    Tap(engine::KeyCode::Tab);
+    tools().Button_Clean->GetComponent<engine::Outline>()->SetEnabled(true);
+
+    ASSERT_TRUE(Click("Button_Clean"));
+
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::Free);
+    EXPECT_EQ(Corvane::FPSHandRotator::Instance->Current_HandType, Hand_Type::Clean);
+    EXPECT_FALSE(hud().CleanMachineHand->activeSelf());
+    EXPECT_FALSE(tools().Button_Clean->GetComponent<engine::Outline>()->IsEnabled());
+}
+
+TEST_F(GamePlayToolPanelTest, BuildOpensTheInventoryAndKeepsThePlayerFrozenUntilTheToggleClosesAll) {
+    Start();
+    Tap(engine::KeyCode::Tab);
+
+    ASSERT_TRUE(Click("Button_Build"));
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_TRUE(hud().Panel_Inventory->activeSelf());
+    EXPECT_EQ(mode(), Mode::InMechanicSelecting);
+    EXPECT_EQ(Corvane::FPSHandRotator::Instance->Current_HandType, Hand_Type::Build);
+    EXPECT_FALSE(hud().handPosterImageForBuild->activeSelf());
+    EXPECT_FALSE(PlayerFree());
+
+    Tap(engine::KeyCode::Tab);
+    EXPECT_FALSE(hud().Panel_Inventory->activeSelf());
+    EXPECT_EQ(mode(), Mode::Free);
+    EXPECT_TRUE(PlayerFree());
+}
+
+TEST_F(GamePlayToolPanelTest, AfterTheSureCloseTheNextTabOnlyFreesAndTheOneAfterOpens) {
+    Start();
+    Tap(engine::KeyCode::Tab);
+
+    tools().Toogle_Panel_MechanicSelectionForSure();
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::InMechanicSelecting);
+
+    Tap(engine::KeyCode::Tab);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::Free);
+    Tap(engine::KeyCode::Tab);
+    EXPECT_TRUE(PanelOpen());
+}
+
+TEST_F(GamePlayToolPanelTest, EscapeClosesAnOpenPanel) {
+    Start();
+    Tap(engine::KeyCode::Tab);
+
+    Tap(engine::KeyCode::Escape);
+
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::Free);
+    EXPECT_FALSE(hud().isPaused);
+}
+
+TEST_F(GamePlayToolPanelTest, TheListShowsEachStockedPortionAndEatingOneCountsItDown) {
+    engine_.store().SetInt("Storage_Burger", 2);
+    engine_.store().SetInt("Storage_Soda", 0);
+    Start();
+
+    tools().Toogle_Panel_MechanicSelection();
+    std::vector<Corvane::FoodDrinkConsume*> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Name, "Burger");
+    EXPECT_EQ(rows[0]->text_amount->text, "2");
+
+    ASSERT_TRUE(rows[0]->gameObject().GetComponent<engine::Button>()->Click());
+    rows = Rows();
+    EXPECT_EQ(engine_.store().GetInt("Storage_Burger"), 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->text_amount->text, "1");
+}
+
+TEST_F(GamePlayToolPanelTest, WithoutHungerOrThirstTheListIsLeftAsItIs) {
+    engine_.store().SetInt("Storage_Burger", 2);
+    Start();
+    Corvane::AdvancedGameManager::Instance->HungrinessActive = false;
+    Corvane::AdvancedGameManager::Instance->ThirstActive = false;
+
+    tools().Toogle_Panel_MechanicSelection();
+
+    EXPECT_TRUE(Rows().empty());
+}
+
+} // namespace
