@@ -259,6 +259,7 @@ void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
         {"Continue", &GameCanvas::Click_Continue},
         {"Settings", &GameCanvas::Click_Settings},
         {"Restart", &GameCanvas::Click_Restart},
+        {"MainMenu", &GameCanvas::BacktoMainMenu},
         {"Quit", &GameCanvas::Click_BacktoMenu},
     };
     float y = 680;

@@ -611,7 +611,7 @@ TEST_F(GamePlaySceneTest, TheMenuButtonsPauseOpenTheSettingsResumeAndToggleTheMa
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(GamePlaySceneTest, TheRestartAndQuitButtonsReloadTheSceneAndEndTheGame) {
+TEST_F(GamePlaySceneTest, TheRestartMenuAndQuitButtonsReloadLeaveAndEndTheGame) {
     Start();
     hud().Show_GameOverPanel();
     for (int frame = 0; frame < 205; ++frame) engine_.Step(kDt);
@@ -623,6 +623,13 @@ TEST_F(GamePlaySceneTest, TheRestartAndQuitButtonsReloadTheSceneAndEndTheGame) {
     EXPECT_FALSE(hud().isGameOver);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 
+    hud().Click_Pause();
+    ASSERT_TRUE(Click("Button_MainMenu"));
+    engine_.Step(kDt);
+    EXPECT_EQ(engine_.activeScene().name(), "MainMenu");
+
+    engine_.LoadSceneNow("GamePlay");
+    engine_.Step(kDt);
     hud().Click_Pause();
     ASSERT_TRUE(Click("Button_Quit"));
     EXPECT_TRUE(engine_.quitRequested());
