@@ -90,6 +90,9 @@ std::vector<std::map<std::string, std::string>> StatusLines(const std::string& o
     return lines;
 }
 
+// The day clock writes its start, sunrise in game seconds, when the scene starts.
+constexpr const char* kClockStartLine = "[info] 28800\n";
+
 class CaretakerTest : public ::testing::Test {
 protected:
     std::string StorePath() const { return (dir_ / "store.db").string(); }
@@ -100,7 +103,7 @@ TEST_F(CaretakerTest, ThirtySecondsOfPlayDrainFullnessAndHydrationOnTheirTimers)
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "30", "--fixed-dt", "0.02",
                                             "--store", StorePath()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, kClockStartLine);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 30u) << run.out;
 
@@ -182,7 +185,7 @@ TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
                                             "--input", timeline.string(), "--log-file", log.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReadFile(log), "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n");
+    EXPECT_EQ(ReadFile(log), std::string(kClockStartLine) + "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n");
 }
 
 // "5.42,0.08,0" as x, y, z.
@@ -211,7 +214,7 @@ TEST_F(CaretakerTest, WalkingIntoTheWallAndTurningAQuarterEndsStoppedAtTheWallFa
     const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "6", "--fixed-dt", "0.02", "--store", StorePath(),
                                             "--input", timeline.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, kClockStartLine);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 6u) << run.out;
 
