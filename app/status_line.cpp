@@ -17,6 +17,7 @@
 #include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
 #include "game/tasks/task_manager.h"
+#include "game/world/day_night_manager.h"
 
 namespace {
 
@@ -99,6 +100,13 @@ std::string AssignedTask() {
     return engine::FormatNumber(assigned->ID) + ":" + engine::FormatNumber(assigned->Amount);
 }
 
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + engine::FormatNumber(value); }
+
+// The time of day as the HUD's clock shows it.
+std::string ClockTime(const Corvane::DayNightManager& clock) {
+    return TwoDigits(clock.hour) + ":" + TwoDigits(clock.minutes);
+}
+
 } // namespace
 
 std::string StatusLine(int second, engine::Engine& engine) {
@@ -127,5 +135,9 @@ std::string StatusLine(int second, engine::Engine& engine) {
 
     Field(line, "looking", hero ? LookingAt(*hero) : kAbsent);
     Field(line, "notice", Notice());
+
+    const Corvane::DayNightManager* clock = Corvane::DayNightManager::Instance.Get();
+    Field(line, "day", clock ? engine::FormatNumber(clock->day) : kAbsent);
+    Field(line, "clock", clock ? ClockTime(*clock) : kAbsent);
     return line;
 }

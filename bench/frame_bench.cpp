@@ -38,6 +38,8 @@
 #include "game/player/touchpad.h"
 #include "game/tasks/player_controller.h"
 #include "game/tasks/target_pointer.h"
+#include "game/tasks/custom_timer.h"
+#include "game/world/day_night_manager.h"
 #include "game/world/minimap.h"
 #include "game/world/my_simple_wp_system.h"
 #include "game/world/on_object_enable_or_disable.h"
@@ -121,7 +123,8 @@ struct ClassList {};
 using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
                                   Corvane::Touchpad, PlayerController, Corvane::GameCanvas, Corvane::TargetPointer,
                                   MySimpleWpSystem, Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
-                                  RandomObjectSpawner, Rotation, Corvane::InventoryManager, Corvane::ObjectPlacing>;
+                                  RandomObjectSpawner, Rotation, Corvane::InventoryManager, Corvane::ObjectPlacing,
+                                  Corvane::DayNightManager, Corvane::CustomTimer>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through

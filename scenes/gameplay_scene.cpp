@@ -13,6 +13,7 @@
 #include "game/core/enums.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/game_manager.h"
+#include "scenes/gameplay_day_night.h"
 #include "scenes/gameplay_effect_sounds.h"
 #include "scenes/gameplay_hud.h"
 #include "scenes/gameplay_inventory.h"
@@ -98,4 +99,5 @@ void BuildGamePlayScene(Scene& scene) {
     BuildGameplayTasks(scene);
     BuildVehicles(scene);
     BuildWorldProps(scene, hud, player.player.transform());
+    BuildGameplayDayNight(scene);
 }

@@ -15,11 +15,17 @@
 #include "engine/prefab.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
 #include "game/player/game_manager.h"
 #include "game/player/hero_player_script.h"
+#include "game/player/item_script.h"
+#include "game/tasks/change_materials.h"
 #include "game/tasks/particle_off.h"
 #include "game/tasks/player_controller.h"
 #include "game/tasks/task_item.h"
@@ -160,6 +166,60 @@ void BuildGuideDestinations(Scene& scene, const GameManager& stages) {
     }
 }
 
+// The two buildings of the paint tasks, each in its task's stage root: a
+// paintable surface with its new paint, and a paint bar that fills as the
+// player paints.
+struct PaintSpec {
+    std::size_t stage;
+    const char* name;
+    Corvane::ItemType type;
+    int surfaceId;
+    glm::vec3 offset; // from the stage root
+    glm::vec3 size;
+};
+const PaintSpec kPaintBuildings[] = {
+    {7, "Main Building", Corvane::ItemType::PaintBuilding, 1, {0, 2, -6}, {8, 4, 6}},
+    {8, "Ground Floor", Corvane::ItemType::GroundFloor, 2, {0, 1.5f, -6}, {8, 3, 6}},
+};
+constexpr float kPaintBarAboveRoof = 0.5f;
+
+void BuildPaintBuilding(Scene& scene, Transform& stage, const PaintSpec& entry) {
+    GameObject& object = scene.CreateObject(entry.name, &stage);
+    object.tag = "Item";
+    object.layer = engine::LayerMask::NameToLayer("Default");
+    object.transform().localPosition = entry.offset;
+    object.AddComponent<engine::BoxCollider>().size = entry.size;
+    const std::string name = entry.name;
+    object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name + " Walls"),
+                                                                   engine::MakeMaterial(name + " Trim")};
+    auto& surface = object.AddComponent<Corvane::ChangeMaterials>();
+    surface.id = entry.surfaceId;
+    surface.materialIndexes = {0, 1};
+    surface.Textures = {engine::MakeTexture(name + " Fresh Walls"), engine::MakeTexture(name + " Fresh Trim")};
+
+    auto& item = object.AddComponent<Corvane::ItemScript>();
+    item.Name = entry.name;
+    item.itemType = entry.type;
+    item.interactionType = Corvane::InteractionType::Design;
+    // Over the roof in the world, not on the HUD; empty until painting starts.
+    GameObject& barObject = scene.CreateObject(name + " Paint Bar", &object.transform());
+    barObject.transform().localPosition = {0, entry.size.y / 2 + kPaintBarAboveRoof, 0};
+    auto& bar = barObject.AddComponent<engine::Image>();
+    bar.SetFillAmount(0);
+    item.imageToFill = &bar;
+}
+
+void BuildPaintBuildings(Scene& scene, const GameManager& stages) {
+    for (const PaintSpec& entry : kPaintBuildings) {
+        Levels* root = entry.stage < stages.Levels.size() ? stages.Levels[entry.stage].Get() : nullptr;
+        if (!root) {
+            engine::Log::Error("GamePlay: no stage root " + std::to_string(entry.stage) + " for " + entry.name);
+            continue;
+        }
+        BuildPaintBuilding(scene, root->transform(), entry);
+    }
+}
+
 GameObject& BuildTaskPanel(Scene& scene, Corvane::GameCanvas& hud) {
     Transform* parent = hud.Panel_GameUI ? &hud.Panel_GameUI->transform() : &hud.transform();
     return CreateUiObject(scene, "Panel_Task", parent, kTaskPanelRect);
@@ -177,6 +237,7 @@ void BuildGameplayTasks(Scene& scene) {
     }
     PlayerController& guide = BuildGuideLine(scene, *hero);
     BuildGuideDestinations(scene, *stages);
+    BuildPaintBuildings(scene, *stages);
 
     auto& manager = scene.CreateObject("TaskManager").AddComponent<Corvane::TaskManager>();
     manager.Tasks = MakeTasks();

@@ -14,6 +14,7 @@
 #include "game/tasks/target_pointer.h"
 #include "game/tasks/task_keys.h"
 #include "game/tasks/task_manager.h"
+#include "game/tasks/change_materials.h"
 
 namespace Corvane {
 namespace {
@@ -202,11 +203,11 @@ void TaskManager::ResetLevel() {
         store.DeleteKey(TaskAssignedKey(task->ID));
         store.DeleteKey(TaskAmountKey(task->ID));
     }
+    ChangeMaterials::ClearPaintMarks();
     // Saved at once: a crash before the reload must not leave every task done.
     SaveStore();
     engine::Log::Info("Restart level.");
     StartRoutine(SceneLoad());
-    // The paint marks of the surfaces are cleared here once paintable surfaces exist.
 }
 
 engine::Routine TaskManager::SceneLoad() {

@@ -1,7 +1,6 @@
 #pragma once
 // The day clock as the bed and the sleep read it (DayNightManager: time,
-// sunRiseHour, sunSetHour, Sleep). The clock plugs in here in day_clock.cpp
-// when it arrives; until then there is no clock, so beds are never refused.
+// sunRiseHour, sunSetHour, Sleep). A scene without a clock refuses no bed.
 
 #include <optional>
 

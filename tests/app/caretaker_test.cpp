@@ -28,8 +28,10 @@ namespace {
 // What a run past the first task's hand-out writes: its marker's name, at
 // error level as the task list writes it, then the object found.
 constexpr const char* kFirstMarkerLines = "[error] Dusty Machine\n[info] Dusty Machine\n";
-// What the gameplay scene writes by then: the level screens' start, then the marker.
-constexpr const char* kGameplayStartLines = "[info] Start_Level_0\n[error] Dusty Machine\n[info] Dusty Machine\n";
+// What the gameplay scene writes by then: the level screens' start, the day
+// clock's start time, then the marker.
+constexpr const char* kGameplayStartLines =
+    "[info] Start_Level_0\n[info] 28800\n[error] Dusty Machine\n[info] Dusty Machine\n";
 
 struct Outcome {
     int exitCode = -1;
@@ -189,7 +191,7 @@ TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
                                             "--input", timeline.string(), "--log-file", log.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReadFile(log), "[info] Start_Level_0\n"
+    EXPECT_EQ(ReadFile(log), "[info] Start_Level_0\n[info] 28800\n"
                              "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n");
 }
 

@@ -108,7 +108,7 @@ TEST_F(RunnerTest, PrintsTheStatusOncePerSimulatedSecond) {
     const std::vector<std::string> lines = Lines(out_.str());
     ASSERT_EQ(lines.size(), 3u) << out_.str();
     EXPECT_EQ(lines[0], "t=1 scene=GamePlay money=1000 xp=1 health=100 stamina=1000 fullness=100 hydration=100 mode=Free task=- "
-                        "pos=0,0.08,0 yaw=90 tool=Free looking=- notice=-");
+                        "pos=0,0.08,0 yaw=90 tool=Free looking=- notice=- day=0 clock=08:02");
     EXPECT_EQ(lines[2].substr(0, 4), "t=3 ");
     // The first task is handed out 1 s after the scene starts.
     EXPECT_NE(lines[2].find(" task=1:1 "), std::string::npos) << lines[2];
@@ -148,7 +148,24 @@ TEST_F(RunnerTest, ShowsMoneyAndExperienceFromTheStore) {
     ASSERT_EQ(Run(), kExitOk) << err_.str();
     EXPECT_EQ(out_.str(),
               "t=1 scene=GamePlay money=1234 xp=7 health=100 stamina=1000 fullness=100 hydration=100 mode=Free task=- "
-              "pos=0,0.08,0 yaw=90 tool=Free looking=- notice=-\n");
+              "pos=0,0.08,0 yaw=90 tool=Free looking=- notice=- day=0 clock=08:02\n");
+}
+
+TEST_F(RunnerTest, ShowsTheStoredDayAndTheTimeOfDayAsItRuns) {
+    {
+        std::unique_ptr<engine::Store> store = engine::Store::Open(options_.storePath);
+        ASSERT_TRUE(store);
+        store->SetInt("Day", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    options_.scene = "GamePlay";
+    options_.seconds = 30;
+    ASSERT_EQ(Run(), kExitOk) << err_.str();
+    const std::vector<std::string> lines = Lines(out_.str());
+    ASSERT_EQ(lines.size(), 30u);
+    // 128 game seconds pass each second from 08:00.
+    EXPECT_NE(lines[0].find(" day=3 clock=08:02"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[29].find(" day=3 clock=09:04"), std::string::npos) << lines[29];
 }
 
 TEST_F(RunnerTest, ASceneWithoutThePlayerOrTheManagerShowsDashes) {
@@ -156,7 +173,7 @@ TEST_F(RunnerTest, ASceneWithoutThePlayerOrTheManagerShowsDashes) {
     options_.seconds = 1;
     ASSERT_EQ(Run(TestScenes), kExitOk) << err_.str();
     EXPECT_EQ(out_.str(), "t=1 scene=Empty money=- xp=- health=- stamina=- fullness=- hydration=- mode=- task=- pos=- yaw=- "
-                          "tool=- looking=- notice=-\n");
+                          "tool=- looking=- notice=- day=- clock=-\n");
 }
 
 TEST_F(RunnerTest, StopsAtTheSimulatedSecondsEvenWhenTheStepDoesNotDivideThem) {
@@ -296,7 +313,8 @@ TEST_P(RunnerStatusLookingTest, NamesTheThingLookedAtAndTheNoticeAsOneFieldEach)
     ASSERT_EQ(Run(scenes), kExitOk) << err_.str();
 
     const std::string line = Lines(out_.str()).at(0);
-    const std::string tail = line.substr(line.find(" looking="));
+    const std::size_t from = line.find(" looking=");
+    const std::string tail = line.substr(from, line.find(" day=") - from);
     EXPECT_EQ(tail, std::string(" looking=") + c.looking + " notice=" + c.noticeShown);
     const auto fields = Fields(line);
     EXPECT_EQ(fields.at("looking"), c.itemName ? (*c.itemName ? c.itemName : c.objectName) : "-");

@@ -135,6 +135,9 @@ void AddBox(engine::GameObject& object) {
     object.AddComponent<engine::BoxCollider>();
     object.AddComponent<BoxScript>();
 }
+void AddOldPaper(engine::GameObject& object) {
+    object.AddComponent<engine::Animation>().clip = engine::MakeAnimationClip("Crumple", 1);
+}
 void AddKey(engine::GameObject& object) { object.AddComponent<KeyScript>().KeyID = 7; }
 
 class ItemActionTest : public ItemScriptTest, public ::testing::WithParamInterface<ActionCase> {};
@@ -196,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Audio_PressAndHoldMaintainDone", true, {}},
         ActionCase{"Civilian", ItemType::NPC, InteractionType::Talk, {}, 0, false, "", true, {}},
         ActionCase{"Seller", ItemType::Seller, InteractionType::Talk, {}, 0, false, "", true, {}},
-        ActionCase{"OldPaper", ItemType::OldPaper, InteractionType::Remove, {}, 1, false, "PaperCrease", true,
+        ActionCase{"OldPaper", ItemType::OldPaper, InteractionType::Remove, AddOldPaper, 1, false, "PaperCrease", true,
                    [](const ItemScript& i, const HeroPlayerScript&) { EXPECT_TRUE(i.isInteracted); }},
         ActionCase{"Flower", ItemType::Flower, InteractionType::Grab, {}, 1, true, "Item_Grab", true, {}},
         ActionCase{"PaintBuilding", ItemType::PaintBuilding, InteractionType::Design, {}, 0, false, "", true,
@@ -251,8 +254,10 @@ TEST_F(ItemScriptTest, APaintItemStartsOneRunPerSceneButReportsEveryUse) {
     building.Interact();
 
     EXPECT_TRUE(hero().IsPainting);
-    EXPECT_EQ(log_.Count("ItemScript: the building paint run of 'MainBuilding' is not built yet"), 1);
     EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding", "Design", "MainBuilding"}));
+    RunFor(5);
+    EXPECT_EQ(log_.Count("Building painted successfully!"), 1);
+    EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding", "Design", "MainBuilding", "PaintBuilding"}));
 }
 
 TEST_F(ItemScriptTest, ADestroyedItemIsNoLongerThePlayersTarget) {
