@@ -17,4 +17,10 @@ std::string FormatNumber(float value) { return ToChars(value); }
 std::string FormatNumber(double value) { return ToChars(value); }
 std::string FormatNumber(int value) { return ToChars(value); }
 
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
+    std::size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+    return length;
+}
+
 } // namespace engine

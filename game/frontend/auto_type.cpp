@@ -2,20 +2,13 @@
 
 #include <cstddef>
 
+#include "engine/format.h"
 #include "engine/log.h"
 #include "engine/ui/text.h"
 
 namespace {
 
 constexpr float kPauseAfterTyping = 0.5f;
-
-// Bytes of the UTF-8 character that starts at `at`, so a letter made of
-// several bytes appears at once and never half.
-std::size_t CharacterLength(const std::string& text, std::size_t at) {
-    std::size_t length = 1;
-    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
-    return length;
-}
 
 } // namespace
 
@@ -45,7 +38,7 @@ void AutoType::OnDisable() {
 engine::Routine AutoType::TypeText() {
     if (sound && audioSource) audioSource->PlayOneShot(sound);
     for (std::size_t at = 0; at < message.size();) {
-        const std::size_t length = CharacterLength(message, at);
+        const std::size_t length = engine::Utf8CharacterLength(message, at);
         // Looked up again each time: the label may be gone by the next character.
         if (engine::Text* label = GetComponent<engine::Text>()) label->text.append(message, at, length);
         at += length;

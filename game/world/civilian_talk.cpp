@@ -4,4 +4,6 @@ namespace Corvane {
 
 void SpeakWithCivilian(engine::GameObject& /*civilian*/) {}
 
+void SendCivilianSomewhere(engine::GameObject& /*civilian*/) {}
+
 } // namespace Corvane

@@ -1,12 +1,15 @@
 #pragma once
-// A civilian asked to talk to the player (CivilianController.SpeakwithHero on
-// the civilian's object). The civilians plug in here in civilian_talk.cpp when
-// they arrive; until then nobody answers.
+// What the player's interaction and the speech panel ask of a civilian
+// (CivilianController on the civilian's object): to talk to the player, and
+// to walk off somewhere once the player has walked away. The civilians plug in
+// here in civilian_talk.cpp when they arrive; until then nobody answers, and
+// an object that is no civilian never does.
 
 #include "engine/game_object.h"
 
 namespace Corvane {
 
 void SpeakWithCivilian(engine::GameObject& civilian);
+void SendCivilianSomewhere(engine::GameObject& civilian);
 
 } // namespace Corvane
