@@ -21,6 +21,7 @@
 #include "scenes/gameplay_level_screens.h"
 #include "scenes/gameplay_player.h"
 #include "scenes/gameplay_props.h"
+#include "scenes/gameplay_seller.h"
 #include "scenes/gameplay_tasks.h"
 #include "scenes/gameplay_tool_panel.h"
 #include "scenes/gameplay_touch_controls.h"
@@ -96,6 +97,7 @@ void BuildGamePlayScene(Scene& scene) {
     BuildSoundService(scene);
     BuildGameplayItems(scene);
     BuildGameplayInventory(scene);
+    BuildSellerAndSpeech(scene, hud);
     BuildGameplayTasks(scene);
     BuildVehicles(scene);
     BuildWorldProps(scene, hud, player.player.transform());

@@ -1,7 +1,6 @@
 #pragma once
-// The seller asked to talk to the player (SellerScript.Talk on the seller's
-// object). The seller plugs in here in seller_talk.cpp when it arrives; until
-// then nobody answers.
+// The seller asked to talk to the player: SellerScript.Talk on the seller's
+// object; an object without one does nothing.
 
 #include "engine/game_object.h"
 

@@ -1,0 +1,74 @@
+#include "scenes/gameplay_seller.h"
+
+#include <glm/glm.hpp>
+
+#include "engine/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/ref.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "game/inventory/seller_script.h"
+#include "game/inventory/speech_manager.h"
+#include "game/player/item_script.h"
+#include "game/player/outline_effect.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+
+using engine::GameObject;
+
+// Right of the player's start, beside the shop floor; the seller turns to face
+// back along the room when spoken to.
+constexpr glm::vec3 kSellerPosition = {4, 1, -3.5f};
+constexpr glm::vec3 kSellerSize = {0.8f, 2, 0.8f};
+constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
+constexpr glm::vec4 kPanelColor = {0.05f, 0.08f, 0.1f, 0.85f};
+
+void BuildSpeechPanel(engine::Scene& scene, Corvane::GameCanvas& hud) {
+    GameObject& panel =
+        CreateImage(scene, "Panel_Speech", &hud.transform(), {{960, 190}, {900, 160}}, kPanelColor).gameObject();
+    auto& speech = scene.CreateObject("SpeechManager", &hud.transform()).AddComponent<Corvane::SpeechManager>();
+    speech.Panel_Speech = &panel;
+    speech.Text_Speaker = &CreateText(scene, "Text_Speaker", &panel.transform(), {{960, 245}, {860, 40}});
+    speech.Text_SpeechText = &CreateText(scene, "Text_SpeechText", &panel.transform(), {{960, 170}, {860, 100}});
+    panel.SetActive(false);
+}
+
+Corvane::SellerScript& BuildSeller(engine::Scene& scene) {
+    GameObject& object = scene.CreateObject("Seller");
+    object.tag = "Item";
+    object.layer = engine::LayerMask::NameToLayer("Default");
+    object.transform().localPosition = kSellerPosition;
+    object.AddComponent<engine::BoxCollider>().size = kSellerSize;
+    object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial("Seller")};
+    object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
+    auto& item = object.AddComponent<Corvane::ItemScript>();
+    item.Name = "Seller";
+    item.itemType = Corvane::ItemType::Seller;
+    item.interactionType = Corvane::InteractionType::Interact;
+    auto& seller = object.AddComponent<Corvane::SellerScript>();
+    seller.Name = "Omar";
+    seller.MeetingConversations = {
+        "Welcome! I am Omar, I keep the shop of the complex.",
+        "Benches, planters and posters: buy them from me and place them in the shop area.",
+        "Come back any time you have the money.",
+    };
+    return seller;
+}
+
+} // namespace
+
+void BuildSellerAndSpeech(engine::Scene& scene, Corvane::GameCanvas& hud) {
+    BuildSpeechPanel(scene, hud);
+    Corvane::SellerScript& seller = BuildSeller(scene);
+    if (!hud.Panel_Inventory) return;
+    const engine::Ref<Corvane::SellerScript> target = &seller;
+    const UiRect closeRect = {{1610, 890}, {80, 80}};
+    GameObject& close = CreateImage(scene, "Button_CloseShop", &hud.Panel_Inventory->transform(), closeRect).gameObject();
+    close.AddComponent<engine::Button>().onClick.AddListener([target] {
+        if (Corvane::SellerScript* shopkeeper = target.Get()) shopkeeper->Leave();
+    });
+    CreateText(scene, "Button_CloseShop_Label", &close.transform(), closeRect, "X");
+}
