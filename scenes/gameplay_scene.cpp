@@ -19,6 +19,7 @@
 #include "scenes/gameplay_inventory.h"
 #include "scenes/gameplay_items.h"
 #include "scenes/gameplay_level_screens.h"
+#include "scenes/gameplay_lobby.h"
 #include "scenes/gameplay_player.h"
 #include "scenes/gameplay_props.h"
 #include "scenes/gameplay_seller.h"
@@ -98,6 +99,7 @@ void BuildGamePlayScene(Scene& scene) {
     BuildGameplayItems(scene);
     BuildGameplayInventory(scene);
     BuildSellerAndSpeech(scene, hud);
+    BuildBedAndOldPapers(scene);
     BuildGameplayTasks(scene);
     BuildVehicles(scene);
     BuildWorldProps(scene, hud, player.player.transform());

@@ -66,19 +66,11 @@ protected:
         return lit;
     }
 
-    ItemScript& MakeBed() {
-        ItemScript* made = nullptr;
-        engine_.Build([&] {
-            engine::GameObject& object = engine_.CreateObject("Bed");
-            object.tag = "Item";
-            object.transform().SetPosition({-6, 0.4f, 6});
-            object.AddComponent<engine::BoxCollider>().size = {1, 0.6f, 2};
-            made = &object.AddComponent<ItemScript>();
-            made->Name = "Bed";
-            made->itemType = Corvane::ItemType::Bed;
-            made->interactionType = Corvane::InteractionType::Sleep;
-        });
-        return *made;
+    // The bed in the complex.
+    ItemScript& Bed() {
+        engine::GameObject* bed = engine_.FindActive("Bed");
+        EXPECT_NE(bed, nullptr);
+        return *bed->GetComponent<ItemScript>();
     }
     // The paintable building in stage root `stage`, switched on as its task
     // would, for a frame.
@@ -135,7 +127,7 @@ TEST_F(GameplayDayNightTest, ADayPlayedThroughCountsOneDayStoresItAndComesBackTo
 
 TEST_F(GameplayDayNightTest, ABedRefusesByDayAndAtNightSleepsUntilTheNextSunrise) {
     Start();
-    ItemScript& bed = MakeBed();
+    ItemScript& bed = Bed();
     RunFor(6); // past the player's first-use wait
 
     bed.Interact();
@@ -161,6 +153,21 @@ TEST_F(GameplayDayNightTest, ABedRefusesByDayAndAtNightSleepsUntilTheNextSunrise
     RunFor(2.5);
     EXPECT_TRUE(hero().firstPersonController->IsEnabled());
     EXPECT_EQ(clock().timetext->text.substr(0, 3), "08:");
+}
+
+TEST_F(GameplayDayNightTest, AnOldPaperOnTheLobbyWallCrumplesFallsAndIsGone) {
+    Start();
+    RunFor(6); // past the player's first-use wait
+    engine::GameObject* paper = engine_.FindActive("Old Paper");
+    ASSERT_NE(paper, nullptr);
+    const engine::Ref<engine::GameObject> used = paper;
+
+    paper->GetComponent<ItemScript>()->Interact();
+    EXPECT_TRUE(log_.Contains("Objective: Remove"));
+    RunFor(3.2);
+
+    EXPECT_FALSE(used);
+    EXPECT_NE(engine_.FindActive("Old Flyer"), nullptr) << "the other one stays";
 }
 
 TEST_F(GameplayDayNightTest, ThePaintOfTheMainBuildingFillsItsBarAndStaysAfterARestart) {
