@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "engine/animation.h"
+#include "engine/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
@@ -39,9 +41,12 @@
 #include "game/tasks/player_controller.h"
 #include "game/tasks/target_pointer.h"
 #include "game/tasks/custom_timer.h"
+#include "game/world/city_points_manager.h"
+#include "game/world/civilian_controller.h"
 #include "game/world/day_night_manager.h"
 #include "game/world/minimap.h"
 #include "game/world/my_simple_wp_system.h"
+#include "game/world/npc_manager.h"
 #include "game/world/on_object_enable_or_disable.h"
 #include "game/world/player_trigger_relay.h"
 #include "game/world/random_object_spawner.h"
@@ -114,7 +119,9 @@ static_assert(!HasFrameWork<Corvane::AdvancedGameManager> && !HasFrameWork<GameM
                   !HasFrameWork<Corvane::FPSHandRotator> && !HasFrameWork<Corvane::SimpleJoystick> &&
                   !HasFrameWork<engine::AudioSource> && !HasFrameWork<engine::Animation> &&
                   !HasFrameWork<engine::Button> && !HasFrameWork<OnObjectEnableOrDisable> &&
-                  !HasFrameWork<PlayerTriggerRelay> && !HasFrameWork<engine::ParticleSystem>,
+                  !HasFrameWork<PlayerTriggerRelay> && !HasFrameWork<engine::ParticleSystem> &&
+                  !HasFrameWork<engine::Animator> && !HasFrameWork<Corvane::NPCManager> &&
+                  !HasFrameWork<Corvane::CityPointsManager>,
               "a scene class gained per-frame work: add it to PerFrameClasses");
 
 template <class... T>
@@ -124,7 +131,8 @@ using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPerso
                                   Corvane::Touchpad, PlayerController, Corvane::GameCanvas, Corvane::TargetPointer,
                                   MySimpleWpSystem, Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
                                   RandomObjectSpawner, Rotation, Corvane::InventoryManager, Corvane::ObjectPlacing,
-                                  Corvane::DayNightManager, Corvane::CustomTimer>;
+                                  Corvane::DayNightManager, Corvane::CustomTimer, Corvane::CivilianController,
+                                  engine::NavMeshAgent>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through

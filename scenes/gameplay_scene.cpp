@@ -13,6 +13,7 @@
 #include "game/core/enums.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/game_manager.h"
+#include "scenes/gameplay_civilians.h"
 #include "scenes/gameplay_day_night.h"
 #include "scenes/gameplay_effect_sounds.h"
 #include "scenes/gameplay_hud.h"
@@ -97,6 +98,7 @@ void BuildGamePlayScene(Scene& scene) {
     BuildToolPanel(scene, hud);
     BuildSoundService(scene);
     BuildGameplayItems(scene);
+    BuildGameplayCivilians(scene);
     BuildGameplayInventory(scene);
     BuildSellerAndSpeech(scene, hud);
     BuildBedAndOldPapers(scene);

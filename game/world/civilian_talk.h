@@ -1,9 +1,8 @@
 #pragma once
 // What the player's interaction and the speech panel ask of a civilian
 // (CivilianController on the civilian's object): to talk to the player, and
-// to walk off somewhere once the player has walked away. The civilians plug in
-// here in civilian_talk.cpp when they arrive; until then nobody answers, and
-// an object that is no civilian never does.
+// to walk off somewhere once the player has walked away. An object that is
+// no civilian does nothing.
 
 #include "engine/game_object.h"
 
