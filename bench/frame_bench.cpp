@@ -30,6 +30,8 @@
 #include "game/inventory/object_placing.h"
 #include "game/hud/settings_manager.h"
 #include "game/hud/sound_manager.h"
+#include "game/inventory/seller_script.h"
+#include "game/inventory/speech_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
@@ -132,7 +134,7 @@ using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPerso
                                   MySimpleWpSystem, Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
                                   RandomObjectSpawner, Rotation, Corvane::InventoryManager, Corvane::ObjectPlacing,
                                   Corvane::DayNightManager, Corvane::CustomTimer, Corvane::CivilianController,
-                                  engine::NavMeshAgent>;
+                                  engine::NavMeshAgent, Corvane::SellerScript, Corvane::SpeechManager>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through
@@ -251,20 +253,22 @@ private:
         std::vector<T*> found;
         object.GetComponents(found);
         for (T* component : found) {
+            // The engine's lists hold switched-off components too, and pass them by.
+            const bool skipped = idle || !component->IsActiveAndEnabled();
             if constexpr (HasPhase<T>(engine::kPhaseUpdate)) {
-                if (idle) ++idleUpdaters_;
+                if (skipped) ++idleUpdaters_;
                 else updaters_.push_back(component);
             }
             if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) {
-                if (idle) ++idleLateUpdaters_;
+                if (skipped) ++idleLateUpdaters_;
                 else lateUpdaters_.push_back(component);
             }
             if constexpr (HasPhase<T>(engine::kPhaseFixedUpdate)) {
-                if (idle) ++idleFixedUpdaters_;
+                if (skipped) ++idleFixedUpdaters_;
                 else fixedUpdaters_.push_back(component);
             }
             if constexpr (HasPhase<T>(engine::kPhaseOnGUI)) {
-                if (idle) ++idleGuiDrawers_;
+                if (skipped) ++idleGuiDrawers_;
                 else guiDrawers_.push_back(component);
             }
         }
