@@ -109,6 +109,8 @@ public:
     // collider or rigid body to enter the simulation. Declared before the
     // scenes so that it outlives every object in them.
     std::shared_ptr<void> physics;
+    // The planar trigger world (engine/physics2d/physics_world_2d.h), made likewise.
+    std::shared_ptr<void> physics2d;
     // The walkable surface (engine/navigation/nav_mesh_world.h), baked on
     // first use and dropped at each scene load.
     std::shared_ptr<void> navigation;

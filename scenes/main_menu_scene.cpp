@@ -13,6 +13,7 @@
 #include "game/frontend/main_menu_handler.h"
 #include "game/hud/settings_manager.h"
 #include "scenes/frontend_ui.h"
+#include "scenes/rewards_hub.h"
 #include "scenes/sound_service.h"
 
 namespace {
@@ -194,4 +195,5 @@ void BuildMainMenuScene(Scene& scene) {
     BuildLoadingPanels(scene, canvas.transform(), handler);
     BuildExitDialog(scene, canvas.transform(), handler);
     BuildSettingsPanel(scene, canvas.transform(), handler);
+    BuildRewardsHub(scene, canvas.transform(), handler);
 }
