@@ -24,6 +24,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/immediate_gui.h"
+#include "game/ads/ad_check.h"
 #include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/inventory_manager.h"
@@ -134,7 +135,7 @@ using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPerso
                                   MySimpleWpSystem, Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
                                   RandomObjectSpawner, Rotation, Corvane::InventoryManager, Corvane::ObjectPlacing,
                                   Corvane::DayNightManager, Corvane::CustomTimer, Corvane::CivilianController,
-                                  engine::NavMeshAgent, Corvane::SellerScript, Corvane::SpeechManager>;
+                                  engine::NavMeshAgent, Corvane::SellerScript, Corvane::SpeechManager, adCheck>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "game/frontend/analytics_bootstrap.h"
 #include "game/frontend/boot_scene_loader.h"
+#include "scenes/ad_services.h"
 #include "scenes/internet_watcher.h"
 #include "scenes/sound_service.h"
 #include "scenes/ui_builder.h"
@@ -23,4 +24,5 @@ void BuildBootScene(engine::Scene& scene) {
     boot.AddComponent<AnalyticsBootstrap>();
     BuildSoundService(scene);
     BuildInternetWatcher(scene);
+    BuildAdServices(scene);
 }

@@ -15,6 +15,7 @@
 #include "game/player/game_manager.h"
 #include "scenes/gameplay_civilians.h"
 #include "scenes/gameplay_day_night.h"
+#include "scenes/ad_gameplay.h"
 #include "scenes/gameplay_effect_sounds.h"
 #include "scenes/gameplay_hud.h"
 #include "scenes/gameplay_inventory.h"
@@ -95,6 +96,7 @@ void BuildGamePlayScene(Scene& scene) {
     Corvane::GameCanvas& hud = BuildGameplayHud(scene);
     BuildTouchControls(scene, hud, player.controller);
     BuildLevelScreens(scene, hud);
+    BuildGameplayAds(scene, hud);
     BuildToolPanel(scene, hud);
     BuildSoundService(scene);
     BuildGameplayItems(scene);

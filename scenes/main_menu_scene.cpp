@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/hud/settings_manager.h"
+#include "scenes/ad_main_menu.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/rewards_hub.h"
 #include "scenes/sound_service.h"
@@ -196,4 +197,5 @@ void BuildMainMenuScene(Scene& scene) {
     BuildExitDialog(scene, canvas.transform(), handler);
     BuildSettingsPanel(scene, canvas.transform(), handler);
     BuildRewardsHub(scene, canvas.transform(), handler);
+    BuildMainMenuAds(scene);
 }

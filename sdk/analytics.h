@@ -3,7 +3,10 @@
 // the collection switch and events logged by name.
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace sdk {
 
@@ -21,6 +24,12 @@ enum class DependencyStatus {
 
 std::string_view DependencyStatusName(DependencyStatus status);
 
+// One named value of an event.
+struct AnalyticsParameter {
+    std::string name;
+    std::variant<std::string, double> value;
+};
+
 class Analytics {
 public:
     virtual ~Analytics() = default;
@@ -33,6 +42,7 @@ public:
     virtual bool IsAnalyticsCollectionEnabled() const = 0;
     // Events logged while collection is off are dropped by the service.
     virtual void LogEvent(std::string_view name) = 0;
+    virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) = 0;
 };
 
 // The service in use: the one installed, else the process's LogAnalytics.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/format.h"
 #include "engine/log.h"
 
 namespace sdk {
@@ -24,6 +25,17 @@ void LogAnalytics::LogEvent(std::string_view name) {
     if (!collectionEnabled_) return;
     // Event names may come from remote data one day; keep them to one line.
     engine::Log::External(engine::LogLevel::Info, "Analytics event: " + std::string(name));
+}
+
+void LogAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+    if (!collectionEnabled_) return;
+    std::string line = "Analytics event: " + std::string(name);
+    for (const AnalyticsParameter& parameter : parameters) {
+        line += " " + parameter.name + "=";
+        if (const auto* text = std::get_if<std::string>(&parameter.value)) line += *text;
+        else line += engine::FormatNumber(std::get<double>(parameter.value));
+    }
+    engine::Log::External(engine::LogLevel::Info, line);
 }
 
 LogAnalytics& LogAnalytics::Default() {

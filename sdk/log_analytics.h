@@ -19,6 +19,8 @@ public:
     void SetAnalyticsCollectionEnabled(bool enabled) override { collectionEnabled_ = enabled; }
     bool IsAnalyticsCollectionEnabled() const override { return collectionEnabled_; }
     void LogEvent(std::string_view name) override;
+    // "Analytics event: <name> <param>=<value> ...", in the parameters' order.
+    void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
 
     // The process's own copy, which AnalyticsService answers by default.
     static LogAnalytics& Default();

@@ -1,8 +1,8 @@
 #pragma once
-// An item's request for its ad-backed reward (RewardedLoadingAds.ins with
-// kind 0, which grants at once through ItemScript::instance->GetRewardNow).
-// The rewarded-ad entry plugs in here in item_reward_request.cpp when it
-// arrives; until then a request grants nothing.
+// An item's request for its ad-backed reward: kind 0 through the scene's
+// rewarded-ad entry (RewardedLoadingAds::ins), which grants at once through
+// ItemScript::instance->GetRewardNow. Without an entry in the scene nothing
+// is granted (a scene without ads).
 
 namespace Corvane {
 

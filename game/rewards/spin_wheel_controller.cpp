@@ -1,5 +1,6 @@
 #include "game/rewards/spin_wheel_controller.h"
 
+
 #include <algorithm>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "game/ads/spin_wheel_reward_seam.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/rewards/main.h"
 #include "game/rewards/reward_item_component.h"
@@ -31,7 +33,15 @@ void PlayClip(const char* name) {
 
 void SpinWheelController::Awake() {
     ins = this;
+    const engine::Ref<SpinWheelController> self = this;
+    ConnectSpinWheelReward([self] {
+        if (SpinWheelController* wheel = self.Get()) wheel->SpinFromRewarded();
+    });
     HideResult();
+}
+
+void SpinWheelController::OnDestroy() {
+    if (ins.Get() == this) DisconnectSpinWheelReward();
 }
 
 void SpinWheelController::Init() { ApplyValues(); }

@@ -1,0 +1,138 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "tests/game/ads/ads_fixture.h"
+
+namespace {
+
+using ads_test::AdsFixture;
+using namespace std::chrono_literals;
+
+class SecondNetworkTest : public AdsFixture {
+protected:
+    // `more` sets further switches before the network starts.
+    Ads_Manager& MakeReady(const std::function<void(RemoteConfigurationSetting&)>& more = {}) {
+        engine.LoadSceneNow("GamePlay");
+        Ads_Manager& manager = Make();
+        manager.isAdmobBanner = manager.isAdmobInter = manager.isAdmobAppOpen = true;
+        Switches().AdBanner = Switches().AdInter = Switches().AdAppopen = true;
+        if (more) more(Switches());
+        StartSecondNetwork();
+        return manager;
+    }
+};
+
+TEST_F(SecondNetworkTest, ASlotAdFourHoursOldIsNoLongerAvailableAndIsReplacedByAFreshLoad) {
+    Ads_Manager& manager = MakeReady();
+    ASSERT_TRUE(manager.IsAppOpenAdAvailable());
+    const auto first = manager.appOpenAd;
+    Later(4h - 1ms);
+    EXPECT_TRUE(manager.IsAppOpenAdAvailable());
+    Later(1ms);
+    EXPECT_FALSE(manager.IsAppOpenAdAvailable());
+
+    manager.ShowAdmobAppOpenAd();
+    EXPECT_TRUE(log.Contains("KV >> Admob: AppOpen Ad: No Ad Loaded"));
+    EXPECT_FALSE(first->CanShowAd()) << "the old ad is destroyed";
+    Frames(1);
+    EXPECT_TRUE(manager.IsAppOpenAdAvailable());
+    EXPECT_NE(manager.appOpenAd, first);
+    EXPECT_TRUE(second.openedFullScreenAds().empty());
+}
+
+TEST_F(SecondNetworkTest, TwoRequestsForOneSlotStartTwoLoadsAndTheLaterCompletionWins) {
+    Ads_Manager& manager = MakeReady();
+    manager.DestroyAppOpenAd2();
+    manager.LoadAdmobAppOpenAd2();
+    manager.LoadAdmobAppOpenAd2();
+    Frames(1);
+    EXPECT_EQ(second.LoadRequests("admob-open-2"), 2);
+    EXPECT_TRUE(manager.IsAppOpenAd2Available());
+}
+
+TEST_F(SecondNetworkTest, AnInterstitialRequestWhileOneLoadsDoesNothingAndAShowThenOnlyReportsNoInventory) {
+    Ads_Manager& manager = MakeReady();
+    manager.DestroyInterstitialAd();
+    Ads_Manager::iAdStatus = AdLoadingStatus::NotLoaded;
+    manager.LoadAdmobInterstitial();
+    EXPECT_EQ(Ads_Manager::iAdStatus, AdLoadingStatus::Loading);
+    const int requests = second.LoadRequests("admob-inter");
+    manager.LoadAdmobInterstitial();
+    manager.ShowAdmobInterstitial();
+    EXPECT_EQ(second.LoadRequests("admob-inter"), requests);
+    EXPECT_TRUE(log.Contains("KV >> Admob:Interstitial Ad No Inventory."));
+    Frames(1);
+    EXPECT_EQ(Ads_Manager::iAdStatus, AdLoadingStatus::Loaded);
+}
+
+TEST_F(SecondNetworkTest, SlotOneLoadedFirstOutsideTheBootSceneIsNotShownAndTheChanceIsGone) {
+    MakeReady([](RemoteConfigurationSetting& s) { s.FirstAppOpen = true; });
+    EXPECT_TRUE(log.Contains("FirstOpen AppOpen Ad"));
+    EXPECT_TRUE(log.Contains("Not First Scene -> Ad Will Not Show"));
+    EXPECT_FALSE(Ads_Manager::firstOpen);
+    EXPECT_TRUE(second.openedFullScreenAds().empty());
+}
+
+TEST_F(SecondNetworkTest, SlotsTwoAndThreeShowOnTheirFirstLoadInAnyScene) {
+    engine.LoadSceneNow("GamePlay");
+    Ads_Manager& manager = Make();
+    manager.isAdmobAppOpen = true;
+    Switches().AdAppopen = Switches().AppOpenAd2 = Switches().AppOpenAd3 = true;
+    Switches().FirstAppOpen2 = true;
+    StartSecondNetwork();
+    EXPECT_EQ(second.openedFullScreenAds(), std::vector<std::string>{"admob-open-2"});
+    EXPECT_FALSE(Ads_Manager::firstOpen3);
+}
+
+class InterCloseTest : public SecondNetworkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InterCloseTest, AClosedInterstitialEmptiesSlotOneUnlessTheSwitchKeepsIt) {
+    Ads_Manager& manager = MakeReady([](RemoteConfigurationSetting& s) { s.AdmobAdInterClose = GetParam(); });
+    manager.ShowAdmobInterstitial();
+    EXPECT_TRUE(Ads_Manager::OppenApp_Not_Shown);
+    Frames(1);
+    EXPECT_EQ(Ads_Manager::iAdStatus, AdLoadingStatus::NotLoaded) << "opened";
+    Frames(1);
+    EXPECT_TRUE(log.Contains("KV >> Admob: Interstitial Ad closed."));
+    EXPECT_EQ(manager.IsAppOpenAdAvailable(), GetParam());
+    EXPECT_EQ(Ads_Manager::iAdStatus, AdLoadingStatus::Loading) << "a new request";
+    EXPECT_TRUE(log.ContainsSubstring("Interstitial ad received a paid event. (currency: USD, value: 1000)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, InterCloseTest, ::testing::Bool());
+
+TEST_F(SecondNetworkTest, WithShowBannerOffTheBannerViewLoadsHiddenUntilAControlShowsIt) {
+    Ads_Manager& manager = MakeReady();
+    ASSERT_EQ(second.bannerViews().size(), 1u);
+    const auto& view = *second.bannerViews()[0];
+    EXPECT_TRUE(view.loaded);
+    EXPECT_FALSE(view.visible());
+    EXPECT_TRUE(Ads_Manager::isSmallBannerLoaded);
+    manager.LoadAdmobSmallBanner();
+    EXPECT_TRUE(log.Contains("KV >> Admob:smallBanner: No Request Generated"));
+
+    manager.ShowAdmobSmallBanner(BannerPos::BottomRight);
+    EXPECT_TRUE(view.visible());
+    EXPECT_EQ(view.position, sdk::AdPosition::BottomRight);
+}
+
+TEST_F(SecondNetworkTest, AFailedBannerLoadIsReportedWithTheSdkMessageAndNotRetried) {
+    second.SetFillRate(0);
+    MakeReady();
+    EXPECT_TRUE(log.Contains("KV >> Admob:smallBanner:NoInventory :: No fill."));
+    EXPECT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::NoInventory);
+    Seconds(30);
+    EXPECT_EQ(second.LoadRequests("admob-banner"), 1);
+}
+
+TEST_F(SecondNetworkTest, OfflineAnInterstitialShowSaysSoAndNothingElseHappens) {
+    Ads_Manager& manager = MakeReady();
+    Offline();
+    manager.ShowAdmobInterstitial();
+    EXPECT_TRUE(log.Contains("KV >> Admob:iad:ShowCall:Offline"));
+    Frames(2);
+    EXPECT_TRUE(second.openedFullScreenAds().empty());
+}
+
+} // namespace

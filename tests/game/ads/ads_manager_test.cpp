@@ -1,0 +1,239 @@
+#include "game/ads/ads_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/objects.h"
+#include "tests/game/ads/ads_fixture.h"
+
+namespace {
+
+using ads_test::AdsFixture;
+using namespace std::chrono_literals;
+
+struct MemoryCase {
+    int megabytes;
+    AdType status;
+    const char* line;
+};
+
+class AdsManagerMemoryTest : public AdsFixture, public ::testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(AdsManagerMemoryTest, TheMemoryRuleDecidesWhetherTheSecondNetworkMayShowAnything) {
+    sdk::Device::SetSystemMemorySize(GetParam().megabytes);
+    Make();
+    EXPECT_EQ(Ads_Manager::adsStatus, GetParam().status);
+    EXPECT_TRUE(log.Contains(GetParam().line));
+    EXPECT_EQ(sdk::Device::ScreenSleepTimeout(), sdk::Device::kNeverSleep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, AdsManagerMemoryTest,
+    ::testing::Values(MemoryCase{1025, AdType::Ads, "KV >> System Memory is greater than 1024, Showing Ads"},
+                      MemoryCase{1024, AdType::NoAds, "KV >> System Memory is less than or equal to 1024, Not Showing Ads"},
+                      MemoryCase{512, AdType::NoAds, "KV >> System Memory is less than or equal to 1024, Not Showing Ads"}));
+
+TEST_F(AdsManagerMemoryTest, WithTooLittleMemoryTheSecondNetworkStartsButRequestsNothing) {
+    sdk::Device::SetSystemMemorySize(1024);
+    Ads_Manager& manager = Make();
+    manager.isAdmobBanner = manager.isAdmobInter = manager.isAdmobAppOpen = true;
+    Switches().AdBanner = Switches().AdInter = Switches().AdAppopen = true;
+    StartSecondNetwork();
+    EXPECT_TRUE(log.Contains("KV >> Admob:Initialized"));
+    EXPECT_TRUE(manager.isAdmobInitialized);
+    EXPECT_TRUE(log.Contains("KV >> Admob:smallBanner: No Request Generated"));
+    EXPECT_EQ(second.LoadRequests("admob-inter"), 0);
+    EXPECT_EQ(second.LoadRequests("admob-open-1"), 0);
+    EXPECT_TRUE(second.bannerViews().empty());
+}
+
+TEST_F(AdsFixture, TheManagerLivesAcrossSceneLoadsAndConnectsToTheRemoteSwitches) {
+    Ads_Manager& manager = Make();
+    EXPECT_EQ(Ads_Manager::instance.Get(), &manager);
+    EXPECT_TRUE(Corvane::AdManagerConnected());
+    Corvane::SetAdNetworkChoices({true, false, true});
+    EXPECT_TRUE(manager.isAdmobBanner);
+    EXPECT_FALSE(manager.isAdmobAppOpen);
+    EXPECT_TRUE(manager.isAdmobInter);
+
+    engine.LoadScene("MainMenu");
+    Frames(2);
+    EXPECT_EQ(Ads_Manager::instance.Get(), &manager);
+
+    engine::Destroy(manager.gameObject());
+    Frames(1);
+    EXPECT_FALSE(Corvane::AdManagerConnected());
+}
+
+TEST_F(AdsFixture, ASecondManagerDestroysItselfAndResetsTheBannerViewStateAsItGoes) {
+    Ads_Manager& first = Make();
+    first.isAdmobBanner = true;
+    Switches().AdBanner = true;
+    StartSecondNetwork();
+    ASSERT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::Loaded);
+    log.Clear();
+
+    engine::GameObject& other = engine.CreateObject("Ads_Manager (2)");
+    other.AddComponent<Ads_Manager>();
+    EXPECT_TRUE(log.Contains("KV >> System Memory is greater than 1024, Showing Ads"));
+    Frames(1);
+
+    EXPECT_EQ(Ads_Manager::instance.Get(), &first);
+    EXPECT_TRUE(Corvane::AdManagerConnected()) << "the copy leaves the first one connected";
+    EXPECT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::NotLoaded);
+    EXPECT_FALSE(Ads_Manager::isSmallBannerLoaded);
+
+    first.LoadAdmobSmallBanner();
+    Frames(2);
+    EXPECT_EQ(second.bannerViews().size(), 2u) << "the next request replaces the banner view";
+    EXPECT_TRUE(second.bannerViews()[0]->destroyed);
+}
+
+TEST_F(AdsFixture, AdaptersAreLoggedAndOnlyTheNetworksOwnAdapterIssuesTheFirstLoads) {
+    sdk::SimulatedSecondNetwork network({}, {
+                                                {"com.other.Adapter", {sdk::AdapterState::NotReady, "Timeout"}},
+                                                {"first.MobileAds", {sdk::AdapterState::Ready, "Ready"}},
+                                                {"com.ready.Other", {sdk::AdapterState::Ready, "Ready"}},
+                                                {"second.MobileAds", {sdk::AdapterState::Ready, "Ready"}},
+                                            });
+    sdk::InstallSecondNetwork(&network);
+    Ads_Manager& manager = Make();
+    manager.isAdmobBanner = manager.isAdmobInter = manager.isAdmobAppOpen = true;
+    Switches().AdBanner = Switches().AdInter = Switches().AdAppopen = Switches().AppOpenAd2 = true;
+
+    manager.InitializeAdmob();
+    Frames(1);
+
+    EXPECT_TRUE(log.Contains("KV >> Adapter: Timeout not ready.Name=com.other.Adapter"));
+    EXPECT_TRUE(log.Contains("KV >> Adapter: com.ready.Other is initialized."));
+    EXPECT_EQ(log.Count("KV >> Admob consent is send"), 2);
+    EXPECT_EQ(network.bannerViews().size(), 1u) << "the load state stops the second banner request";
+    EXPECT_EQ(network.LoadRequests("admob-inter"), 1);
+    EXPECT_EQ(network.LoadRequests("admob-open-1"), 2) << "an app-open slot has no guard for a load in flight";
+    EXPECT_EQ(network.LoadRequests("admob-open-2"), 2);
+    EXPECT_EQ(network.LoadRequests("admob-open-3"), 0);
+    Frames(2);
+    sdk::InstallSecondNetwork(&second);
+}
+
+class AdsFocusTest : public AdsFixture {
+protected:
+    // Slot 1 loaded (the first load of the run used up outside the boot scene).
+    Ads_Manager& MakeWithSlots() {
+        engine.LoadSceneNow("GamePlay");
+        Ads_Manager& manager = Make();
+        manager.isAdmobAppOpen = true;
+        Switches().AdAppopen = Switches().AppOpenAd2 = Switches().AppOpenAd3 = true;
+        Switches().InGameAppOpen = true;
+        StartSecondNetwork();
+        EXPECT_FALSE(Ads_Manager::firstOpen);
+        return manager;
+    }
+    int Opened() const { return static_cast<int>(second.openedFullScreenAds().size()); }
+};
+
+TEST_F(AdsFocusTest, AFocusReturnBeforeAnyAppOpenAdLoadedOnlyLiftsTheAudioPause) {
+    Ads_Manager& manager = Make();
+    manager.isAdmobAppOpen = true;
+    Switches().InGameAppOpen = Switches().AdAppopen = true;
+    engine::AudioListener::SetPause(true);
+    Later(1h);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_EQ(Ads_Manager::TimeForAppOpenAds, Ads_Manager::DateTime::min()) << "the gap is not even tested";
+}
+
+TEST_F(AdsFocusTest, FocusReturnsWithinTenSecondsOfTheLastOneThatPassedShowNothing) {
+    MakeWithSlots();
+    Later(1h);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(Opened(), 1);
+    Frames(3); // closed, reloaded
+
+    Later(5s);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(Opened(), 1) << "5 s after the last";
+
+    Later(5s);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(Opened(), 1) << "exactly 10 s after the stamp is not more than 10 s";
+
+    Later(1ms);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(Opened(), 2);
+}
+
+TEST_F(AdsFocusTest, AFocusReturnRightAfterAFullScreenAdIsSkippedOnceAndClearsTheFlag) {
+    MakeWithSlots();
+    Ads_Manager::OppenApp_Not_Shown = true;
+    Later(1h);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(Opened(), 0);
+    EXPECT_FALSE(Ads_Manager::OppenApp_Not_Shown);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(Opened(), 1);
+}
+
+TEST_F(AdsFocusTest, WithSlotTwoOffAFocusReturnShowsSlotOneOnlyEvenWithSlotThreeOn) {
+    MakeWithSlots();
+    Switches().InGameAppOpen3 = true;
+    Later(1h);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(second.openedFullScreenAds(), std::vector<std::string>{"admob-open-1"});
+}
+
+TEST_F(AdsFocusTest, WithSlotsTwoAndThreeOnAFocusReturnShowsAllThree) {
+    MakeWithSlots();
+    Switches().InGameAppOpen2 = Switches().InGameAppOpen3 = true;
+    Later(1h);
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(second.openedFullScreenAds(), (std::vector<std::string>{"admob-open-1", "admob-open-2", "admob-open-3"}));
+}
+
+TEST_F(AdsFixture, OfflineWhenTheMediationNetworkIsReadyNoFormatIsSetUpUntilTheNextStart) {
+    Make();
+    Switches().AdInter = true;
+    Offline();
+    StartMediation();
+    EXPECT_TRUE(log.Contains("InitSuccess"));
+    EXPECT_EQ(mediation.LoadRequests("inter"), 0);
+    EXPECT_EQ(mediation.LoadRequests("rewarded"), 0);
+
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    StartMediation();
+    EXPECT_EQ(mediation.LoadRequests("inter"), 1);
+    EXPECT_EQ(mediation.LoadRequests("rewarded"), 1);
+}
+
+TEST_F(AdsFixture, ARepeatedStartSetsTheFormatsUpAgainWithoutRepeatingTheirEvents) {
+    Ads_Manager& manager = Make();
+    Switches().AdInter = true;
+    StartMediation();
+    StartMediation();
+    EXPECT_EQ(log.Count("InitSuccess"), 2);
+    EXPECT_EQ(log.Count("Interstitial loaded"), 1) << "the second load request finds the ad already loaded";
+
+    manager.ShowInterstitial();
+    Frames(3);
+    EXPECT_EQ(attribution.reports().size(), 1u) << "one paid impression, one report";
+    EXPECT_EQ(log.Count("Interstitial dismissed"), 1);
+}
+
+} // namespace
