@@ -9,26 +9,13 @@
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "game/hud/ui_manager.h"
-#include "scenes/scene_list.h"
+#include "tests/scenes/gameplay_scene_fixture.h"
 
 namespace {
 
-constexpr float kDt = 0.02f;
-
-class GamePlayLevelScreensTest : public ::testing::Test {
+class GamePlayLevelScreensTest : public GamePlaySceneFixture {
 protected:
-    GamePlayLevelScreensTest() {
-        RegisterScenes(engine_.scenes());
-        engine_.LoadSceneNow("GamePlay");
-        engine_.Step(kDt);
-    }
-    bool Click(const char* name) {
-        engine::GameObject* object = engine_.FindActive(name);
-        return object && object->GetComponent<engine::Button>() && object->GetComponent<engine::Button>()->Click();
-    }
-
-    engine::CapturingLogSink log_;
-    engine::Engine engine_;
+    GamePlayLevelScreensTest() { Start(); }
 };
 
 TEST_F(GamePlayLevelScreensTest, TheLabelsShowTheLevelAndTheMenuCoins) {

@@ -19,32 +19,17 @@
 #include "game/hud/game_canvas.h"
 #include "game/player/hero_player_script.h"
 #include "game/world/random_object_spawner.h"
-#include "scenes/scene_list.h"
+#include "tests/scenes/gameplay_scene_fixture.h"
 
 namespace {
 
-constexpr float kDt = 0.02f;
-
-class GamePlayPropsTest : public ::testing::Test {
+class GamePlayPropsTest : public GamePlaySceneFixture {
 protected:
     GamePlayPropsTest() {
         engine::Random::Seed(11); // where the leaves land
-        RegisterScenes(engine_.scenes());
-        engine_.LoadSceneNow("GamePlay");
-        engine_.Step(kDt);
-    }
-    void RunFor(double seconds) {
-        for (int n = 0; n < static_cast<int>(std::lround(seconds / kDt)); ++n) engine_.Step(kDt);
-    }
-    engine::GameObject& Find(const char* name) {
-        engine::GameObject* object = engine_.FindActive(name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
+        Start();
     }
     engine::Transform& Player() { return Corvane::HeroPlayerScript::Instance->transform(); }
-
-    engine::CapturingLogSink log_;
-    engine::Engine engine_;
 };
 
 TEST_F(GamePlayPropsTest, TheOpenMapFollowsThePlayerAndZoomsFromItsButtons) {

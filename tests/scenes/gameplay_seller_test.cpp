@@ -14,19 +14,16 @@
 #include "game/inventory/speech_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/item_script.h"
-#include "scenes/scene_list.h"
+#include "tests/scenes/gameplay_scene_fixture.h"
 
 namespace {
 
-constexpr float kDt = 0.02f;
-
-class GamePlaySellerTest : public ::testing::Test {
+class GamePlaySellerTest : public GamePlaySceneFixture {
 protected:
     GamePlaySellerTest() {
-        RegisterScenes(engine_.scenes());
-        engine_.LoadSceneNow("GamePlay");
+        Start();
         // Past the player's guard on uses, which opens 5.5 s into the game.
-        for (int n = 0; n < 280; ++n) engine_.Step(kDt);
+        Frames(279);
     }
     // One use of the seller, as the look-at loop makes it, then the line typed out.
     std::string TalkToTheSeller() {
@@ -37,9 +34,6 @@ protected:
         return Corvane::SpeechManager::instance->Text_SpeechText->text;
     }
     bool ShopOpen() { return Corvane::GameCanvas::Instance->Panel_Inventory->activeSelf(); }
-
-    engine::CapturingLogSink log_;
-    engine::Engine engine_;
 };
 
 TEST_F(GamePlaySellerTest, TheSellerIntroducesItselfOverThreeTalksAndThenOpensTheShop) {
@@ -54,7 +48,7 @@ TEST_F(GamePlaySellerTest, TheSellerIntroducesItselfOverThreeTalksAndThenOpensTh
     EXPECT_TRUE(ShopOpen());
     EXPECT_EQ(Corvane::AdvancedGameManager::Instance->CurrentMode, Corvane::Mode::InSellerList);
 
-    ASSERT_TRUE(engine_.FindActive("Button_CloseShop")->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(Click("Button_CloseShop"));
     EXPECT_FALSE(ShopOpen());
     EXPECT_EQ(Corvane::AdvancedGameManager::Instance->CurrentMode, Corvane::Mode::Free);
 }

@@ -21,32 +21,15 @@
 #include "game/player/first_person_controller.h"
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/mechanic_selection_manager.h"
-#include "scenes/scene_list.h"
+#include "tests/scenes/gameplay_scene_fixture.h"
 
 namespace {
 
 using Corvane::Hand_Type;
 using Corvane::Mode;
 
-constexpr float kDt = 0.02f;
-
-class GamePlayToolPanelTest : public ::testing::Test {
+class GamePlayToolPanelTest : public GamePlaySceneFixture {
 protected:
-    GamePlayToolPanelTest() { RegisterScenes(engine_.scenes()); }
-    void Start() {
-        engine_.LoadSceneNow("GamePlay");
-        engine_.Step(kDt);
-    }
-    void Tap(engine::KeyCode key) {
-        engine_.input().Press(key);
-        engine_.Step(kDt);
-        engine_.input().Release(key);
-        engine_.Step(kDt);
-    }
-    bool Click(const char* name) {
-        engine::GameObject* object = engine_.FindActive(name);
-        return object && object->GetComponent<engine::Button>() && object->GetComponent<engine::Button>()->Click();
-    }
     Corvane::MechanicSelectionManager& tools() { return *Corvane::MechanicSelectionManager::Instance; }
     Corvane::GameCanvas& hud() { return *Corvane::GameCanvas::Instance; }
     Mode mode() { return Corvane::AdvancedGameManager::Instance->CurrentMode; }
@@ -62,9 +45,6 @@ protected:
             if (auto* row = child->GetComponent<Corvane::FoodDrinkConsume>()) rows.push_back(row);
         return rows;
     }
-
-    engine::CapturingLogSink log_;
-    engine::Engine engine_;
 };
 
 TEST_F(GamePlayToolPanelTest, TabOpensThePanelFreezingThePlayerAndTabClosesItAgain) {

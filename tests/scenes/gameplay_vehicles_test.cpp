@@ -11,26 +11,18 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "game/world/my_simple_wp_system.h"
-#include "scenes/scene_list.h"
+#include "tests/scenes/gameplay_scene_fixture.h"
 
 namespace {
 
-constexpr float kDt = 0.02f;
-
-class GamePlayVehiclesTest : public ::testing::Test {
+class GamePlayVehiclesTest : public GamePlaySceneFixture {
 protected:
-    GamePlayVehiclesTest() {
-        RegisterScenes(engine_.scenes());
-        engine_.LoadSceneNow("GamePlay");
-    }
+    GamePlayVehiclesTest() { engine_.LoadSceneNow("GamePlay"); }
     MySimpleWpSystem& Cart() {
         engine::GameObject* cart = engine_.FindActive("Service Cart");
         EXPECT_NE(cart, nullptr);
         return *cart->GetComponent<MySimpleWpSystem>();
     }
-
-    engine::CapturingLogSink log_;
-    engine::Engine engine_;
 };
 
 TEST_F(GamePlayVehiclesTest, TheServiceCartDrivesRoundItsRingAtWheelHeight) {
