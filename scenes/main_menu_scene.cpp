@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
+#include "game/ads/rewarded_loading_ads.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/hud/settings_manager.h"
 #include "scenes/ad_main_menu.h"
@@ -83,6 +84,15 @@ void BuildMainPanel(Scene& scene, Transform& canvas, MainMenuHandler& handler) {
          {"Button_PrivacyPolicy", "Privacy policy", CallWhileAlive(menu, &MainMenuHandler::PrivacyPolicy)},
          {"Button_Exit", "Exit", CallWhileAlive(menu, &MainMenuHandler::ExitState)}});
     handler._Coin = &CreateText(scene, "Text_Coins", &canvas, {{1700, 1020}, {300, 60}}, "0");
+    // Ad-backed coins: a rewarded ad first, then the grant.
+    auto rewardedFor = [](int grant) {
+        return [grant] {
+            if (RewardedLoadingAds* rewarded = RewardedLoadingAds::ins.Get()) rewarded->setvalue(grant);
+        };
+    };
+    CreateFrontendButton(scene, "Button_FreeCoins", canvas, {{1700, 950}, {300, 60}}, "Free coins", rewardedFor(3));
+    CreateFrontendButton(scene, "Button_DoubleCoins", canvas, {{1700, 880}, {300, 60}}, "Double coins",
+                         rewardedFor(2));
 }
 
 void BuildPlayChain(Scene& scene, Transform& canvas, MainMenuHandler& handler) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/ui/button.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "game/ads/ad_placements.h"
@@ -131,6 +132,22 @@ TEST_F(AdServicesTest, ARewardedAdThatCompletesGrantsTheItemRewardOnce) {
     EXPECT_TRUE(log.Contains("Rewarded ad received reward"));
     Frames(5);
     EXPECT_EQ(Stock(), 1);
+}
+
+TEST_F(AdServicesTest, TheMenusFreeCoinsButtonPaysItsHundredWithAnInterstitial) {
+    WriteFile(dir / "remote.json", R"({"AdInter": true})");
+    engine.LoadSceneNow(kBootScene);
+    Frames(400); // through the splash into the menu
+    ASSERT_EQ(engine.activeScene().name(), "MainMenu");
+    const int before = engine.store().GetInt("TotalCoins");
+    engine::GameObject* button = engine.FindActive("Button_FreeCoins");
+    ASSERT_NE(button, nullptr);
+
+    ASSERT_TRUE(button->GetComponent<engine::Button>()->Click());
+    Frames(10);
+
+    EXPECT_EQ(engine.store().GetInt("TotalCoins"), before + 100);
+    EXPECT_EQ(mediation.displayedFullScreenAds(), std::vector<std::string>{"inter-unit"});
 }
 
 } // namespace
