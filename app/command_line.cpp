@@ -1,9 +1,12 @@
 #include "app/command_line.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include <CLI/CLI.hpp>
+
+#include "engine/log.h"
 
 namespace {
 
@@ -43,6 +46,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "~/.local/share/caretaker/store.db)");
     play->add_option("--log-file", options.logFile, "Write the engine log to this file instead of standard error");
     play->add_option("--input", options.inputFile, "Play a scripted input timeline");
+    const std::map<std::string, engine::LogLevel> levels = {
+        {"info", engine::LogLevel::Info}, {"warning", engine::LogLevel::Warning}, {"error", engine::LogLevel::Error}};
+    play->add_option("--log-level", options.logLevel, "Write log lines from this level up: info, warning or error")
+        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
 
     try {
         app.parse(argc, argv);

@@ -49,9 +49,12 @@ Runner::~Runner() {
     // The engine saves the store as it goes, and may log while doing so.
     engine_.reset();
     if (logSink_) engine::Log::SetSink(previousSink_);
+    engine::Log::SetMinLevel(previousMinLevel_);
 }
 
 bool Runner::Open() {
+    previousMinLevel_ = engine::Log::MinLevel();
+    engine::Log::SetMinLevel(options_.logLevel);
     if (!options_.logFile.empty()) {
         std::string error;
         logSink_ = FileLogSink::Open(options_.logFile, error);

@@ -31,6 +31,7 @@ struct RunOptions {
     std::filesystem::path storePath;
     std::filesystem::path logFile;   // empty: standard error
     std::filesystem::path inputFile; // empty: no timeline
+    engine::LogLevel logLevel = engine::LogLevel::Info; // lines below it are dropped
 };
 
 // Where the store lives when no path is given; empty when neither
@@ -68,6 +69,7 @@ private:
     void PrintDueStatus();
 
     RunOptions options_;
+    engine::LogLevel previousMinLevel_ = engine::Log::MinLevel();
     std::ostream& out_;
     std::ostream& err_;
     SceneList scenes_;

@@ -183,6 +183,13 @@ TEST_F(CaretakerTest, WithoutAStorePathTheStoreGoesUnderXdgDataHome) {
     EXPECT_TRUE(std::filesystem::is_regular_file(data / "caretaker" / "store.db"));
 }
 
+TEST_F(CaretakerTest, TheLogLevelDropsTheLinesBelowIt) {
+    const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "3", "--fixed-dt", "0.02",
+                                            "--store", StorePath(), "--log-level", "error"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "[error] Dusty Machine\n");
+}
+
 TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
     const auto timeline = dir_ / "timeline.txt";
     const auto log = dir_ / "caretaker.log";

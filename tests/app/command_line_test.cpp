@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "engine/log.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -23,13 +25,14 @@ TEST(CommandLineTest, PlayWithoutOptionsRunsFromTheBootSceneOnTheWallClockUntilI
     EXPECT_TRUE(parsed.options.storePath.empty()); // the default location
     EXPECT_TRUE(parsed.options.logFile.empty());
     EXPECT_TRUE(parsed.options.inputFile.empty());
+    EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Info);
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::ostringstream out, err;
     const ParsedCommandLine parsed =
         Parse({"play", "--scene", "MainMenu", "--seconds", "2.5", "--fixed-dt", "0.01", "--store", "/tmp/s.db",
-               "--log-file", "/tmp/run.log", "--input", "/tmp/timeline.txt"},
+               "--log-file", "/tmp/run.log", "--input", "/tmp/timeline.txt", "--log-level", "Warning"},
               out, err);
     ASSERT_TRUE(parsed.run) << err.str();
     EXPECT_EQ(parsed.options.scene, "MainMenu");
@@ -38,6 +41,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(parsed.options.storePath, "/tmp/s.db");
     EXPECT_EQ(parsed.options.logFile, "/tmp/run.log");
     EXPECT_EQ(parsed.options.inputFile, "/tmp/timeline.txt");
+    EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Warning);
 }
 
 TEST(CommandLineTest, HelpIsANormalEnd) {
@@ -80,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"ZeroStep", {"play", "--fixed-dt", "0"}, "--fixed-dt: must be a number of at least 1e-06"},
         BadCommandLine{"StepNotANumber", {"play", "--fixed-dt", "nan"},
                        "--fixed-dt: must be a number of at least 1e-06"},
+        BadCommandLine{"UnknownLogLevel", {"play", "--log-level", "loud"}, "--log-level"},
         BadCommandLine{"ExtraArgument", {"play", "extra"}, "extra"}),
     [](const auto& info) { return std::string(info.param.name); });
 
