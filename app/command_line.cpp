@@ -46,6 +46,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "~/.local/share/caretaker/store.db)");
     play->add_option("--log-file", options.logFile, "Write the engine log to this file instead of standard error");
     play->add_option("--input", options.inputFile, "Play a scripted input timeline");
+    play->add_option("--settings", options.settingsFile,
+                     "Deployment settings: ad placements, remote values, simulated ad networks, web pages");
     const std::map<std::string, engine::LogLevel> levels = {
         {"info", engine::LogLevel::Info}, {"warning", engine::LogLevel::Warning}, {"error", engine::LogLevel::Error}};
     play->add_option("--log-level", options.logLevel, "Write log lines from this level up: info, warning or error")

@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/run_settings.h"
 #include "app/status_line.h"
 #include "engine/random.h"
 #include "engine/store.h"
@@ -50,6 +51,8 @@ Runner::~Runner() {
     engine_.reset();
     if (logSink_) engine::Log::SetSink(previousSink_);
     engine::Log::SetMinLevel(previousMinLevel_);
+    if (mediation_) sdk::InstallMediation(nullptr);
+    if (secondNetwork_) sdk::InstallSecondNetwork(nullptr);
 }
 
 bool Runner::Open() {
@@ -64,6 +67,23 @@ bool Runner::Open() {
         }
         previousSink_ = engine::Log::Sink();
         engine::Log::SetSink(logSink_.get());
+    }
+
+    if (!options_.settingsFile.empty()) {
+        std::string error;
+        RunSettings settings;
+        if (!LoadRunSettings(options_.settingsFile, settings, error)) {
+            err_ << "caretaker: " << error << '\n';
+            return false;
+        }
+        if (settings.mediation) {
+            mediation_ = std::make_unique<sdk::SimulatedMediation>(*settings.mediation);
+            sdk::InstallMediation(mediation_.get());
+        }
+        if (settings.secondNetwork) {
+            secondNetwork_ = std::make_unique<sdk::SimulatedSecondNetwork>(*settings.secondNetwork);
+            sdk::InstallSecondNetwork(secondNetwork_.get());
+        }
     }
 
     if (!options_.inputFile.empty()) {

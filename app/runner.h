@@ -16,6 +16,8 @@
 #include "app/input_timeline.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "sdk/ad_simulated_mediation.h"
+#include "sdk/ad_simulated_second_network.h"
 #include "engine/scene_registry.h"
 #include "scenes/scene_list.h"
 
@@ -32,6 +34,7 @@ struct RunOptions {
     std::filesystem::path logFile;   // empty: standard error
     std::filesystem::path inputFile; // empty: no timeline
     engine::LogLevel logLevel = engine::LogLevel::Info; // lines below it are dropped
+    std::filesystem::path settingsFile; // empty: no deployment settings (no ad units, no remote values)
 };
 
 // Where the store lives when no path is given; empty when neither
@@ -70,6 +73,9 @@ private:
 
     RunOptions options_;
     engine::LogLevel previousMinLevel_ = engine::Log::MinLevel();
+    // The simulated ad networks the settings describe, installed while the run lasts.
+    std::unique_ptr<sdk::SimulatedMediation> mediation_;
+    std::unique_ptr<sdk::SimulatedSecondNetwork> secondNetwork_;
     std::ostream& out_;
     std::ostream& err_;
     SceneList scenes_;

@@ -190,6 +190,25 @@ TEST_F(CaretakerTest, TheLogLevelDropsTheLinesBelowIt) {
     EXPECT_EQ(run.err, "[error] Dusty Machine\n");
 }
 
+TEST_F(CaretakerTest, TheSettingsFileGivesTheAdUnitsAndTheRemoteValues) {
+    WriteFile(dir_ / "placements.json", R"({"LovinSdkKey": "key", "LovinInterstitial": "inter"})");
+    WriteFile(dir_ / "remote.json", R"({"AdInter": true})");
+    WriteFile(dir_ / "settings.json", R"({"adPlacements": "placements.json", "remoteConfig": "remote.json",
+                                          "mediation": {"fillRate": 1, "seed": 3}})");
+    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "3", "--fixed-dt", "0.02", "--store", StorePath(),
+                                            "--settings", (dir_ / "settings.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[info] Using remote configuration values."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[info] Interstitial loaded"), std::string::npos) << run.err;
+}
+
+TEST_F(CaretakerTest, AnUnreadableSettingsFileIsAUsageError) {
+    const Outcome run = RunCaretaker(dir_, {"play", "--seconds", "1", "--store", StorePath(), "--settings",
+                                            (dir_ / "absent.json").string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("cannot read the settings file"), std::string::npos) << run.err;
+}
+
 TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
     const auto timeline = dir_ / "timeline.txt";
     const auto log = dir_ / "caretaker.log";

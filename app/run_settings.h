@@ -1,0 +1,26 @@
+#pragma once
+// The deployment settings that `--settings` names: a JSON object whose keys
+// are all optional:
+//   "adPlacements":  path of the ad placements file (SDK key, ad units)
+//   "remoteConfig":  path of the remote configuration's values
+//   "mediation", "secondNetwork": how each simulated ad network behaves
+//                    ({"fillRate": 0.9, "seed": 3, "revenue": 0.002})
+//   "webPages":      {"gameStorePage", "developerPage", "privacyPolicyPage"}
+// Paths are relative to the settings file.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "sdk/ad_settings.h"
+
+struct RunSettings {
+    std::optional<sdk::SimulatedAdSettings> mediation;
+    std::optional<sdk::SimulatedAdSettings> secondNetwork;
+};
+
+// Reads the file and puts the placements, the remote configuration's file and
+// the web pages in use; the two networks come back for the caller to install.
+// False, with `error` set, when the file or the placements it names cannot be
+// read, or a value has the wrong type.
+[[nodiscard]] bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, std::string& error);

@@ -1,0 +1,88 @@
+#include "app/run_settings.h"
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/ads/ad_placements.h"
+#include "game/frontend/menu_web_pages.h"
+#include "sdk/settings_remote_config.h"
+#include "tests/app/temp_dir.h"
+
+namespace {
+
+// The settings in use are process-wide: each test puts them back.
+class RunSettingsTest : public ::testing::Test {
+protected:
+    ~RunSettingsTest() override {
+        AdPlacementsSettings() = {};
+        WebPagesSettings() = DefaultWebPages();
+        sdk::SettingsRemoteConfig::Shared().settingsPath.clear();
+    }
+    bool Load(std::string_view json) {
+        WriteFile(dir_ / "settings.json", json);
+        return LoadRunSettings(dir_ / "settings.json", settings_, error_);
+    }
+
+    TempDir dir_;
+    RunSettings settings_;
+    std::string error_;
+};
+
+TEST_F(RunSettingsTest, PutsThePlacementsRemoteValuesNetworksAndPagesInUse) {
+    WriteFile(dir_ / "placements.json", R"({"LovinSdkKey": "key", "LovinInterstitial": "inter"})");
+    ASSERT_TRUE(Load(R"({"adPlacements": "placements.json", "remoteConfig": "remote.json",
+                         "mediation": {"fillRate": 0.5, "seed": 9},
+                         "webPages": {"privacyPolicyPage": "https://example.org/privacy"}})"))
+        << error_;
+
+    EXPECT_EQ(AdPlacementsSettings().LovinSdkKey, "key");
+    EXPECT_EQ(AdPlacementsSettings().LovinInterstitial, "inter");
+    EXPECT_EQ(sdk::SettingsRemoteConfig::Shared().settingsPath, (dir_ / "remote.json").string());
+    ASSERT_TRUE(settings_.mediation);
+    EXPECT_DOUBLE_EQ(settings_.mediation->fillRate, 0.5);
+    EXPECT_EQ(settings_.mediation->seed, 9u);
+    EXPECT_FALSE(settings_.secondNetwork);
+    EXPECT_EQ(WebPagesSettings().privacyPolicyPage, "https://example.org/privacy");
+    EXPECT_EQ(WebPagesSettings().gameStorePage, DefaultWebPages().gameStorePage) << "a page not given stays";
+}
+
+TEST_F(RunSettingsTest, AnEmptyObjectChangesNothing) {
+    ASSERT_TRUE(Load("{}")) << error_;
+    EXPECT_FALSE(settings_.mediation);
+    EXPECT_TRUE(sdk::SettingsRemoteConfig::Shared().settingsPath.empty());
+}
+
+struct BadSettings {
+    const char* name;
+    const char* json;
+    const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const BadSettings& c) { return out << c.name; }
+
+class BadRunSettingsTest : public RunSettingsTest, public ::testing::WithParamInterface<BadSettings> {};
+
+TEST_P(BadRunSettingsTest, IsRefusedWithWhy) {
+    EXPECT_FALSE(Load(GetParam().json));
+    EXPECT_NE(error_.find(GetParam().message), std::string::npos) << error_;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadRunSettingsTest,
+    ::testing::Values(BadSettings{"NotJson", "{ nope", "is not a JSON object"},
+                      BadSettings{"NotAnObject", "[1, 2]", "is not a JSON object"},
+                      BadSettings{"PathNotAString", R"({"adPlacements": 3})", "\"adPlacements\" must be a path"},
+                      BadSettings{"MissingPlacements", R"({"adPlacements": "none.json"})",
+                                  "cannot read the ad placements"},
+                      BadSettings{"NetworkNotAnObject", R"({"mediation": true})", "\"mediation\" must be an object"},
+                      BadSettings{"PagesNotAnObject", R"({"webPages": "x"})", "\"webPages\" must be an object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunSettingsTest, AFileThatIsNotThereIsRefused) {
+    EXPECT_FALSE(LoadRunSettings(dir_ / "absent.json", settings_, error_));
+    EXPECT_NE(error_.find("cannot read the settings file"), std::string::npos);
+}
+
+} // namespace
