@@ -134,7 +134,7 @@ using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPerso
                                   Corvane::Touchpad, PlayerController, Corvane::GameCanvas, Corvane::TargetPointer,
                                   MySimpleWpSystem, Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
                                   RandomObjectSpawner, Rotation, Corvane::InventoryManager, Corvane::ObjectPlacing,
-                                  Corvane::DayNightManager, Corvane::CustomTimer, Corvane::CivilianController,
+                                  Corvane::DayNightManager, CustomTimer, Corvane::CivilianController,
                                   engine::NavMeshAgent, Corvane::SellerScript, Corvane::SpeechManager, adCheck>;
 
 // "GamePlay" built through the scene list, as the game builds it, and played

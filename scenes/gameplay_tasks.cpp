@@ -192,7 +192,7 @@ void BuildPaintBuilding(Scene& scene, Transform& stage, const PaintSpec& entry) 
     const std::string name = entry.name;
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name + " Walls"),
                                                                    engine::MakeMaterial(name + " Trim")};
-    auto& surface = object.AddComponent<Corvane::ChangeMaterials>();
+    auto& surface = object.AddComponent<ChangeMaterials>();
     surface.id = entry.surfaceId;
     surface.materialIndexes = {0, 1};
     surface.Textures = {engine::MakeTexture(name + " Fresh Walls"), engine::MakeTexture(name + " Fresh Trim")};

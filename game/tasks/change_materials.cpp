@@ -9,7 +9,6 @@
 #include "engine/prefs.h"
 #include "engine/scene.h"
 
-namespace Corvane {
 namespace {
 
 constexpr int kPainted = 1;
@@ -61,4 +60,3 @@ void ChangeMaterials::ClearPaintMarks() {
         if (auto* surface = object->GetComponent<ChangeMaterials>()) surface->SetPlayerpref1();
 }
 
-} // namespace Corvane

@@ -12,8 +12,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
-namespace Corvane {
-
 class ChangeMaterials final : public engine::Behaviour {
 public:
     int id = 0;
@@ -41,4 +39,3 @@ public:
     void Start() override;
 };
 
-} // namespace Corvane

@@ -7,7 +7,6 @@
 #include "engine/log.h"
 #include "engine/time.h"
 
-namespace Corvane {
 namespace {
 
 constexpr float kRestartSeconds = 30;
@@ -51,4 +50,3 @@ void CustomTimer::Update() {
     }
 }
 
-} // namespace Corvane

@@ -10,8 +10,6 @@
 #include "engine/scene_event.h"
 #include "engine/ui/text.h"
 
-namespace Corvane {
-
 class CustomTimer final : public engine::Behaviour {
 public:
     enum class TimerType { simpleTimer = 0, countDown = 10 };
@@ -40,4 +38,3 @@ public:
     void Update() override;
 };
 
-} // namespace Corvane

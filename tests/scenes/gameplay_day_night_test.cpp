@@ -195,7 +195,7 @@ TEST_F(GameplayDayNightTest, ThePaintOfTheMainBuildingFillsItsBarAndStaysAfterAR
     EXPECT_EQ(WallTexture(PaintBuilding(8)), nullptr);
 
     // The restart of the task list clears the marks.
-    Corvane::ChangeMaterials::ClearPaintMarks();
+    ChangeMaterials::ClearPaintMarks();
     engine_.LoadSceneNow("GamePlay");
     engine_.Step(kDt);
     EXPECT_EQ(WallTexture(PaintBuilding(7)), nullptr);
