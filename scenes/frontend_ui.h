@@ -27,10 +27,3 @@ struct LoadingScreen {
 LoadingScreen CreateLoadingScreen(engine::Scene& scene, std::string name, engine::Transform* parent, bool shown,
                                   std::string text);
 
-// A call that reaches the component while it lives.
-template <class T>
-std::function<void()> CallWhileAlive(engine::Ref<T> component, void (T::*handler)()) {
-    return [component, handler] {
-        if (T* target = component.Get()) (target->*handler)();
-    };
-}

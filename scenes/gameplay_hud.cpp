@@ -53,16 +53,6 @@ engine::Animation& AddClipAnimation(GameObject& object, std::string clipName, fl
     return animation;
 }
 
-// A click that reaches the component while it lives.
-template <class T>
-engine::SceneEvent CallOn(engine::Ref<T> component, void (T::*handler)()) {
-    engine::SceneEvent event;
-    event.AddListener([component, handler] {
-        if (T* target = component.Get()) (target->*handler)();
-    });
-    return event;
-}
-
 // A labelled button that calls the HUD.
 GameObject& CreateHudButton(Scene& scene, GameCanvas& hud, const std::string& name, Transform& parent, UiRect rect,
                             std::string label, void (GameCanvas::*click)()) {
@@ -149,10 +139,8 @@ void BuildFoodDrinkList(Scene& scene, GameCanvas& hud, Transform& gameUi) {
         consume.image = &CreateImage(into, "Image_FoodDrink", &row.transform(), {{80, 770}, {40, 40}});
         consume.text_name = &CreateText(into, "Text_FoodDrinkName", &row.transform(), {{200, 770}, {160, 50}});
         consume.text_amount = &CreateText(into, "Text_FoodDrinkAmount", &row.transform(), {{320, 770}, {60, 50}});
-        const engine::Ref<Corvane::FoodDrinkConsume> target = &consume;
-        row.AddComponent<engine::Button>().onClick.AddListener([target] {
-            if (Corvane::FoodDrinkConsume* portion = target.Get()) portion->Consume();
-        });
+        row.AddComponent<engine::Button>().onClick =
+            CallOn(engine::Ref<Corvane::FoodDrinkConsume>(&consume), &Corvane::FoodDrinkConsume::Consume);
         return row;
     });
 }

@@ -82,16 +82,6 @@ engine::SpriteRef MakeSprite(std::string name) {
     return std::make_shared<const engine::Sprite>(engine::Sprite{std::move(name)});
 }
 
-// A click that reaches the component while it lives.
-template <class T>
-engine::SceneEvent CallOn(engine::Ref<T> component, void (T::*handler)()) {
-    engine::SceneEvent event;
-    event.AddListener([component, handler] {
-        if (T* target = component.Get()) (target->*handler)();
-    });
-    return event;
-}
-
 engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine::TextureRef& picture) {
     return std::make_shared<engine::Prefab>(kind.name, [kind, picture](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(kind.name, parent);

@@ -27,9 +27,7 @@ void AddButton(Scene& scene, Transform& panel, const engine::Ref<UI_Manager>& sc
                float y, ScreenCall call) {
     const UiRect rect = {{960, y}, {320, 60}};
     GameObject& object = CreateImage(scene, "Button_Level" + label, &panel, rect).gameObject();
-    object.AddComponent<engine::Button>().onClick.AddListener([screens, call] {
-        if (UI_Manager* target = screens.Get()) (target->*call)();
-    });
+    object.AddComponent<engine::Button>().onClick = CallOn(screens, call);
     CreateText(scene, "Button_Level" + label + "_Label", &object.transform(), rect, label);
 }
 

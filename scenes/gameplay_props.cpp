@@ -62,9 +62,7 @@ void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& p
     const engine::Ref<Corvane::Minimap> map = &minimap;
     auto zoomButton = [&](const char* name, float y, void (Corvane::Minimap::*zoom)()) {
         GameObject& button = CreateImage(scene, name, &hud.MapPanel->transform(), {{1390, y}, {80, 80}}).gameObject();
-        button.AddComponent<engine::Button>().onClick.AddListener([map, zoom] {
-            if (Corvane::Minimap* target = map.Get()) (target->*zoom)();
-        });
+        button.AddComponent<engine::Button>().onClick = CallOn(map, zoom);
     };
     zoomButton("Button_ZoomIn", 640, &Corvane::Minimap::Click_ZoomIn);
     zoomButton("Button_ZoomOut", 540, &Corvane::Minimap::Click_ZoomOut);
@@ -77,12 +75,8 @@ void BuildFountain(Scene& scene) {
     spray.transform().localPosition = kFountainCentre + glm::vec3(0, 1, 0);
     const engine::Ref<engine::ParticleSystem> effect = &spray.AddComponent<engine::ParticleSystem>();
     auto& relay = spray.AddComponent<OnObjectEnableOrDisable>();
-    relay.OnObjectEnable.AddListener([effect] {
-        if (engine::ParticleSystem* particles = effect.Get()) particles->Play();
-    });
-    relay.OnObjectDisable.AddListener([effect] {
-        if (engine::ParticleSystem* particles = effect.Get()) particles->Stop();
-    });
+    relay.OnObjectEnable = CallOn(effect, &engine::ParticleSystem::Play);
+    relay.OnObjectDisable = CallOn(effect, &engine::ParticleSystem::Stop);
     spray.SetActive(false);
 
     GameObject& zone = scene.CreateObject("Fountain Trigger");

@@ -67,8 +67,6 @@ void BuildSellerAndSpeech(engine::Scene& scene, Corvane::GameCanvas& hud) {
     const engine::Ref<Corvane::SellerScript> target = &seller;
     const UiRect closeRect = {{1610, 890}, {80, 80}};
     GameObject& close = CreateImage(scene, "Button_CloseShop", &hud.Panel_Inventory->transform(), closeRect).gameObject();
-    close.AddComponent<engine::Button>().onClick.AddListener([target] {
-        if (Corvane::SellerScript* shopkeeper = target.Get()) shopkeeper->Leave();
-    });
+    close.AddComponent<engine::Button>().onClick = CallOn(target, &Corvane::SellerScript::Leave);
     CreateText(scene, "Button_CloseShop_Label", &close.transform(), closeRect, "X");
 }
