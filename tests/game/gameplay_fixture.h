@@ -31,6 +31,7 @@
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
 #include "game/hud/sound_manager.h"
+#include "game/inventory/speech_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
@@ -45,6 +46,19 @@ public:
     int enables = 0;
     void OnEnable() override { ++enables; }
 };
+
+// The HUD's speech panel, hidden, with its manager beside it under `canvas`;
+// called while a scene is being built.
+inline SpeechManager& AddSpeechPanel(engine::Transform& canvas) {
+    engine::Scene& scene = canvas.gameObject().scene();
+    engine::GameObject& panel = scene.CreateObject("Panel_Speech", &canvas);
+    auto& speech = scene.CreateObject("SpeechManager", &canvas).AddComponent<SpeechManager>();
+    speech.Panel_Speech = &panel;
+    speech.Text_Speaker = &scene.CreateObject("Text_Speaker", &panel.transform()).AddComponent<engine::Text>();
+    speech.Text_SpeechText = &scene.CreateObject("Text_SpeechText", &panel.transform()).AddComponent<engine::Text>();
+    panel.SetActive(false);
+    return speech;
+}
 
 inline constexpr float kDt = 0.02f;
 inline constexpr const char* kGameplayScene = "GamePlay";

@@ -31,7 +31,7 @@
 #include "game/world/civilian_talk.h"
 #include "game/world/day_night_manager.h"
 #include "game/world/npc_manager.h"
-#include "scenes/scene_list.h"
+#include "tests/scenes/gameplay_scene_fixture.h"
 
 namespace {
 
@@ -40,16 +40,14 @@ using Corvane::CivilianController;
 constexpr float kDt = 0.02f;
 constexpr int kVisitorsTask = 7;
 
-class GameplayCiviliansTest : public ::testing::Test {
+class GameplayCiviliansTest : public GamePlaySceneFixture {
 protected:
-    GameplayCiviliansTest() { RegisterScenes(engine_.scenes()); }
-
     void Start() {
-        engine_.LoadSceneNow("GamePlay");
-        engine_.Step(kDt);
+        GamePlaySceneFixture::Start();
         Corvane::AdvancedGameManager::Instance->HungrinessActive = false;
         Corvane::AdvancedGameManager::Instance->ThirstActive = false;
     }
+    // By scaled time, so a slowed or sped-up clock still runs the time asked.
     void RunFor(double seconds) {
         const double until = engine::Time::time() + seconds;
         while (engine::Time::time() < until) engine_.Step(kDt);
@@ -69,21 +67,10 @@ protected:
         const auto& points = Corvane::CityPointsManager::Instance->TargetPoints;
         return std::any_of(points.begin(), points.end(), [&](const auto& p) { return p.Get() == point; });
     }
-    // The scene may not carry the speech panel yet; a small one does for the test.
+    // The scene's speech panel, on its HUD.
     Corvane::SpeechManager& EnsureSpeechPanel() {
-        if (Corvane::SpeechManager* speech = Corvane::SpeechManager::instance.Get()) return *speech;
-        Corvane::SpeechManager* made = nullptr;
-        engine_.Build([&] {
-            engine::GameObject& panel = engine::CreateGameObject("Panel_Speech");
-            made = &engine::CreateGameObject("SpeechManager").AddComponent<Corvane::SpeechManager>();
-            made->Panel_Speech = &panel;
-            made->Text_Speaker =
-                &engine::CreateGameObject("Text_Speaker", &panel.transform()).AddComponent<engine::Text>();
-            made->Text_SpeechText =
-                &engine::CreateGameObject("Text_SpeechText", &panel.transform()).AddComponent<engine::Text>();
-            panel.SetActive(false);
-        });
-        return *made;
+        EXPECT_TRUE(Corvane::SpeechManager::instance);
+        return *Corvane::SpeechManager::instance;
     }
     void StandBeside(CivilianController& civilian) {
         Corvane::HeroPlayerScript::Instance->transform().SetPosition(civilian.transform().position() +
@@ -101,8 +88,6 @@ protected:
         return found;
     }
 
-    engine::CapturingLogSink log_;
-    engine::Engine engine_;
 };
 
 TEST_F(GameplayCiviliansTest, TheCiviliansWaitUnderTheirRootUntilItIsSwitchedOn) {

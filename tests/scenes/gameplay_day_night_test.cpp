@@ -25,7 +25,7 @@
 #include "game/player/item_script.h"
 #include "game/tasks/change_materials.h"
 #include "game/world/day_night_manager.h"
-#include "scenes/scene_list.h"
+#include "tests/scenes/gameplay_scene_fixture.h"
 
 namespace {
 
@@ -37,17 +37,15 @@ constexpr float kDt = 0.02f;
 constexpr float kSunrise = 8 * 3600;
 constexpr double kGameDaySeconds = 675; // 86400 game seconds at 128 per second
 
-class GameplayDayNightTest : public ::testing::Test {
+class GameplayDayNightTest : public GamePlaySceneFixture {
 protected:
-    GameplayDayNightTest() { RegisterScenes(engine_.scenes()); }
-
     void Start() {
-        engine_.LoadSceneNow("GamePlay");
-        engine_.Step(kDt);
+        GamePlaySceneFixture::Start();
         // A long day would starve the player otherwise.
         Corvane::AdvancedGameManager::Instance->HungrinessActive = false;
         Corvane::AdvancedGameManager::Instance->ThirstActive = false;
     }
+    // By scaled time, so a slowed or sped-up clock still runs the time asked.
     void RunFor(double seconds) {
         const double until = engine::Time::time() + seconds;
         while (engine::Time::time() < until) engine_.Step(kDt);
@@ -86,8 +84,6 @@ protected:
         return building.GetComponent<engine::MeshRenderer>()->sharedMaterials[0]->mainTexture();
     }
 
-    engine::CapturingLogSink log_; // before the engine, so it hears everything
-    engine::Engine engine_;
 };
 
 TEST_F(GameplayDayNightTest, ADayPlayedThroughCountsOneDayStoresItAndComesBackToMorning) {

@@ -20,13 +20,7 @@ class SpeechManagerTest : public GameplayFixture {
 protected:
     SpeechManagerTest() {
         beforeAwake_ = [this](GameplayScene& s) {
-            engine::GameObject& panel = engine::CreateGameObject("Panel_Speech", &s.canvas->transform());
-            auto& speech = engine::CreateGameObject("SpeechManager", &s.canvas->transform()).AddComponent<SpeechManager>();
-            speech.Panel_Speech = &panel;
-            speech.Text_Speaker = &engine::CreateGameObject("Text_Speaker", &panel.transform()).AddComponent<engine::Text>();
-            speech.Text_SpeechText =
-                &engine::CreateGameObject("Text_SpeechText", &panel.transform()).AddComponent<engine::Text>();
-            panel.SetActive(false);
+            AddSpeechPanel(s.canvas->transform());
             speaker_ = &engine::CreateGameObject("Seller");
             speaker_->transform().localPosition = kPlayerStart + glm::vec3(3, 0, 0);
         };

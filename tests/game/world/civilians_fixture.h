@@ -73,15 +73,7 @@ protected:
 
 private:
     void BuildSpeech(GameplayScene& s) {
-        engine::GameObject& panel = engine::CreateGameObject("Panel_Speech", &s.canvas->transform());
-        auto& speech =
-            engine::CreateGameObject("SpeechManager", &s.canvas->transform()).AddComponent<SpeechManager>();
-        speech.Panel_Speech = &panel;
-        speech.Text_Speaker =
-            &engine::CreateGameObject("Text_Speaker", &panel.transform()).AddComponent<engine::Text>();
-        speech.Text_SpeechText =
-            &engine::CreateGameObject("Text_SpeechText", &panel.transform()).AddComponent<engine::Text>();
-        panel.SetActive(false);
+        AddSpeechPanel(s.canvas->transform());
     }
 
     void BuildPoints() {
