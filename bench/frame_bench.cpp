@@ -210,9 +210,6 @@ public:
                 object->GetComponents(animations_);
                 Collect(*object, PerFrameClasses{});
             }
-        // The reference copies of prefabs are in the engine's lists as well,
-        // but never run: they never wake.
-        for (const auto& object : world.engine.assetScene().objects()) Collect(*object, PerFrameClasses{}, true);
     }
 
     // Whether the loop calls every component the engine's phase lists hold.

@@ -176,6 +176,7 @@ private:
     void MoveToScene(GameObject& root, Scene& to);
     void ApplyPendingSceneLoad();
     void BuildScene(const SceneRegistry::Entry& entry);
+    void AddToPhaseLists(Behaviour& b, PhaseMask phases);
     void FireAwake(Behaviour& b);
     void FireEnable(Behaviour& b);
     void ActivateTree(GameObject& object);

@@ -14,17 +14,23 @@ using detail::CollectTree;
 // ---------------------------------------------------------------------------
 // Lifecycle
 
+void Engine::AddToPhaseLists(Behaviour& b, PhaseMask phases) {
+    if (phases & kPhaseFixedUpdate) fixedUpdates_.push_back(&b);
+    if (phases & kPhaseUpdate) updates_.push_back(&b);
+    if (phases & kPhaseLateUpdate) lateUpdates_.push_back(&b);
+    if (phases & kPhaseOnGUI) onGUIs_.push_back(&b);
+    if (phases & kPhaseAdvance) advancers_.push_back(&b);
+    if (phases & kPhaseFocus) focusListeners_.push_back(&b);
+}
+
 void Engine::Register(Component& component, PhaseMask phases) {
     component.creationOrder_ = nextCreationOrder_++;
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     b->phases_ = phases;
-    if (phases & kPhaseFixedUpdate) fixedUpdates_.push_back(b);
-    if (phases & kPhaseUpdate) updates_.push_back(b);
-    if (phases & kPhaseLateUpdate) lateUpdates_.push_back(b);
-    if (phases & kPhaseOnGUI) onGUIs_.push_back(b);
-    if (phases & kPhaseAdvance) advancers_.push_back(b);
-    if (phases & kPhaseFocus) focusListeners_.push_back(b);
+    // A prefab's reference copy never wakes and never runs: the frame need not pass it by.
+    const bool runs = &component.gameObject().scene() != assetScene_.get();
+    if (runs) AddToPhaseLists(*b, phases);
 
     if (buildDepth_ > 0) {
         b->awaitingBuild_ = true;
@@ -323,6 +329,10 @@ void Engine::MoveToScene(GameObject& root, Scene& to) {
         to.objects_.push_back(std::move(*it));
         from.objects_.erase(it);
         o->scene_ = &to;
+        // Out of the assets into play: from now on the frame runs it.
+        if (&from == assetScene_.get() && &to != assetScene_.get())
+            for (const auto& component : o->components_)
+                if (auto* b = dynamic_cast<Behaviour*>(component.get())) AddToPhaseLists(*b, b->phases_);
     }
 }
 
