@@ -127,5 +127,15 @@ TEST_F(PrefabTest, ReferenceCopyIsBuiltOnceInactiveReadableAndHidden) {
     EXPECT_EQ(engine.FindObjectOfType<Crate>(), copy.GetComponent<Crate>());
 }
 
+TEST_F(PrefabTest, OnlyCopiesInPlayJoinTheFramesLists) {
+    const std::size_t before = engine.PhaseListSize(kPhaseUpdate);
+
+    crate().reference();
+    EXPECT_EQ(engine.PhaseListSize(kPhaseUpdate), before) << "the reference copy never runs";
+
+    crate().Instantiate();
+    EXPECT_EQ(engine.PhaseListSize(kPhaseUpdate), before + 2) << "the crate and its lid";
+}
+
 } // namespace
 } // namespace engine::test
