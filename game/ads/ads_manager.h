@@ -189,7 +189,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
     const engine::MessageTable& Messages() const override;
 
@@ -227,5 +226,4 @@ private:
     bool interstitialSubscribed_ = false;
     bool rewardedSubscribed_ = false;
     bool appOpenSubscribed_ = false;
-    bool connectedToRemote_ = false; // this copy answers the remote switches
 };

@@ -8,12 +8,12 @@
 #include "engine/time.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas_fields.h"
-#include "game/inventory/inventory_seams.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/hero_player_script.h"
-#include "game/player/tool_panel_seam.h"
+#include "game/player/mechanic_selection_manager.h"
 
 namespace Corvane {
 
@@ -33,6 +33,12 @@ void EnableWalking(bool enabled) {
 }
 
 HeroPlayerScript* Hero() { return HeroPlayerScript::Instance.Get(); }
+
+// Opens the tool panel when it is closed and closes it when it is open; nothing without one.
+void ToggleToolPanel() {
+    if (MechanicSelectionManager* panel = MechanicSelectionManager::Instance.Get())
+        panel->Toogle_Panel_MechanicSelection();
+}
 
 bool UnderPc() {
     const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
@@ -76,7 +82,9 @@ void GameCanvas::Update() {
 void GameCanvas::OnEscape() {
     const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
     switch (manager ? manager->CurrentMode : Mode::Free) {
-    case Mode::InInventoryLocating: return CancelLocating();
+    case Mode::InInventoryLocating:
+        if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->CancelLocating();
+        return;
     case Mode::InMechanicSelecting: return ToggleToolPanel();
     case Mode::InSellerList: return Hide_Panel_SellerShop();
     case Mode::ReadingNote: return Hide_Note();
@@ -106,7 +114,7 @@ void GameCanvas::Show_Panel_SellerShop() {
     SetShown(Panel_Inventory, true, "Panel_Inventory");
     SetMode(Mode::InSellerList);
     EnableWalking(false);
-    LoadAllObjects();
+    if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->LoadAllObjects();
     isPaused = true;
     if (UnderPc()) FreeCursor();
     EnableLook(false);
@@ -126,7 +134,7 @@ void GameCanvas::Show_Inventory() {
     GameCanvas* hud = Instance.Get();
     if (!hud) return ReportMissing("GameCanvas.Instance");
     SetShown(hud->Panel_Inventory, true, "Panel_Inventory");
-    LoadMyInventory();
+    if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->LoadMyInventory();
 }
 
 void GameCanvas::Hide_Inventory() {

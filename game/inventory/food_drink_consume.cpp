@@ -6,11 +6,11 @@
 #include "engine/prefs.h"
 #include "game/hud/sound_manager.h"
 #include "game/inventory/drink_script.h"
-#include "game/inventory/food_drink_list_seam.h"
 #include "game/inventory/food_script.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
+#include "game/player/mechanic_selection_manager.h"
 
 namespace Corvane {
 namespace {
@@ -44,7 +44,7 @@ void FoodDrinkConsume::Consume() {
     // A failed save is logged by the store, which keeps the change for the next save.
     static_cast<void>(store.Save());
     // The rebuild destroys this row at the end of the frame; it stays readable until then.
-    UpdateFoodDrinkList();
+    if (MechanicSelectionManager* panel = MechanicSelectionManager::Instance.Get()) panel->Update_FoodDrinkList();
 
     const InventoryManager* inventory = InventoryManager::Instance.Get();
     if (!inventory) return;

@@ -10,7 +10,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
-#include "game/ads/spin_wheel_reward_seam.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/rewards/main.h"
 #include "game/rewards/reward_item_component.h"
@@ -33,15 +32,7 @@ void PlayClip(const char* name) {
 
 void SpinWheelController::Awake() {
     ins = this;
-    const engine::Ref<SpinWheelController> self = this;
-    ConnectSpinWheelReward([self] {
-        if (SpinWheelController* wheel = self.Get()) wheel->SpinFromRewarded();
-    });
     HideResult();
-}
-
-void SpinWheelController::OnDestroy() {
-    if (ins.Get() == this) DisconnectSpinWheelReward();
 }
 
 void SpinWheelController::Init() { ApplyValues(); }

@@ -47,7 +47,6 @@ public:
     float _maxRotationTime = 0;
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     void Init();

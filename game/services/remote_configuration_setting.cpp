@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "game/ads/ad_manager_seam.h"
+#include "game/ads/ads_manager.h"
 
 namespace {
 
@@ -106,11 +106,13 @@ void RemoteConfigurationSetting::OnRemoteConfigFetched(const sdk::ConfigResponse
     for (const RemoteSwitch& entry : kSwitches) this->*entry.field = service.GetBool(entry.key, false);
     GamePlayAdTime = service.GetFloat("GamePlayAdTime", 0);
 
-    if (Corvane::AdManagerConnected()) {
+    if (Ads_Manager* ads = Ads_Manager::instance.Get()) {
         // The choices first: each network reads them as it starts.
-        Corvane::SetAdNetworkChoices({AdmobBanner, AdmobAppOpen, AdmobIntertital});
-        Corvane::InitializeAdmob();
-        Corvane::InitializeMaxlovin();
+        ads->isAdmobBanner = AdmobBanner;
+        ads->isAdmobAppOpen = AdmobAppOpen;
+        ads->isAdmobInter = AdmobIntertital;
+        ads->InitializeAdmob();
+        ads->InitializeMaxlovin();
     } else {
         engine::Log::Error("RemoteConfigurationSetting: no adsManager to start the ad networks");
     }

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,6 +26,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
+#include "engine/store.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -95,7 +98,8 @@ struct GameplayScene {
 
 class GameplayFixture : public ::testing::Test {
 protected:
-    GameplayFixture() {
+    // The store is in memory unless one is given (a file, for tests of saves).
+    explicit GameplayFixture(std::unique_ptr<engine::Store> store = nullptr) : engine_(std::move(store)) {
         engine::AudioJournal::Clear();
         engine_.scenes().Add(kGameplayScene, [this](engine::Scene& scene) { Build(scene); });
         engine_.scenes().Add(kEmptyScene, [](engine::Scene& scene) { scene.CreateObject("Nothing"); });

@@ -74,7 +74,8 @@ struct InventoryWorld {
 
 class InventoryFixture : public HeroInteractionFixture {
 protected:
-    InventoryFixture() {
+    explicit InventoryFixture(std::unique_ptr<engine::Store> store = nullptr)
+        : HeroInteractionFixture(std::move(store)) {
         auto buildPlayerWorld = beforeAwake_;
         beforeAwake_ = [this, buildPlayerWorld](GameplayScene& s) {
             buildPlayerWorld(s);

@@ -40,7 +40,8 @@ inline constexpr float kFillStep = 0.25f;
 
 class HeroInteractionFixture : public ItemsFixture {
 protected:
-    HeroInteractionFixture() {
+    explicit HeroInteractionFixture(std::unique_ptr<engine::Store> store = nullptr)
+        : ItemsFixture(std::move(store)) {
         auto buildItems = beforeAwake_;
         beforeAwake_ = [this, buildItems](GameplayScene& s) {
             buildItems(s);

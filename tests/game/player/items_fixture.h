@@ -46,7 +46,7 @@ struct ItemWorld {
 
 class ItemsFixture : public GameplayFixture {
 protected:
-    ItemsFixture() {
+    explicit ItemsFixture(std::unique_ptr<engine::Store> store = nullptr) : GameplayFixture(std::move(store)) {
         beforeAwake_ = [this](GameplayScene& s) { BuildItemWorld(s); };
     }
 
