@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <new>
 #include <vector>
 
@@ -20,6 +19,8 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics2d/physics_world_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
@@ -179,7 +180,7 @@ BENCHMARK(BM_EngineStep);
 // sweeps still query the world.
 void BM_EngineStepWithoutPhysicsStep(benchmark::State& state) {
     GamePlayWorld world;
-    world.engine.fixedStepHook = nullptr;
+    world.engine.stepPhysics = false;
     const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
     for (auto _ : state) world.engine.Step(kDt);
     ReportAllocations(state, before);
@@ -193,7 +194,7 @@ BENCHMARK(BM_EngineStepWithoutPhysicsStep);
 class DirectFrame {
 public:
     explicit DirectFrame(GamePlayWorld& world)
-        : hero_(*Corvane::HeroPlayerScript::Instance), physicsStep_(world.engine.fixedStepHook) {
+        : hero_(*Corvane::HeroPlayerScript::Instance), physics_(world.engine.physics.get()), physics2d_(world.engine.physics2d.get()) {
         // The engine's own schedule would otherwise fire alongside the direct calls.
         hero_.CancelInvoke();
         // Picks the schedule up where the warm-up left it: the hero started it
@@ -223,7 +224,8 @@ public:
     void Run() {
         time_ += kDt;
         for (engine::Behaviour* b : fixedUpdaters_) b->FixedUpdate();
-        if (physicsStep_) physicsStep_(kDt);
+        if (physics_) physics_->FixedStep(kDt);
+        if (physics2d_) physics2d_->FixedStep(kDt);
         for (engine::Behaviour* b : updaters_) b->Update();
         if (time_ >= nextStamina_) {
             nextStamina_ += kStaminaEvery;
@@ -273,7 +275,8 @@ private:
     }
 
     Corvane::HeroPlayerScript& hero_;
-    std::function<void(float)> physicsStep_;
+    engine::PhysicsWorld* physics_;     // null while the scene has none
+    engine::PhysicsWorld2D* physics2d_;
     std::vector<engine::Behaviour*> updaters_;
     std::vector<engine::Behaviour*> lateUpdaters_;
     std::vector<engine::Behaviour*> fixedUpdaters_;
