@@ -4,9 +4,9 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene_manager.h"
+#include "game/core/scene_names.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/frontend/percent_count.h"
-#include "game/frontend/scene_names.h"
 #include "game/services/remote_configuration_setting.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/scene_manager.h"
 #include "engine/time.h"
 #include "game/core/enums.h"
+#include "game/core/scene_names.h"
 #include "game/hud/game_canvas_fields.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/player/advanced_game_manager.h"
@@ -22,7 +23,6 @@ using namespace canvas_fields;
 namespace {
 
 constexpr double kTabGuardSeconds = 0.25;
-constexpr const char* kMainMenuScene = "MainMenu";
 
 void EnableLook(bool enabled) {
     if (CameraScript* look = CameraScript::Instance.Get()) look->SetEnabled(enabled);

@@ -9,6 +9,7 @@
 #include "engine/prefab.h"
 #include "engine/prefs.h"
 #include "engine/ui/outline.h"
+#include "game/core/scene_field.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/drink_script.h"
 #include "game/inventory/food_drink_consume.h"
@@ -60,8 +61,7 @@ void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool
         manager->CurrentMode = Mode::Free;
     } else {
         if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->CancelLocating();
-        if (Panel_MechanicSelection) Panel_MechanicSelection->SetActive(true);
-        else engine::Log::Error("MechanicSelectionManager: Panel_MechanicSelection is missing");
+        ShowField(Panel_MechanicSelection, true, "MechanicSelectionManager", "Panel_MechanicSelection");
         if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->DeactivatePlayer();
         if (manager) manager->CurrentMode = Mode::InMechanicSelecting;
         EnableLook(false);
