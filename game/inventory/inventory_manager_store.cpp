@@ -4,9 +4,9 @@
 // piece keeps its slot number in equipmentIndex, which finds the slot again.
 
 #include <array>
-#include <vector>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
