@@ -31,6 +31,7 @@
 #include "scenes/gameplay_touch_controls.h"
 #include "scenes/gameplay_vehicles.h"
 #include "scenes/gameplay_world.h"
+#include "scenes/internet_watcher.h"
 #include "scenes/sound_service.h"
 
 namespace {
@@ -103,4 +104,5 @@ void BuildGamePlayScene(Scene& scene) {
     BuildVehicles(scene);
     BuildWorldProps(scene, hud, player.player.transform());
     BuildGameplayDayNight(scene);
+    BuildSceneNetCheck(scene);
 }
