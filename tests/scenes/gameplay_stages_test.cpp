@@ -8,6 +8,7 @@
 #include "scenes/gameplay_stages.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,8 @@ struct WrongAction {
     const char* name;
     std::function<void(StagesScene&)> act; // does the wrong thing, and checks it was done
 };
+void PrintTo(const WrongAction& row, std::ostream* out) { *out << row.name; }
+
 
 const WrongAction kWrongActions[] = {
     {1, "CleaningTheMachineWithoutTheBroom",

@@ -4,6 +4,7 @@
 // meeting it stays away.
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@ struct Tutorial {
     int task; // handed out with every task before it done
     bool reachStage = false; // and the player walks into the stage's guide target
 };
+void PrintTo(const Tutorial& row, std::ostream* out) { *out << row.key; }
+
 
 const Tutorial kTutorials[] = {
     {"HandTutorialcleanMachine", &GameCanvas::handPosterImageForCleanMachine, 1},
