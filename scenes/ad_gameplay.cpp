@@ -14,8 +14,8 @@
 
 namespace {
 
-// The notice is up for 2.2 s: from 3.1 the count shows 3, 2 and 1 and stops at 0.9.
-constexpr float kBreakCountFrom = 3.1f;
+// The notice is up for 2.2 s: from 3.2 the whole seconds shown run 3, 2, 1 as the ad comes nearer.
+constexpr float kBreakCountFrom = 3.2f;
 
 void RequestOn(const engine::Ref<engine::GameObject>& panel, bool ShowInterstitialAdsScipt::*flag) {
     if (engine::GameObject* object = panel.Get()) object->AddComponent<ShowInterstitialAdsScipt>().*flag = true;
