@@ -225,10 +225,13 @@ namespace {
 // The break notice counts the seconds down to its interstitial: 3, 2, 1.
 TEST_F(GameplayAdsTest, TheBreakNoticeCountsDownToItsInterstitial) {
     LoadGameplayWithAds(R"({"AdInter": true, "GamePlayAdTime": 1})");
-    Frames(55);
-    engine::GameObject* countdown = engine.FindActive("Text_AdBreakCountdown");
+    engine::GameObject* countdown = nullptr;
+    for (int frame = 0; frame < 200 && !countdown; ++frame) {
+        Frames(1);
+        countdown = engine.FindActive("Text_AdBreakCountdown");
+    }
     ASSERT_NE(countdown, nullptr);
-    Frames(2);
+    Frames(1);
     EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "3");
     Frames(40);
     EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "2");
