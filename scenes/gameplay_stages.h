@@ -13,8 +13,9 @@
 //   6 (talk to visitors): two visitors waiting south of the start
 //   7 (paint the main building) and 8 (its ground floor): further south
 //   9: the end of the list, with nothing in it
-// Stages 2, 4 and 6 greet the player with a hand tutorial as they are
-// reached or switched on.
+// Stage 2 greets the player with a hand tutorial on arrival, stage 4 with one
+// as it is switched on and another on arrival; the bin of stage 3 reports each
+// bag thrown into it.
 
 #include <cstddef>
 
@@ -54,6 +55,8 @@ inline constexpr const char* kDirtyThings[] = {"Dirty Pool Machine", "Dirty Lock
 inline constexpr const char* kCaretakerBadge = "Caretaker Badge";
 inline constexpr int kBadgeExperience = 2;
 
-// The things of stages 1 to 6 under their stage roots, after the guide points.
+// The things of stages 1, 2, 3, 4 and 6 under their stage roots, after the
+// guide points (stage 0's are gameplay_items.h's, the paint buildings of 7 and
+// 8 gameplay_tasks.h's).
 // Built after the stage registry and the HUD, which it finds in the scene.
 void BuildStageItems(engine::Scene& scene);
