@@ -112,12 +112,14 @@ void BuildDirtyThings(Scene& scene, Transform& group, const engine::Ref<GameCanv
                  relay.AddComponent<OnObjectEnableOrDisable>().OnObjectEnable);
 }
 
-// Stage 6: two visitors waiting side by side, a few steps south.
+// Stage 6: two visitors waiting side by side, a few steps south. They stay
+// where they wait, so they are not civilians (which walk the complex on
+// their own schedule): a talk with one is its interaction and nothing else.
 void BuildVisitors(Scene& scene, Transform& group) {
     const float sides[] = {-1, 1};
     for (std::size_t i = 0; i < std::size(kVisitorNames); ++i)
         CreateItem(scene, group,
-                   {kVisitorNames[i], ItemType::NPC, InteractionType::Talk, From(6, {sides[i], 0.9f, -2.8f}),
+                   {kVisitorNames[i], ItemType::None, InteractionType::Talk, From(6, {sides[i], 0.9f, -2.8f}),
                     {0.6f, 1.8f, 0.6f}});
 }
 
