@@ -196,11 +196,14 @@ void BuildSettingsPanel(Scene& scene, Transform& canvas, MainMenuHandler& handle
     handler.SettingPanal = &panel;
 }
 
-// The menu probes the internet for real and covers itself while the probe
-// fails; and the double-coins offer counts down to its end.
+// The menu probes the internet for real and shows a strip along its foot
+// while the probe fails (the run's own watcher covers the screen when the
+// device has no network at all); and the double-coins offer counts down to
+// its end.
 void BuildMenuWatcherAndOffer(Scene& scene, Transform& canvas) {
-    GameObject& cover = CreateFrontendPanel(scene, "Panel_InternetCheck", &canvas, kFullScreen, false);
-    CreateText(scene, "Text_InternetCheck", &cover.transform(), {{960, 600}, {900, 80}},
+    constexpr UiRect strip = {{960, 50}, {1920, 100}};
+    GameObject& cover = CreateFrontendPanel(scene, "Panel_InternetCheck", &canvas, strip, false);
+    CreateText(scene, "Text_InternetCheck", &cover.transform(), strip,
                "The internet does not answer. Menu ads and rewards wait for it.");
     auto& checker = scene.CreateObject("InternetChecker").AddComponent<InternetChecker>();
     checker.noInternetPanel = &cover;
