@@ -21,6 +21,8 @@
 #include "engine/transform.h"
 #include "game/core/enums.h"
 
+class ChangeMaterialsPoster; // the poster boards stand outside the gameplay namespace
+
 namespace Corvane {
 
 class EquipmentScript;
@@ -88,7 +90,9 @@ public:
 
 private:
     void PlacingFrame();
-    void LocatePoster(engine::GameObject& hologram);
+    // The board under the crosshair, or none (a warning names a wall without one).
+    ::ChangeMaterialsPoster* BoardUnderCrosshair() const;
+    void LocatePoster(engine::GameObject& hologram, ::ChangeMaterialsPoster& board);
     void LocateDecoration(engine::GameObject& hologram);
     // After either kind is located: the stock, the hand and the hologram forgotten.
     void FinishLocating(EquipmentScript* row);

@@ -19,6 +19,8 @@
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
+#include "game/player/hero_player_script.h"
+#include "game/player/item_script.h"
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/mechanic_selection_manager.h"
 #include "tests/scenes/gameplay_scene_fixture.h"
@@ -120,6 +122,35 @@ TEST_F(GamePlayToolPanelTest, EscapeClosesAnOpenPanel) {
     EXPECT_FALSE(PanelOpen());
     EXPECT_EQ(mode(), Mode::Free);
     EXPECT_FALSE(hud().isPaused);
+}
+
+// The dusty machine stands behind the opening view (heading 0, the view 90):
+// choosing a tool with the interact key held must neither turn the view for a
+// frame nor look at, or clean, what is behind.
+TEST_F(GamePlayToolPanelTest, ChoosingAToolWithTheInteractKeyHeldNeverLooksBehind) {
+    Start();
+    RunFor(1);
+    const Corvane::HeroPlayerScript& hero = *Corvane::HeroPlayerScript::Instance;
+    const engine::Transform& view = Corvane::CameraScript::Instance->transform();
+    const float heading = view.eulerAngles().y;
+    ASSERT_NEAR(heading, 90, 1e-2);
+    engine::GameObject* machine = engine_.FindActive("Dusty Machine");
+    ASSERT_NE(machine, nullptr);
+
+    for (const char* button : {"Button_Clean", "Button_Fix", "Button_Clean"}) {
+        Tap(engine::KeyCode::Tab);
+        engine_.input().Press(engine::KeyCode::E);
+        ASSERT_TRUE(Click(button)) << button;
+        for (int frame = 0; frame < 60; ++frame) {
+            engine_.Step(kDt);
+            EXPECT_NEAR(view.eulerAngles().y, heading, 1e-2) << button << " frame " << frame;
+            EXPECT_NE(hero.InteractableObject.Get() ? &hero.InteractableObject->gameObject() : nullptr, machine)
+                << button << " frame " << frame;
+        }
+        engine_.input().Release(engine::KeyCode::E);
+        engine_.Step(kDt);
+    }
+    EXPECT_EQ(engine_.FindActive("Dusty Machine"), machine) << "not cleaned from behind";
 }
 
 TEST_F(GamePlayToolPanelTest, TheListShowsEachStockedPortionAndEatingOneCountsItDown) {
