@@ -90,6 +90,8 @@ void InventoryManager::Update() { PlacingFrame(); }
 
 void InventoryManager::PlacingFrame() {
     if (CurrentMode() != Mode::InInventoryLocating) return;
+    // The hologram waits under the pause menu, and a click there places nothing.
+    if (const GameCanvas* hud = GameCanvas::Instance.Get(); hud && hud->PauseMenuOpen()) return;
     engine::GameObject* hologram = CreatedObject.Get();
     const engine::Camera* camera = engine::Camera::main();
     if (!hologram || !camera) return;

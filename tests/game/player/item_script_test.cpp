@@ -235,29 +235,30 @@ TEST_F(ItemScriptTest, EveryUseHidesThePromptAndReportsTheInteractionThenTheName
     EXPECT_EQ(Objectives(), (Names{"Clean", "Pool Filter"}));
 }
 
-TEST_F(ItemScriptTest, AMissingCompanionIsLoggedAndTheUseStillCounts) {
+TEST_F(ItemScriptTest, AMissingCompanionIsLoggedAndNothingWasUsed) {
     LoadItemsScene();
     ItemScript& door = MakeItem("Gate", ItemType::Door, InteractionType::Open);
 
-    door.Interact();
+    EXPECT_FALSE(door.Interact());
 
     EXPECT_EQ(log_.Count("ItemScript: 'Gate' (Door) has no DoorScript"), 1);
-    EXPECT_EQ(Objectives(), (Names{"Open", "Gate"}));
+    EXPECT_EQ(Objectives(), Names{});
 }
 
-TEST_F(ItemScriptTest, APaintItemStartsOneRunPerSceneButReportsEveryUse) {
+TEST_F(ItemScriptTest, APaintItemStartsOneRunPerSceneAndALaterUseReportsNothing) {
     LoadItemsScene();
     ItemScript& building = MakeItem("MainBuilding", ItemType::PaintBuilding, InteractionType::Design);
 
-    building.Interact();
+    EXPECT_TRUE(building.Interact());
     RunFor(0.5);
-    building.Interact();
+    EXPECT_FALSE(building.Interact()) << "the run is under way";
 
     EXPECT_TRUE(hero().IsPainting);
-    EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding", "Design", "MainBuilding"}));
+    EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding"}));
     RunFor(5);
     EXPECT_EQ(log_.Count("Building painted successfully!"), 1);
-    EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding", "Design", "MainBuilding", "PaintBuilding"}));
+    EXPECT_FALSE(building.Interact()) << "and once it has finished";
+    EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding", "PaintBuilding"}));
 }
 
 TEST_F(ItemScriptTest, ADestroyedItemIsNoLongerThePlayersTarget) {
