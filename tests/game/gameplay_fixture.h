@@ -37,6 +37,7 @@
 #include "game/player/first_person_controller.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/simple_joystick.h"
+#include "scenes/gameplay_hud.h"
 
 namespace Corvane::testing {
 
@@ -220,7 +221,7 @@ private:
         };
 
         engine::Image& blink = image("image_Blinking");
-        blink.gameObject().AddComponent<engine::Animation>().clip = engine::MakeAnimationClip("Blink", 1.0f);
+        AddBlinkClips(blink.gameObject()); // the scene's own clips
         blink.gameObject().SetActive(false);
         hud.image_Blinking = &blink;
 
