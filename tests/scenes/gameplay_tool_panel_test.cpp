@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
@@ -169,6 +170,27 @@ TEST_F(GamePlayToolPanelTest, TheListShowsEachStockedPortionAndEatingOneCountsIt
     EXPECT_EQ(engine_.store().GetInt("Storage_Burger"), 1);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->text_amount->text, "1");
+}
+
+TEST_F(GamePlayToolPanelTest, TheRowsOfTheListStandOneBelowTheOtherEachWithItsOwnContents) {
+    engine_.store().SetInt("Storage_Burger", 2);
+    engine_.store().SetInt("Storage_Soda", 3);
+    Start();
+
+    tools().Toogle_Panel_MechanicSelection();
+    const std::vector<Corvane::FoodDrinkConsume*> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& first = *rows[0]->GetComponent<engine::RectTransform>();
+    const auto& second = *rows[1]->GetComponent<engine::RectTransform>();
+    EXPECT_LE(second.center.y + second.size.y / 2, first.center.y - first.size.y / 2) << "the second below the first";
+    EXPECT_EQ(first.center.x, second.center.x);
+    for (const Corvane::FoodDrinkConsume* row : rows) {
+        const auto& rect = *row->GetComponent<engine::RectTransform>();
+        for (const engine::Text* text : {row->text_name.Get(), row->text_amount.Get()})
+            EXPECT_TRUE(rect.Contains(text->GetComponent<engine::RectTransform>()->center)) << row->Name;
+        EXPECT_TRUE(rect.Contains(row->image->GetComponent<engine::RectTransform>()->center)) << row->Name;
+    }
+    EXPECT_FALSE(first.Contains(second.center));
 }
 
 TEST_F(GamePlayToolPanelTest, WithoutHungerOrThirstTheListIsLeftAsItIs) {
