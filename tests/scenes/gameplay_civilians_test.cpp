@@ -193,7 +193,9 @@ TEST_F(GameplayCiviliansTest, AtNightTheyAllGoInThroughTheHomeDoorsAndComeOutInT
     RunFor(1);
     Corvane::DayNightManager::Instance->time = 21 * 3600;
     const std::vector<CivilianController*> civilians = Civilians();
-    ASSERT_TRUE(RunUntil([&] { return Corvane::NPCManager::Instance->SendEveryoneToHome; }, 10.5));
+    // Sent home while every one of them still waits out its first pause.
+    Corvane::NPCManager::Instance->CheckTimeAndDecide();
+    ASSERT_TRUE(Corvane::NPCManager::Instance->SendEveryoneToHome);
     // Each goes in where it stands at the moment it disappears: that must be a door.
     std::vector<bool> gone(civilians.size(), false);
     ASSERT_TRUE(RunUntil(
