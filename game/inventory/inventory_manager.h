@@ -82,6 +82,9 @@ public:
     void CreateBuildParticle(glm::vec3 position) const;
     // The record on a template, or null (logged).
     static PhysicalEquipmentDetails* DetailsOf(const engine::PrefabRef& equipment);
+    // Whether two kinds' stored keys would meet: the same name, or one name the
+    // other followed by "_Count" or by a digit (a slot number).
+    static bool NamesCollide(const std::string& a, const std::string& b);
 
     void Awake() override;
     void Start() override;
@@ -89,6 +92,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void RefuseCollidingNames();
     void PlacingFrame();
     // The board under the crosshair, or none (a warning names a wall without one).
     ::ChangeMaterialsPoster* BoardUnderCrosshair() const;
