@@ -16,7 +16,9 @@
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
+#include "game/inventory/equipment_script.h"
 #include "game/inventory/food_drink_consume.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
@@ -152,6 +154,25 @@ TEST_F(GamePlayToolPanelTest, ChoosingAToolWithTheInteractKeyHeldNeverLooksBehin
         engine_.Step(kDt);
     }
     EXPECT_EQ(engine_.FindActive("Dusty Machine"), machine) << "not cleaned from behind";
+}
+
+TEST_F(GamePlayToolPanelTest, OpeningThePanelWhilePlacingDropsTheHologramAndKeepsTheStock) {
+    engine_.store().SetInt("Bench", 1);
+    Start();
+    Corvane::InventoryManager& inventory = *Corvane::InventoryManager::Instance;
+    inventory.LoadMyInventory();
+    inventory.FindRow("Bench")->Interact();
+    ASSERT_EQ(mode(), Mode::InInventoryLocating);
+    const engine::Ref<engine::GameObject> hologram = inventory.CreatedObject;
+    ASSERT_TRUE(hologram);
+
+    Tap(engine::KeyCode::Tab);
+
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::InMechanicSelecting);
+    EXPECT_FALSE(hologram) << "no piece is left half-placed behind the panel";
+    EXPECT_FALSE(inventory.CreatedObject);
+    EXPECT_EQ(engine_.store().GetInt("Bench"), 1);
 }
 
 TEST_F(GamePlayToolPanelTest, TheListShowsEachStockedPortionAndEatingOneCountsItDown) {

@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,7 @@
 #include "game/player/gain_script.h"
 #include "game/player/key_script.h"
 #include "game/player/note_script.h"
+#include "game/tasks/player_controller.h"
 #include "tests/game/player/items_fixture.h"
 
 namespace Corvane::testing {
@@ -533,6 +535,42 @@ TEST_F(ItemScriptTest, CollidersAndTheBodyAreSwitchedForSceneEvents) {
     EXPECT_TRUE(body.useGravity);
     EXPECT_EQ(item.transform().localScale, glm::vec3(1));
 }
+
+// --- the guide line, as scene events aim it --------------------------------------------
+
+struct ItemGuideCase {
+    std::string name;
+    void (ItemScript::*aim)();
+    bool targetSet;
+    const char* pointAfter; // null: none
+    int logLines;           // of "Log"
+};
+void PrintTo(const ItemGuideCase& c, std::ostream* os) { *os << c.name; }
+
+class ItemGuideTest : public ItemScriptTest, public ::testing::WithParamInterface<ItemGuideCase> {};
+
+TEST_P(ItemGuideTest, TheGuideLineIsReAimedOrClearedOnlyWhileItHasATarget) {
+    const ItemGuideCase& c = GetParam();
+    LoadItemsScene();
+    engine::GameObject& line = engine_.CreateObject("GuideLine");
+    line.AddComponent<engine::LineRenderer>();
+    auto& guide = line.AddComponent<PlayerController>();
+    if (c.targetSet) guide.target = &world_.stageRoots[0]->transform();
+    ItemScript& item = MakeItem("Signpost", ItemType::None, InteractionType::None);
+
+    (item.*c.aim)();
+
+    EXPECT_EQ(guide.target ? guide.target->gameObject().name : "none", c.pointAfter ? c.pointAfter : "none");
+    EXPECT_EQ(log_.Count("Log"), c.logLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aims, ItemGuideTest,
+    ::testing::Values(ItemGuideCase{"TargetToTheGarbageStage", &ItemScript::target, true, "Stage3Point2", 0},
+                      ItemGuideCase{"TargetWithoutOne", &ItemScript::target, false, nullptr, 0},
+                      ItemGuideCase{"BackToGarbageClearsIt", &ItemScript::targetbacktogarabe, true, nullptr, 1},
+                      ItemGuideCase{"BackToGarbageWithoutOne", &ItemScript::targetbacktogarabe, false, nullptr, 0}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace Corvane::testing
