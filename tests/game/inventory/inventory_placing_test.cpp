@@ -164,6 +164,30 @@ TEST_F(InventoryPlacingTest, TouchingAnythingButTheShopAndThePlayerTurnsItRedAnd
     EXPECT_TRUE(Objectives().empty());
 }
 
+TEST_F(InventoryPlacingTest, UnderThePauseMenuAClickPlacesNothingAndTheHologramWaits) {
+    LookDown(kShopLook);
+    StartPlacing(kLamp);
+    ASSERT_TRUE(Placing()->CanLocate);
+    const glm::vec3 where = Hologram()->transform().position();
+    canvas().Click_Pause();
+
+    ClickLocate();
+    input().SetAxis("Mouse ScrollWheel", 0.1f);
+    Frames(1);
+    input().SetAxis("Mouse ScrollWheel", 0);
+
+    EXPECT_NE(Hologram(), nullptr);
+    EXPECT_EQ(Stock(kLamp), 1);
+    EXPECT_TRUE(Objectives().empty());
+    EXPECT_EQ(Hologram()->transform().position(), where);
+    EXPECT_EQ(manager().CurrentMode, Mode::InInventoryLocating);
+
+    canvas().Click_Continue();
+    RunFor(0.3);
+    ClickLocate();
+    EXPECT_EQ(Stock(kLamp), 0) << "placed once play goes on";
+}
+
 TEST_F(InventoryPlacingTest, MakeRedRefusesThePlaceUntilTheNextCheck) {
     LookDown(kShopLook);
     StartPlacing(kLamp);
