@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
 #include "game/inventory/equipment_script.h"
@@ -14,7 +14,6 @@
 #include "game/player/item_script.h"
 
 namespace Corvane {
-
 namespace {
 
 bool Extends(const std::string& longer, const std::string& stem) {
