@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/hud/game_canvas.h"
 #include "game/hud/sound_manager.h"
 #include "game/inventory/drink_script.h"
 #include "game/inventory/food_drink_list_seam.h"
@@ -36,6 +37,8 @@ void FoodDrinkConsume::Assign(engine::SpriteRef s, const std::string& t, int amo
 }
 
 void FoodDrinkConsume::Consume() {
+    // The list may stay on screen under the pause menu; nothing is eaten there.
+    if (const GameCanvas* hud = GameCanvas::Instance.Get(); hud && hud->PauseMenuOpen()) return;
     engine::Store& store = engine::Prefs();
     const std::string key = StockKey(Name);
     const int stock = store.GetInt(key, 0);

@@ -29,6 +29,12 @@
 namespace Corvane {
 namespace {
 
+// The tool panel may stay on screen under the pause menu; its buttons wait.
+bool PauseMenuUp() {
+    const GameCanvas* hud = GameCanvas::Instance.Get();
+    return hud && hud->PauseMenuOpen();
+}
+
 void EnableLook(bool enabled) {
     if (CameraScript* look = CameraScript::Instance.Get()) look->SetEnabled(enabled);
 }
@@ -78,6 +84,7 @@ void MechanicSelectionManager::OnDestroy() {
 }
 
 void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool> Forceclose) {
+    if (PauseMenuUp()) return;
     Update_FoodDrinkList();
     AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
     if (Forceclose) {
@@ -101,6 +108,7 @@ void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool
 }
 
 void MechanicSelectionManager::Toogle_Panel_MechanicSelectionForSure() {
+    if (PauseMenuUp()) return;
     Close();
     OutlinesOff();
 }
@@ -125,6 +133,7 @@ void MechanicSelectionManager::OutlinesOff() {
 }
 
 void MechanicSelectionManager::Click_Select_Mechanic(int i) {
+    if (PauseMenuUp()) return;
     switch (i) {
     case 1:
         SwitchHand(Hand_Type::Free);

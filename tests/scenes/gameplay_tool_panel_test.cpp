@@ -156,6 +156,39 @@ TEST_F(GamePlayToolPanelTest, ChoosingAToolWithTheInteractKeyHeldNeverLooksBehin
     EXPECT_EQ(engine_.FindActive("Dusty Machine"), machine) << "not cleaned from behind";
 }
 
+// Paused with the tool panel up (the pause button stays on screen): the
+// panel's buttons, the food list and the inventory rows all wait.
+TEST_F(GamePlayToolPanelTest, UnderThePauseMenuTheToolPanelAndItsListsDoNothing) {
+    engine_.store().SetInt("Storage_Burger", 2);
+    engine_.store().SetInt("Bench", 1);
+    Start();
+    Tap(engine::KeyCode::Tab);
+    ASSERT_TRUE(Click("Button_Pause"));
+    ASSERT_TRUE(hud().PauseMenuOpen());
+
+    for (const char* button : {"Button_Clean", "Button_Fix", "Button_Free"}) EXPECT_TRUE(Click(button)) << button;
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::InMechanicSelecting);
+    EXPECT_EQ(Corvane::FPSHandRotator::Instance->Current_HandType, Hand_Type::Free);
+    EXPECT_FALSE(PlayerFree());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Confined);
+
+    std::vector<Corvane::FoodDrinkConsume*> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0]->Consume();
+    EXPECT_EQ(engine_.store().GetInt("Storage_Burger"), 2);
+
+    Corvane::InventoryManager& inventory = *Corvane::InventoryManager::Instance;
+    inventory.LoadMyInventory();
+    inventory.FindRow("Bench")->Interact();
+    EXPECT_FALSE(inventory.CreatedObject);
+    EXPECT_EQ(mode(), Mode::InMechanicSelecting);
+
+    ASSERT_TRUE(Click("Button_Continue"));
+    ASSERT_TRUE(Click("Button_Clean"));
+    EXPECT_EQ(Corvane::FPSHandRotator::Instance->Current_HandType, Hand_Type::Clean) << "play goes on";
+}
+
 TEST_F(GamePlayToolPanelTest, OpeningThePanelWhilePlacingDropsTheHologramAndKeepsTheStock) {
     engine_.store().SetInt("Bench", 1);
     Start();
