@@ -11,6 +11,8 @@ Ads_Manager& BuildAdServices(engine::Scene& scene) {
     auto& remote = object.AddComponent<RemoteConfigurationSetting>();
     auto& ads = object.AddComponent<Ads_Manager>();
     ads.remoteSetting = &remote;
+    // Both banners, each under its own remote switch.
+    ads.isDoubleBannerBanner = true;
 
     // Shown for a second when a rewarded ad cannot be; a child, so it lives as long.
     engine::Text& notice = CreateText(scene, "NoAdLoaded", &object.transform(), {{960, 540}, {600, 120}},

@@ -3,7 +3,6 @@
 // the shop area, and taking a piece back returns it to the stock and clears
 // the piece's own slot.
 
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,7 +21,6 @@
 #include "game/core/enums.h"
 #include "game/inventory/object_placing.h"
 #include "game/inventory/physical_equipment_details.h"
-#include "tests/app/temp_dir.h"
 #include "tests/game/inventory/inventory_fixture.h"
 
 namespace Corvane::testing {
@@ -33,8 +31,6 @@ constexpr glm::vec3 kInView = {2.5f, 1, 0.25f};
 
 class BuiltObjectStoreTest : public InventoryFixture {
 protected:
-    explicit BuiltObjectStoreTest(std::unique_ptr<engine::Store> store = nullptr)
-        : InventoryFixture(std::move(store)) {}
     void SetUp() override { LoadItemsScene(); }
 
     // A bench located at `position` under the shop area, stored as the placement stores it.
@@ -130,28 +126,18 @@ TEST_F(BuiltObjectStoreTest, ASlotWithoutAStoredPositionIsEmpty) {
 
 // --- taking one of two pieces back, checked in the store read again from its file ---
 
-// The store in a file of its own, made before the fixture's engine opens it.
-class StoreFile {
-protected:
-    TempDir dir_;
-    std::filesystem::path path_ = dir_ / "store.db";
-};
-
 struct TakeBackCase {
     const char* name;
     glm::vec3 other; // where the second bench stands; the first stands at {2, 0.5, 1}
 };
 void PrintTo(const TakeBackCase& c, std::ostream* os) { *os << c.name; }
 
-class BuiltObjectTakeBackTest : protected StoreFile,
+class BuiltObjectTakeBackTest : protected StoreFileFirst,
                                 public BuiltObjectStoreTest,
-                                public ::testing::WithParamInterface<TakeBackCase> {
-protected:
-    BuiltObjectTakeBackTest() : BuiltObjectStoreTest(engine::Store::Open(path_)) {}
-};
+                                public ::testing::WithParamInterface<TakeBackCase> {};
 
 TEST_P(BuiltObjectTakeBackTest, OnlyThePiecesOwnSlotIsClearedAndTheOtherComesBack) {
-    ASSERT_EQ(store().Path(), path_);
+    ASSERT_FALSE(store().Path().empty()) << "the store is on its file";
     engine::GameObject& first = Locate({2, 0.5f, 1});
     engine::GameObject& second = Locate(GetParam().other);
     inventory().CurrentEquipmentList = {&first, &second};
@@ -161,7 +147,7 @@ TEST_P(BuiltObjectTakeBackTest, OnlyThePiecesOwnSlotIsClearedAndTheOtherComesBac
 
     EXPECT_EQ(inventory().CurrentEquipmentList.size(), 1u);
     EXPECT_EQ(inventory().CurrentEquipmentList[0].Get(), &second);
-    const std::unique_ptr<engine::Store> reread = engine::Store::Open(path_);
+    const std::unique_ptr<engine::Store> reread = Reread();
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->HasKey("Bench0_PosX")) << "the piece taken back stays stored";
     EXPECT_FALSE(reread->HasKey("Bench0_RotY"));

@@ -74,8 +74,7 @@ struct InventoryWorld {
 
 class InventoryFixture : public HeroInteractionFixture {
 protected:
-    explicit InventoryFixture(std::unique_ptr<engine::Store> store = nullptr)
-        : HeroInteractionFixture(std::move(store)) {
+    InventoryFixture() {
         auto buildPlayerWorld = beforeAwake_;
         beforeAwake_ = [this, buildPlayerWorld](GameplayScene& s) {
             buildPlayerWorld(s);

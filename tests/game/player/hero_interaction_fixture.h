@@ -40,8 +40,7 @@ inline constexpr float kFillStep = 0.25f;
 
 class HeroInteractionFixture : public ItemsFixture {
 protected:
-    explicit HeroInteractionFixture(std::unique_ptr<engine::Store> store = nullptr)
-        : ItemsFixture(std::move(store)) {
+    HeroInteractionFixture() {
         auto buildItems = beforeAwake_;
         beforeAwake_ = [this, buildItems](GameplayScene& s) {
             buildItems(s);
