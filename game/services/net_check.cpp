@@ -12,7 +12,23 @@ bool Reachable() { return engine::Application::internetReachability() != engine:
 
 } // namespace
 
-void NetCheck::Awake() { StartRoutine(CheckRepeatedly()); }
+void NetCheck::Awake() {
+    // A copy left by the watcher of an earlier scene is this one's to remove.
+    if (leftCover_) {
+        currentPanel = leftCover_;
+        leftCover_.Reset();
+        isInternetAvailable = false;
+    }
+    StartRoutine(CheckRepeatedly());
+}
+
+void NetCheck::OnDestroy() {
+    if (!currentPanel) return;
+    // Online, the copy is stale at once; offline it stays over the next
+    // scene, whose watcher takes it over (one cover is enough).
+    if (Reachable() || leftCover_) HideNoInternetPanel();
+    else leftCover_ = currentPanel;
+}
 
 engine::Routine NetCheck::CheckRepeatedly() {
     for (;;) {
