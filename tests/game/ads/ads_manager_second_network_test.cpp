@@ -174,4 +174,22 @@ TEST_F(SecondNetworkTest, OfflineAnInterstitialShowSaysSoAndNothingElseHappens) 
     EXPECT_TRUE(second.openedFullScreenAds().empty());
 }
 
+TEST_F(SecondNetworkTest, EmptyUnitsLoadNothingAndEachFormatSaysSoOnce) {
+    AdPlacementsSettings().ADMOB_ID = {};
+    Ads_Manager& manager = MakeReady([](RemoteConfigurationSetting& s) { s.AppOpenAd2 = true; });
+    manager.ShowAdmobInterstitial();
+    manager.ShowAdmobAppOpenAd();
+    manager.ShowAdmobAppOpenAd2();
+    manager.LoadAdmobSmallBanner();
+    StartSecondNetwork(); // a second fetch
+    Frames(2);
+
+    EXPECT_EQ(second.LoadRequests(""), 0);
+    EXPECT_TRUE(second.bannerViews().empty());
+    for (const char* format : {"second network's banner", "second network's interstitial", "app-open slot 1",
+                               "app-open slot 2"})
+        EXPECT_EQ(log.Count("Ads_Manager: no ad unit is set for the " + std::string(format) + "; it is not loaded"), 1)
+            << format;
+}
+
 } // namespace
