@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/objects.h"
+#include "game/services/net_check_cover.h"
 
 namespace {
 
@@ -13,21 +14,14 @@ bool Reachable() { return engine::Application::internetReachability() != engine:
 } // namespace
 
 void NetCheck::Awake() {
-    // A copy left by the watcher of an earlier scene is this one's to remove.
-    if (leftCover_) {
-        currentPanel = leftCover_;
-        leftCover_.Reset();
+    // A copy whose watcher went with an earlier scene is this one's to remove.
+    NetCheckCover* left = engine::FindObjectOfType<NetCheckCover>();
+    if (left && !left->owner) {
+        left->owner = this;
+        currentPanel = &left->gameObject();
         isInternetAvailable = false;
     }
     StartRoutine(CheckRepeatedly());
-}
-
-void NetCheck::OnDestroy() {
-    if (!currentPanel) return;
-    // Online, the copy is stale at once; offline it stays over the next
-    // scene, whose watcher takes it over (one cover is enough).
-    if (Reachable() || leftCover_) HideNoInternetPanel();
-    else leftCover_ = currentPanel;
 }
 
 engine::Routine NetCheck::CheckRepeatedly() {
@@ -53,6 +47,7 @@ void NetCheck::ShowNoInternetPanel() {
     if (!currentPanel) {
         engine::GameObject& copy = noInternetPanelPrefab->Instantiate();
         engine::DontDestroyOnLoad(copy);
+        copy.AddComponent<NetCheckCover>().owner = this;
         currentPanel = &copy;
     } else {
         currentPanel->SetActive(true);

@@ -18,11 +18,8 @@ public:
     void HideNoInternetPanel();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    // The copy of a watcher that went with its scene while offline.
-    static inline engine::Ref<engine::GameObject> leftCover_;
     engine::Routine CheckRepeatedly();
     engine::Ref<engine::GameObject> currentPanel;
     bool isInternetAvailable = true;

@@ -116,6 +116,8 @@ TEST(InternetWatcherSceneTest, TheGameplayScenesNetCheckKeepsItsCoverAcrossTheLo
     engine.Step(kDt);
     EXPECT_NE(engine.FindActive("NoInternetPanel_Copy"), nullptr) << "kept over the next scene";
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    for (int n = 0; n < 260; ++n) engine.Step(kDt);
+    EXPECT_EQ(engine.FindActive("NoInternetPanel_Copy"), nullptr) << "the menu has no watcher, yet the cover goes";
 }
 
 } // namespace

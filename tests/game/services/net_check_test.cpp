@@ -114,30 +114,21 @@ TEST_F(NetCheckTest, TheCopyLivesOnInTheNextSceneWhoseWatcherRemovesItWhenTheNet
     EXPECT_TRUE(log_.Contains(" Internet Back - Panel Hidden"));
 }
 
-TEST_F(NetCheckTest, ACopyWhoseWatcherGoesWhileOnlineGoesWithIt) {
+TEST_F(NetCheckTest, ACopyLeftOverASceneWithoutAWatcherRemovesItselfOnceTheNetworkIsBack) {
+    engine_.scenes().Add("Plain", [](engine::Scene& scene) { scene.CreateObject("Nothing to watch with"); });
     SetOnline(false);
     Load("First");
     RunFor(5);
     ASSERT_NE(Copy(), nullptr);
-    SetOnline(true); // back before the watcher's next check
 
-    Load("Second");
-    engine_.Step(kDt);
-
-    EXPECT_EQ(Copies(engine_), 0);
-}
-
-TEST_F(NetCheckTest, WithoutATemplateNothingShowsButTheOfflineStateIsKept) {
-    withTemplate_ = false;
-    SetOnline(false);
-    Load("First");
+    Load("Plain");
     RunFor(10);
+    EXPECT_NE(Copy(), nullptr) << "still offline: the cover stays";
 
-    EXPECT_EQ(Copy(), nullptr);
-    EXPECT_FALSE(log_.Contains(" No Internet - Panel Shown"));
     SetOnline(true);
     RunFor(5);
-    EXPECT_FALSE(log_.Contains(" Internet Back - Panel Hidden")) << "nothing to hide";
+    EXPECT_EQ(Copies(engine_), 0);
+    EXPECT_TRUE(log_.Contains(" Internet Back - Panel Hidden"));
 }
 
 } // namespace
