@@ -131,4 +131,17 @@ TEST_F(NetCheckTest, ACopyLeftOverASceneWithoutAWatcherRemovesItselfOnceTheNetwo
     EXPECT_TRUE(log_.Contains(" Internet Back - Panel Hidden"));
 }
 
+TEST_F(NetCheckTest, WithoutATemplateNothingShowsButTheOfflineStateIsKept) {
+    withTemplate_ = false;
+    SetOnline(false);
+    Load("First");
+    RunFor(10);
+
+    EXPECT_EQ(Copy(), nullptr);
+    EXPECT_FALSE(log_.Contains(" No Internet - Panel Shown"));
+    SetOnline(true);
+    RunFor(5);
+    EXPECT_FALSE(log_.Contains(" Internet Back - Panel Hidden")) << "nothing to hide";
+}
+
 } // namespace
