@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/component.h"
+#include "engine/physics/physics_field.h"
 
 namespace engine {
 
@@ -33,12 +34,23 @@ struct ColliderGeometry {
     int axis = 1;                       // capsule: 0 x, 1 y, 2 z
 };
 
+// A collider's own fields that make its shape, before the transform: the
+// world reads them once a step and whenever the collider's transform moves.
+struct ColliderShape {
+    glm::vec3 center{0.0f};
+    glm::vec3 size{0.0f};
+    float radius = 0;
+    float height = 0;
+    int axis = 0;
+    bool operator==(const ColliderShape&) const = default;
+};
+
 class Collider : public Behaviour {
 public:
     ~Collider() override;
 
     // Triggers block nothing; they report what overlaps them (OnTrigger*).
-    bool isTrigger = false;
+    PhysicsField<bool> isTrigger = false;
 
     // The object's layer, read at every query.
     int layer() const;
@@ -52,6 +64,7 @@ public:
     std::uint64_t creationOrder() const { return creationOrder_; }
 
     virtual ColliderGeometry Geometry() const = 0;
+    virtual ColliderShape LocalShape() const = 0;
 
     void OnEnable() final;
     void OnDisable() final;

@@ -121,6 +121,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (auto& watch : watches_)
+        if (watch->transform) watch->transform->SetObserver(nullptr);
     // Components still around (freed after the engine's scenes) forget the world.
     for (auto& record : colliders_) {
         if (record->object) world_->removeCollisionObject(record->object.get());
@@ -154,6 +156,37 @@ PhysicsWorld* PhysicsWorld::Find(Engine* engine) {
 }
 
 // ---------------------------------------------------------------------------
+// Watching transforms
+
+void TransformWatch::TransformMoved(Transform&) {
+    if (queued) return;
+    queued = true;
+    world->movedWatches_.push_back(this);
+}
+
+void TransformWatch::TransformGone(Transform&) { transform = nullptr; }
+
+TransformWatch& PhysicsWorld::Watch(Transform& transform) {
+    if (transform.observer()) return static_cast<TransformWatch&>(*transform.observer());
+    auto watch = std::make_unique<TransformWatch>();
+    watch->world = this;
+    watch->transform = &transform;
+    transform.SetObserver(watch.get());
+    // The transform may have been marked moved already this round, and would
+    // then tell no one of its next move.
+    Transform::ForgetMoves();
+    watches_.push_back(std::move(watch));
+    return *watches_.back();
+}
+
+void PhysicsWorld::Unwatch(TransformWatch& watch) {
+    if (!watch.colliders.empty() || watch.body) return;
+    if (watch.transform) watch.transform->SetObserver(nullptr);
+    if (watch.queued) std::erase(movedWatches_, &watch);
+    std::erase_if(watches_, [&watch](const std::unique_ptr<TransformWatch>& w) { return w.get() == &watch; });
+}
+
+// ---------------------------------------------------------------------------
 // Membership
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -163,7 +196,10 @@ void PhysicsWorld::Add(Collider& collider) {
     record->character = dynamic_cast<CharacterController*>(&collider) != nullptr;
     record->trigger = !record->character && collider.isTrigger;
     record->geometry = collider.Geometry();
+    record->fields = collider.LocalShape();
     record->shape = MakeShape(record->geometry);
+    record->watch = &Watch(collider.transform());
+    record->watch->colliders.push_back(record.get());
     collider.world_ = this;
     collider.record_ = record.get();
     ColliderRecord& placed = *record;
@@ -180,6 +216,8 @@ void PhysicsWorld::Remove(Collider& collider, Exits exits) {
     if (!record) return;
     Rigidbody* body = record->body ? record->body->rigidbody : nullptr;
     Unplace(*record);
+    std::erase(record->watch->colliders, record);
+    Unwatch(*record->watch);
     collider.record_ = nullptr;
     collider.world_ = nullptr;
     std::erase_if(colliders_, [record](const std::unique_ptr<ColliderRecord>& r) { return r.get() == record; });
@@ -200,6 +238,8 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     record->body->setWorldTransform(ToBullet(record->position, record->rotation));
     record->body->setInterpolationWorldTransform(record->body->getWorldTransform());
     record->isKinematic = rigidbody.isKinematic;
+    record->watch = &Watch(rigidbody.transform());
+    record->watch->body = record.get();
     rigidbody.world_ = this;
     rigidbody.record_ = record.get();
     BodyRecord& added = *record;
@@ -213,6 +253,8 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody, Exits exits) {
     BodyRecord* record = rigidbody.record_;
     if (!record) return;
     world_->removeRigidBody(record->body.get());
+    record->watch->body = nullptr;
+    Unwatch(*record->watch);
     rigidbody.record_ = nullptr;
     rigidbody.world_ = nullptr;
     // Its colliders stay, standing still where they are.
@@ -346,7 +388,7 @@ void PhysicsWorld::AddToWorld(BodyRecord& record) {
 void PhysicsWorld::ApplyFields(BodyRecord& record) {
     const Rigidbody& rb = *record.rigidbody;
     btRigidBody& body = *record.body;
-    const float mass = std::max(rb.mass, 1e-7f);
+    const float mass = std::max(rb.mass.get(), 1e-7f);
     const bool kinematicChanged = rb.isKinematic != record.isKinematic;
     if (kinematicChanged || mass != record.mass || rb.useGravity != record.useGravity ||
         rb.constraints != record.constraints) {
@@ -424,12 +466,38 @@ void PhysicsWorld::AddForce(Rigidbody& rigidbody, glm::vec3 force, ForceMode mod
 // The step
 
 void PhysicsWorld::Sync() {
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
-    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+    const bool fieldsWritten = PhysicsFieldWrites() != fieldWritesSeen_;
+    if (movedWatches_.empty() && !fieldsWritten) return;
+    ++syncCount_;
+    if (fieldsWritten) {
+        fieldWritesSeen_ = PhysicsFieldWrites();
+        SyncFields();
+    }
+    syncing_.swap(movedWatches_);
+    // Moves from here on are told again.
+    Transform::ForgetMoves();
+    for (TransformWatch* watch : syncing_) watch->queued = false;
+    // Colliders first, then bodies, as a body's parts settle into its frame.
+    for (TransformWatch* watch : syncing_)
+        for (ColliderRecord* record : watch->colliders) SyncCollider(*record);
+    for (TransformWatch* watch : syncing_)
+        if (watch->body) SyncBody(*watch->body);
+    syncing_.clear();
+}
+
+void PhysicsWorld::SyncFields() {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderRecord& record = *colliders_[i];
+        const Collider& collider = *record.collider;
+        const bool trigger = !record.character && collider.isTrigger;
+        if (trigger != record.trigger || !(collider.LocalShape() == record.fields)) SyncCollider(record);
+    }
+    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBodyFields(*bodies_[i]);
 }
 
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     const Collider& collider = *record.collider;
+    record.fields = collider.LocalShape();
     const ColliderGeometry g = collider.Geometry();
     const bool trigger = !record.character && collider.isTrigger;
     if (trigger != record.trigger || !SameShape(g, record.geometry)) {
@@ -472,15 +540,23 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
 }
 
 void PhysicsWorld::SyncBody(BodyRecord& record) {
-    const Rigidbody& rb = *record.rigidbody;
-    btRigidBody& body = *record.body;
-    if (rb.isKinematic != record.isKinematic) {
-        world_->removeRigidBody(&body);
+    SyncBodyFields(record);
+    SyncBodyPose(record);
+}
+
+void PhysicsWorld::SyncBodyFields(BodyRecord& record) {
+    if (record.rigidbody->isKinematic != record.isKinematic) {
+        world_->removeRigidBody(record.body.get());
         ApplyFields(record);
         AddToWorld(record);
     } else {
         ApplyFields(record);
     }
+}
+
+void PhysicsWorld::SyncBodyPose(BodyRecord& record) {
+    const Rigidbody& rb = *record.rigidbody;
+    btRigidBody& body = *record.body;
     const glm::vec3 position = rb.transform().position();
     const glm::quat rotation = rb.transform().rotation();
     if (record.isKinematic) {
@@ -517,8 +593,7 @@ void PhysicsWorld::Step(float dt) {
     world_->stepSimulation(dt, 0, dt);
     PullBodies();
     // Triggers riding on bodies follow them before the contact pass.
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (colliders_[i]->object && colliders_[i]->body) SyncCollider(*colliders_[i]);
+    Sync();
     UpdateContacts();
 }
 
