@@ -39,6 +39,19 @@ constexpr float kMovedPosition = 1e-4f;
 constexpr float kMovedRotation = 1e-6f; // in 1 - |dot| of the quaternions
 constexpr float kMovedPart = 1e-5f;
 
+// Bullet's pools of contact manifolds and collision algorithms, sized for
+// the game's few dozen bodies (Bullet's default of 4096 each takes most of a
+// scene load to set up); past them Bullet takes from the heap.
+constexpr int kManifoldPool = 256;
+constexpr int kAlgorithmPool = 256;
+
+btDefaultCollisionConstructionInfo GamePools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+    return info;
+}
+
 // Broad-phase groups: only pairs that can move something reach the narrow
 // phase. Triggers pair with nothing there: the contact pass tests them.
 enum FilterGroup : int {
@@ -104,7 +117,7 @@ float DampingFor(float drag, float dt) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(&engine),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(GamePools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

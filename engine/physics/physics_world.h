@@ -293,6 +293,7 @@ private:
     std::vector<Pair> foundCollisions_;
     std::vector<FoundContact> foundContacts_;
     std::vector<Touch> touching_;
+    std::vector<int> ownParts_;
     std::vector<RayFound> rayHits_;
     std::vector<Event> events_;
     Collision collision_;
