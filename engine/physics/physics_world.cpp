@@ -354,6 +354,26 @@ void PhysicsWorld::Unplace(ColliderRecord& record) {
     record.body = nullptr;
 }
 
+void PhysicsWorld::MoveStill(btCollisionObject& object, bool pairsWithBodies) {
+    // Bullet would search the whole tree for new pairs of a moved proxy; a
+    // trigger has none (the contact pass finds its touches) and a solid
+    // without a body pairs only with dynamic bodies, which are few. So the
+    // search is skipped and, for a solid, the bodies are tried one by one;
+    // a crowd walking through itself then costs no more than one walking alone.
+    auto& dbvt = static_cast<btDbvtBroadphase&>(*broadphase_);
+    dbvt.m_deferedcollide = true;
+    world_->updateSingleAabb(&object);
+    dbvt.m_deferedcollide = false;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!pairsWithBodies || !proxy) return;
+    btOverlappingPairCache& pairs = *broadphase_->getOverlappingPairCache();
+    for (auto& body : bodies_) {
+        btBroadphaseProxy* other = body->body->getBroadphaseHandle();
+        if (other && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, other->m_aabbMin, other->m_aabbMax))
+            pairs.addOverlappingPair(proxy, other); // refused unless their groups pair
+    }
+}
+
 void PhysicsWorld::WakeAround(const btCollisionObject& object) {
     // Bodies asleep on a collider that moves or goes would hang in the air.
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
@@ -527,7 +547,8 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
         const bool solidStatic = !record.trigger && !record.character && !record.body;
         if (solidStatic) WakeAround(*record.object); // where it was
         record.object->setWorldTransform(ToBullet(g.position, g.rotation));
-        world_->updateSingleAabb(record.object.get());
+        if (record.character) world_->updateSingleAabb(record.object.get());
+        else MoveStill(*record.object, solidStatic);
         if (solidStatic) WakeAround(*record.object); // where it is now
         return;
     }

@@ -194,6 +194,24 @@ public:
     // The way out of the deepest overlap of the capsule, if it overlaps.
     bool CapsulePenetration(const ColliderGeometry& capsule, const Transform& mover, glm::vec3& push);
 
+    // --- measuring ------------------------------------------------------------
+    // A query as it was asked, to be asked again against the world as it is.
+    struct RecordedQuery {
+        enum class Kind { Ray, RayAll, Overlap, Sweep, Penetration } kind = Kind::Ray;
+        glm::vec3 origin{0.0f};
+        glm::vec3 direction{0.0f}; // the ray's, or the sweep's motion
+        float distance = 0;        // the ray's length, or the sphere's radius
+        int layerMask = 0;
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide;
+        ColliderGeometry capsule;
+        const Transform* mover = nullptr;
+        bool operator==(const RecordedQuery& other) const;
+    };
+    // From here on every query is appended to `into`; nullptr stops.
+    void RecordQueries(std::vector<RecordedQuery>* into) { recording_ = into; }
+    // Asks it again, without syncing first; whether it met anything.
+    bool Replay(const RecordedQuery& query);
+
     // A Bullet object a contact test met, and which part of it.
     struct Touch {
         const btCollisionObject* object;
@@ -237,6 +255,8 @@ private:
     void Place(ColliderRecord& record, BodyRecord* body);
     void Unplace(ColliderRecord& record);
     void WakeAround(const btCollisionObject& object);
+    // A trigger or a solid without a body to its new pose.
+    void MoveStill(btCollisionObject& object, bool pairsWithBodies);
     void RebuildBody(BodyRecord& body);
     void AddToWorld(BodyRecord& body);
     void ApplyFields(BodyRecord& body);
@@ -280,6 +300,9 @@ private:
     std::vector<TransformWatch*> movedWatches_; // moved since the last sync
     std::vector<TransformWatch*> syncing_;      // scratch
     std::uint64_t syncCount_ = 0;
+    std::vector<RecordedQuery>* recording_ = nullptr;
+    std::vector<RaycastHit> replayHits_;
+    std::vector<Collider*> replayColliders_;
     std::uint64_t fieldWritesSeen_ = 0; // PhysicsFieldWrites() at the last field pass
     std::vector<std::unique_ptr<ColliderRecord>> colliders_; // in creation order
     std::vector<std::unique_ptr<BodyRecord>> bodies_;        // in order of entry
