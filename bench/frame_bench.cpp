@@ -74,6 +74,23 @@ constexpr float kDt = 0.02f;
 // will, and every list of the engine has grown to its steady size.
 constexpr int kWarmUpFrames = 3000;
 
+// The very first load of the gameplay scene in the process, before any other
+// benchmark warmed what a load touches: run it alone
+// (--benchmark_filter=BM_ColdGamePlayLoad), or first, as it is registered.
+void BM_ColdGamePlayLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        RegisterScenes(engine->scenes());
+        state.ResumeTiming();
+        engine->LoadSceneNow("GamePlay");
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ColdGamePlayLoad)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through
 // millions of frames instead of dying of thirst after 500 s and freezing time.

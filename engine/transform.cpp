@@ -63,7 +63,6 @@ Transform::~Transform() {
 }
 
 void Transform::Changed() {
-    ++changeCount_;
     // Marked this round: so is everything below, and the observers were told.
     if (movedRound_ != moveRound_) MarkMoved();
 }

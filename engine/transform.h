@@ -112,9 +112,6 @@ public:
     void LookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
 
     // --- change tracking ------------------------------------------------------
-    // Local pose writes, ever, on every transform: a world whose count has not
-    // moved has not moved.
-    static std::uint64_t changeCount() { return changeCount_; }
     // The observer (at most one: the physics world) hears of this transform's
     // moves; nullptr stops it.
     void SetObserver(TransformObserver* observer) { observer_ = observer; }
@@ -138,7 +135,6 @@ private:
     // (0: never); marks of an older round are forgotten.
     std::uint64_t movedRound_ = 0;
     static inline std::uint64_t moveRound_ = 1;    // main thread only
-    static inline std::uint64_t changeCount_ = 0; // main thread only
 };
 
 } // namespace engine
