@@ -4,8 +4,9 @@
 // enabled on an object active in the hierarchy; then queries see it, it
 // touches triggers and, unless it is a trigger, it blocks bodies.
 //
-// The fields may change at any time: the simulation reads them (and the
-// transform's pose and scale) before each step and before each query.
+// The fields may change at any time: the next query or step sees them, as it
+// sees the transform's pose and scale (the world hears of both, and pushes
+// only what changed).
 
 #include <cstdint>
 

@@ -10,8 +10,8 @@
 // the simulation (reparenting alone moves it to no other body). A disabled
 // body leaves the simulation and its colliders stand still where they are.
 //
-// The fields may change at any time; the simulation reads them before each
-// step, each query and each call below. A mass of zero or less counts as a
+// The fields may change at any time; the next step, query or call below sees
+// them. A mass of zero or less counts as a
 // tiny positive one.
 
 #include <glm/glm.hpp>
