@@ -624,6 +624,9 @@ void PhysicsWorld::PullBodies() {
 
 void PhysicsWorld::Step(float dt) {
     Sync();
+    // Drags turn into damping for the fixed dt, which is no physics field.
+    for (auto& body : bodies_)
+        if (body->dampingStep != engine_->time().fixedDeltaTime) ApplyFields(*body);
     world_->stepSimulation(dt, 0, dt);
     PullBodies();
     // Triggers riding on bodies follow them before the contact pass.
