@@ -1,10 +1,10 @@
 #include "sdk/settings_remote_config.h"
 
-#include <fstream>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "sdk/json_file.h"
 
 namespace sdk {
 namespace {
@@ -56,13 +56,12 @@ void SettingsRemoteConfig::FetchConfigs(UserAttributes /*user*/, AppAttributes /
 void SettingsRemoteConfig::CompleteFetch() {
     ConfigResponse response;
     nlohmann::json read;
-    std::ifstream file(settingsPath);
-    if (!settingsPath.empty() && file) {
-        read = nlohmann::json::parse(file, nullptr, false);
-        if (read.is_discarded() || !read.is_object()) {
-            engine::Log::Warning("Remote configuration: '" + settingsPath + "' is not a JSON object");
-            read = nullptr;
-        }
+    std::string error;
+    // A file that went bad mid-game is a warning; the last good values stay.
+    if (!settingsPath.empty() && !ReadJsonObject(settingsPath, read, error)) {
+        engine::Log::External(engine::LogLevel::Warning, "Remote configuration: cannot read " + error +
+                                                             (fetchedBefore_ ? "; keeping the last values read" : ""));
+        read = nullptr;
     }
     if (read.is_object()) {
         values_ = std::move(read);

@@ -446,6 +446,25 @@ void WriteOtherShape(const fs::path& path) {
 void WriteKeyNotUnique(const fs::path& path) {
     RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT, type TEXT NOT NULL, value)");
 }
+// Tables that read fine but refuse every write the store makes.
+void WriteIntegerKey(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key INTEGER PRIMARY KEY, type TEXT NOT NULL, value)");
+}
+void WriteCheck(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value CHECK(value < 0))");
+}
+void WriteTrigger(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+}
+void WriteUniqueType(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                           "CREATE UNIQUE INDEX one_per_type ON prefs(type)");
+}
+void WriteView(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE rows(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                           "CREATE VIEW prefs AS SELECT * FROM rows");
+}
 // A real store with one page overwritten.
 void DamagePageOfRealStore(const fs::path& path, const char* pageQuery) {
     {
@@ -501,6 +520,9 @@ INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreBadFile,
                                          BadFile{"HeaderThenGarbage", WriteHeaderThenGarbage},
                                          BadFile{"OtherTableShape", WriteOtherShape},
                                          BadFile{"KeyNotUnique", WriteKeyNotUnique},
+                                         BadFile{"IntegerKey", WriteIntegerKey}, BadFile{"Check", WriteCheck},
+                                         BadFile{"Trigger", WriteTrigger}, BadFile{"UniqueType", WriteUniqueType},
+                                         BadFile{"View", WriteView},
                                          BadFile{"DamagedTable", WriteDamagedTable},
                                          BadFile{"DamagedKeyIndex", WriteDamagedKeyIndex}),
                          [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
@@ -522,19 +544,19 @@ TEST_F(StoreFileTest, BadFileGoesToTheFirstFreeName) {
     EXPECT_EQ(ReadFile(Aside(3).string() + "-wal"), "stale log");
 }
 
-TEST_F(StoreFileTest, BadRowsAreSkippedWithAWarning) {
+TEST_F(StoreFileTest, RowsInAnotherNumericFormAreReadAndUnreadableOnesSkippedWithAWarning) {
     {
         RawDatabase raw(StorePath());
         raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)");
         raw.Exec("INSERT INTO prefs VALUES('good int', 'int', 5), ('good string', 'string', 'ok'),"
-                 "('text as int', 'int', '5'), ('real as int', 'int', 1.5), ('int too big', 'int', 1 << 40),"
-                 "('int as float', 'float', 3), ('float too big', 'float', 1e300),"
+                 "('text as int', 'int', '1100'), ('whole real as int', 'int', 1100.0), ('real as int', 'int', 1.5),"
+                 "('int too big', 'int', 1 << 40), ('int too small', 'int', -(1 << 40)), ('text not a number', 'int', 'lots'),"
+                 "('int as float', 'float', 3), ('text as float', 'float', '0.25'), ('float too big', 'float', 1e300),"
+                 "('float too small', 'float', -1e300), ('number as string', 'string', 12),"
                  "('blob as string', 'string', x'00ff'), ('unknown type', 'bool', 1),"
-                 "('null float', 'float', NULL)");
+                 "('null float', 'float', NULL), ('null int', 'int', NULL)");
         raw.Exec("INSERT INTO prefs VALUES(NULL, 'int', 1)");
     }
-    const std::vector<std::string> skipped = {"text as int",   "real as int",     "int too big", "int as float",
-                                              "float too big", "blob as string", "unknown type"};
     CapturingLogSink log;
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
@@ -542,19 +564,35 @@ TEST_F(StoreFileTest, BadRowsAreSkippedWithAWarning) {
     EXPECT_EQ(store->GetInt("good int"), 5);
     EXPECT_EQ(store->GetString("good string"), "ok");
     EXPECT_TRUE(std::isnan(store->GetFloat("null float")));
-    for (const std::string& key : skipped) {
-        EXPECT_FALSE(store->HasKey(key)) << key;
-        EXPECT_TRUE(LoggedLineWith(log, LogLevel::Warning, {"'" + key + "'"})) << key;
-    }
-    EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), static_cast<int>(skipped.size()) + 1); // + the NULL key
+    // The other numeric form, or a number kept as text, is that number.
+    EXPECT_EQ(store->GetInt("text as int"), 1100);
+    EXPECT_EQ(store->GetInt("whole real as int"), 1100);
+    EXPECT_EQ(store->GetFloat("int as float"), 3.0f);
+    EXPECT_EQ(store->GetFloat("text as float"), 0.25f);
+    EXPECT_EQ(store->GetString("number as string"), "12");
+    // Out of range or not whole: the nearest value, with a warning naming the key.
+    const std::vector<std::string> nearest = {"real as int", "int too big", "int too small", "float too big",
+                                              "float too small"};
+    EXPECT_EQ(store->GetInt("real as int"), 2);
+    EXPECT_EQ(store->GetInt("int too big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->GetInt("int too small"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->GetFloat("float too big"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store->GetFloat("float too small"), -std::numeric_limits<float>::max());
+    const std::vector<std::string> skipped = {"text not a number", "blob as string", "unknown type", "null int"};
+    for (const std::string& key : skipped) EXPECT_FALSE(store->HasKey(key)) << key;
+    for (const auto* keys : {&nearest, &skipped})
+        for (const std::string& key : *keys) EXPECT_TRUE(LoggedLineWith(log, LogLevel::Warning, {"'" + key + "'"})) << key;
+    EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), static_cast<int>(nearest.size() + skipped.size()) + 1)
+        << "one each, + the NULL key";
 
     // A skipped row is replaced by a good one on the next set.
-    store->SetInt("text as int", 6);
+    store->SetInt("blob as string", 6);
     ASSERT_TRUE(store->Save());
     store.reset();
     auto reopened = OpenStore();
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->GetInt("text as int"), 6);
+    EXPECT_EQ(reopened->GetInt("blob as string"), 6);
+    EXPECT_EQ(reopened->GetInt("text as int"), 1100) << "a row read is kept as it was";
 }
 
 TEST_F(StoreFileTest, UnopenablePathGivesNullptrWithAnError) {

@@ -78,6 +78,7 @@ protected:
 };
 
 TEST_F(AdServicesTest, WithoutRemoteValuesNoAdLoadsOrShowsAndNothingIsWrong) {
+    config.settingsPath.clear(); // no file named at all (a named file that is missing is a warning)
     engine.LoadSceneNow(kBootScene);
     Frames(150); // on into the splash
     EXPECT_EQ(engine.activeScene().name(), "Splash");
