@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -426,6 +427,107 @@ TEST_F(StoreFileTest, FailedSaveKeepsTheChangesForTheNextSave) {
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->GetInt("kept"), 2);
     EXPECT_EQ(reopened->GetInt("new"), 3);
+}
+
+// The parent kills the child the moment it hears that a save returned, at
+// every stage of the writer's work: no returned save is ever lost.
+TEST_F(StoreFileTest, AProcessKilledRightAfterASaveReturnedLosesNothing) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::error_code ignored;
+        fs::remove(StorePath(), ignored);
+        fs::remove(StorePath().string() + "-wal", ignored);
+        fs::remove(StorePath().string() + "-shm", ignored);
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(saved[0]);
+            std::unique_ptr<Store> store = Store::Open(StorePath());
+            if (!store) _exit(2);
+            for (int coins = 1;; ++coins) {
+                store->SetInt("coins", coins);
+                store->SetString("name", "save " + std::to_string(coins));
+                if (!store->Save()) _exit(3);
+                if (write(saved[1], &coins, sizeof coins) != sizeof coins) _exit(4);
+            }
+        }
+        close(saved[1]);
+        int last = 0;
+        // A different moment each round: after the first save, or some way into the run.
+        for (int heard = 0; heard <= round * 7; ++heard)
+            ASSERT_EQ(read(saved[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        close(saved[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        const int coins = store->GetInt("coins");
+        EXPECT_GE(coins, last) << "a save that returned was lost";
+        EXPECT_EQ(store->GetString("name"), "save " + std::to_string(coins)) << "half of a save";
+    }
+}
+
+TEST_F(StoreFileTest, FlushLeavesEverySaveInTheFileItself) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    for (int coins = 1; coins <= 5; ++coins) {
+        store->SetInt("coins", coins);
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_TRUE(store->Flush());
+    // The writer has copied the log into the file: a reader that ignores the
+    // log (immutable) sees the last save.
+    sqlite3* raw = nullptr;
+    const std::string uri = "file:" + StorePath().string() + "?immutable=1";
+    ASSERT_EQ(sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT value FROM prefs WHERE key = 'coins'", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 5);
+    sqlite3_finalize(statement);
+    sqlite3_close(raw);
+}
+
+// Root reads and writes any file, so the child gives up root first.
+TEST_F(StoreFileTest, AReadOnlyStoreIsPlayedFromWithAWarningAndNeverMovedAside) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("coins", 1234);
+        store->SetFloat("volume", 0.5f);
+    }
+    const std::string original = ReadFile(StorePath());
+    ASSERT_EQ(chmod(StorePath().c_str(), 0444), 0);
+    ASSERT_EQ(chmod(StorePath().parent_path().c_str(), 0777), 0);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        CapturingLogSink log;
+        std::unique_ptr<Store> store = Store::Open(StorePath());
+        if (!store) _exit(2);
+        if (!store->IsReadOnly()) _exit(3);
+        if (store->GetInt("coins") != 1234 || store->GetFloat("volume") != 0.5f) _exit(4);
+        if (!LoggedLineWith(log, LogLevel::Warning, {StorePath().string(), "read-only"})) _exit(5);
+        store->SetInt("coins", 1300);
+        if (store->Save()) _exit(6);
+        if (store->GetInt("coins") != 1300) _exit(7); // plays on with what it was given
+        if (log.CountAtLevel(LogLevel::Warning) != 1 || log.CountAtLevel(LogLevel::Error) != 0) _exit(8);
+        store.reset();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed";
+    EXPECT_FALSE(fs::exists(Aside(1)));
+    EXPECT_EQ(ReadFile(StorePath()), original);
 }
 
 // --- bad files ---------------------------------------------------------------
