@@ -31,11 +31,15 @@
 // is read as the nearest value in range, with a warning. Rows that fit none
 // of this (a blob, an unknown type) are skipped with a warning.
 //
-// Journal mode WAL with synchronous=NORMAL on this connection: a commit is
-// written to the log (into the operating system's hands, so it survives the
-// process being killed) without waiting for the disk; the store's writer
-// thread then syncs it (a checkpoint, with FULL) so it survives a power cut.
-// Without WAL, saves are synchronous=FULL and sync themselves.
+// Journal mode WAL. A save's commit is written to the log, into the operating
+// system's hands: from then on it survives the process being killed. The
+// syncs are the writer thread's, on a connection of its own: it checkpoints
+// with synchronous=FULL after every save (syncing the log, copying it into
+// the file, syncing the file), so a save survives a power cut once that is
+// done, and the next save waits for it. This connection itself never syncs
+// (synchronous=OFF even NORMAL syncs the log's header when the log restarts)
+// and never checkpoints, except when it closes, with FULL again. Without WAL,
+// or without a writer, every save is synchronous=FULL and syncs itself.
 
 namespace engine {
 namespace {
@@ -247,7 +251,7 @@ public:
 
     bool readOnly() const { return readOnly_; }
     bool wal() const { return wal_; }
-    // Saves sync themselves (FULL) or leave it to the writer (NORMAL).
+    // Saves sync themselves (FULL) or leave every sync to the writer (OFF).
     std::optional<Failure> SetSelfSyncing(bool selfSyncing);
 
     static Opened Open(const std::filesystem::path& path);
@@ -332,7 +336,7 @@ std::optional<Failure> Store::Database::Configure() {
 }
 
 std::optional<Failure> Store::Database::SetSelfSyncing(bool selfSyncing) {
-    const int code = sqlite3_exec(connection_.get(), selfSyncing ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
+    const int code = sqlite3_exec(connection_.get(), selfSyncing ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF",
                                   nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return LastFailure(connection_.get(), code);
     return std::nullopt;
@@ -489,6 +493,11 @@ Store::Store(std::filesystem::path path, std::unique_ptr<Database> database, Val
 
 Store::~Store() {
     if (HasUnsavedChanges() || writer_) (void)Flush();
+    if (writer_) {
+        writer_.reset();
+        // The checkpoint on close syncs like the writer's did.
+        (void)database_->SetSelfSyncing(true);
+    }
 }
 
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& path) {

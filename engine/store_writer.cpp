@@ -2,13 +2,33 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace engine {
 
+namespace {
+
+// Copying the log into the file makes the next save rewrite the log from its
+// start, which costs that save several times more on the main thread; so the
+// log grows for this many saves (a few hundred kilobytes) between copies.
+constexpr int kSyncsPerCheckpoint = 200;
+
+} // namespace
+
 struct StoreWriter::Connection {
     sqlite3* db = nullptr;
-    ~Connection() { sqlite3_close_v2(db); }
+    std::string walPath;
+    int walFd = -1; // opened at the first sync: the log exists once a save committed
+    int syncsSinceCheckpoint = 0;
+    ~Connection() {
+        if (walFd >= 0) ::close(walFd);
+        sqlite3_close_v2(db);
+    }
 };
 
 std::unique_ptr<StoreWriter> StoreWriter::Start(const std::filesystem::path& path, std::string& error) {
@@ -26,6 +46,7 @@ std::unique_ptr<StoreWriter> StoreWriter::Start(const std::filesystem::path& pat
         return nullptr;
     }
     sqlite3_busy_timeout(connection->db, 1000);
+    connection->walPath = name + "-wal";
     return std::unique_ptr<StoreWriter>(new StoreWriter(std::move(connection)));
 }
 
@@ -60,6 +81,22 @@ bool StoreWriter::Busy() {
     return requested_ || working_;
 }
 
+// The saves so far are in the log: syncing it makes them survive a power cut.
+// Now and then the log is also copied into the file (passive: never in the
+// way of a save that commits meanwhile), which syncs both.
+std::optional<std::string> StoreWriter::SyncLog(Connection& connection) {
+    if (connection.walFd < 0) connection.walFd = ::open(connection.walPath.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = connection.walFd >= 0 && ::fdatasync(connection.walFd) == 0;
+    if (synced && ++connection.syncsSinceCheckpoint < kSyncsPerCheckpoint) return std::nullopt;
+    const std::string why = synced ? std::string() : std::strerror(errno);
+    connection.syncsSinceCheckpoint = 0;
+    if (sqlite3_wal_checkpoint_v2(connection.db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+        return std::string(sqlite3_errmsg(connection.db));
+    // A failed log sync is made good by the checkpoint, which syncs the log first.
+    (void)why;
+    return std::nullopt;
+}
+
 void StoreWriter::Run() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -68,12 +105,7 @@ void StoreWriter::Run() {
         requested_ = false;
         working_ = true;
         lock.unlock();
-        // Passive: never in the way of a save that commits meanwhile; that
-        // save asks for its own sync.
-        const int code =
-            sqlite3_wal_checkpoint_v2(connection_->db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        std::optional<std::string> failure;
-        if (code != SQLITE_OK) failure = sqlite3_errmsg(connection_->db);
+        std::optional<std::string> failure = SyncLog(*connection_);
         lock.lock();
         failure_ = std::move(failure);
         working_ = false;

@@ -2,9 +2,9 @@
 // The store's durability work, off the main thread. A save commits its
 // transaction to the write-ahead log on the main thread, which puts it in
 // the operating system's hands: from then on it survives the process being
-// killed. Making it survive a power cut (syncing the log, then copying it
-// into the file and syncing that) is this writer's job, on a thread of its
-// own with a connection of its own.
+// killed. Making it survive a power cut (syncing the log; now and then
+// copying the log into the file, which syncs both) is this writer's job, on
+// a thread of its own with a connection of its own.
 
 #include <condition_variable>
 #include <filesystem>
@@ -37,6 +37,7 @@ private:
     struct Connection;
     explicit StoreWriter(std::unique_ptr<Connection> connection);
     void Run();
+    static std::optional<std::string> SyncLog(Connection& connection);
 
     std::unique_ptr<Connection> connection_; // used by the thread only, once started
     std::mutex mutex_;

@@ -472,23 +472,26 @@ TEST_F(StoreFileTest, AProcessKilledRightAfterASaveReturnedLosesNothing) {
     }
 }
 
-TEST_F(StoreFileTest, FlushLeavesEverySaveInTheFileItself) {
-    auto store = OpenStore();
-    ASSERT_NE(store, nullptr);
-    for (int coins = 1; coins <= 5; ++coins) {
-        store->SetInt("coins", coins);
-        ASSERT_TRUE(store->Save());
+TEST_F(StoreFileTest, ClosingLeavesEverySaveInTheFileItself) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        for (int coins = 1; coins <= 300; ++coins) {
+            store->SetInt("coins", coins);
+            ASSERT_TRUE(store->Save());
+        }
+        store->SetInt("coins", 301);
+        ASSERT_TRUE(store->Flush());
     }
-    ASSERT_TRUE(store->Flush());
-    // The writer has copied the log into the file: a reader that ignores the
-    // log (immutable) sees the last save.
+    EXPECT_FALSE(fs::exists(StorePath().string() + "-wal")) << "the log is copied in and removed at close";
+    // A reader that ignores any log (immutable) sees the last save.
     sqlite3* raw = nullptr;
     const std::string uri = "file:" + StorePath().string() + "?immutable=1";
     ASSERT_EQ(sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT value FROM prefs WHERE key = 'coins'", -1, &statement, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(statement, 0), 5);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 301);
     sqlite3_finalize(statement);
     sqlite3_close(raw);
 }
