@@ -37,12 +37,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     play->add_option("--scene", options.scene, "Scene to start")->capture_default_str();
     CLI::Option* secondsOption =
         play->add_option("--seconds", seconds, "Stop after S simulated seconds (default: until the game quits or Ctrl-C)")
-            ->check(FiniteNumberIn(0, kMaxRunSeconds, "0 <= SECONDS <= " + CLI::detail::to_string(kMaxRunSeconds)));
+            ->check(FiniteNumberIn(0, kMaxRunSeconds, "0 <= SECONDS <= 1000000"));
     CLI::Option* fixedDtOption =
         play->add_option("--fixed-dt", fixedDt, "Step DT seconds per frame instead of the wall clock, as fast as it goes")
             // A microsecond at least: a step that rounds to 0 would never end a run.
-            ->check(FiniteNumberIn(kMinFixedDt, kMaxFixedDt,
-                                   "0.000001 <= DT <= " + CLI::detail::to_string(kMaxFixedDt)));
+            ->check(FiniteNumberIn(kMinFixedDt, kMaxFixedDt, "0.000001 <= DT <= 1"));
     play->add_option("--store", options.storePath,
                      "The store file (default: $XDG_DATA_HOME/caretaker/store.db, else "
                      "~/.local/share/caretaker/store.db)");
