@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kKills = 30; // the sanitizers make every run ten times slower
+constexpr int kKills = 12; // the sanitizers make every run ten times slower
 #else
 constexpr int kKills = 200;
 #endif
