@@ -419,9 +419,9 @@ Store::Database::Opened Store::Database::Open(const std::filesystem::path& path)
     if (!failure) failure = database->Prepare("BEGIN IMMEDIATE", database->begin_);
     if (!failure) failure = database->Prepare("COMMIT", database->commit_);
     if (!failure) failure = database->Prepare("ROLLBACK", database->rollback_);
+    // An upsert, not INSERT OR REPLACE: a changed key updates its row in place, so a
+    // save writes one page into the log instead of the row's and the key index's.
     if (!failure)
-        // An upsert, not INSERT OR REPLACE: a changed key updates its row in place, so a
-        // save writes one page into the log instead of the row's and the key index's.
         failure = database->Prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                                     database->upsert_);
