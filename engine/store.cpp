@@ -33,13 +33,13 @@
 //
 // Journal mode WAL. A save's commit is written to the log, into the operating
 // system's hands: from then on it survives the process being killed. The
-// syncs are the writer thread's, on a connection of its own: it checkpoints
-// with synchronous=FULL after every save (syncing the log, copying it into
-// the file, syncing the file), so a save survives a power cut once that is
-// done, and the next save waits for it. This connection itself never syncs
-// (synchronous=OFF even NORMAL syncs the log's header when the log restarts)
-// and never checkpoints, except when it closes, with FULL again. Without WAL,
-// or without a writer, every save is synchronous=FULL and syncs itself.
+// syncs are the writer thread's (store_writer.h): it syncs the log after
+// every save, and now and then copies the log into the file, so a save
+// survives a power cut once that is done; the next save waits for it. This
+// connection never syncs (synchronous=OFF: even NORMAL would sync the log's
+// header whenever the log starts over) and never checkpoints, except when it
+// closes, with FULL again. Without WAL, or without a writer, every save is
+// synchronous=FULL and syncs itself.
 
 namespace engine {
 namespace {
@@ -215,8 +215,8 @@ std::optional<int> ReadInt(sqlite3_stmt* row, const std::string& key, int storag
         exact = rounded == number->real;
     }
     if (!exact)
-        LogWarning("Store: key '" + key + "': 'int' value " + DescribeStored(row, storage) + " is out of range or not whole, read as " +
-                   std::to_string(value));
+        LogWarning("Store: key '" + key + "': 'int' value " + DescribeStored(row, storage) +
+                   " is out of range or not whole, read as " + std::to_string(value));
     return value;
 }
 
@@ -269,6 +269,7 @@ private:
 
     Connection connection_; // declared first so the statements are finalised before it closes
     bool readOnly_ = false;
+    bool hasTable_ = true;
     bool wal_ = false;
     Statement begin_;
     Statement commit_;
@@ -308,7 +309,7 @@ std::optional<Failure> Store::Database::Configure() {
     if (sqlite3_db_readonly(connection, "main") == 1) {
         // Readable but not writable: play from it, never move it aside.
         readOnly_ = true;
-        if (!tableExists) return Failure{SQLITE_READONLY, "no prefs table, and the file is read-only"};
+        hasTable_ = tableExists; // without one, an empty store
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         return std::nullopt;
     }
@@ -326,18 +327,18 @@ std::optional<Failure> Store::Database::Configure() {
     journalMode.reset();
 
     if (auto failure = SetSelfSyncing(true)) return failure;
-    // The writer checkpoints after every save; a save never does it itself.
-    code = sqlite3_exec(connection, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return LastFailure(connection, code);
     code = sqlite3_exec(connection, kCreateTable, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return LastFailure(connection, code);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return std::nullopt;
 }
 
+// With a writer, only the writer copies the log into the file: a save never
+// checkpoints (wal_autocheckpoint=0) nor syncs.
 std::optional<Failure> Store::Database::SetSelfSyncing(bool selfSyncing) {
-    const int code = sqlite3_exec(connection_.get(), selfSyncing ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF",
-                                  nullptr, nullptr, nullptr);
+    const char* sql = selfSyncing ? "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=1000"
+                                  : "PRAGMA synchronous=OFF; PRAGMA wal_autocheckpoint=0";
+    const int code = sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return LastFailure(connection_.get(), code);
     return std::nullopt;
 }
@@ -415,7 +416,7 @@ Store::Database::Opened Store::Database::Open(const std::filesystem::path& path)
     }
 
     std::optional<Failure> failure = database->Configure();
-    if (!failure) failure = database->Load(opened.values);
+    if (!failure && database->hasTable_) failure = database->Load(opened.values);
     if (!failure) failure = database->Prepare("BEGIN IMMEDIATE", database->begin_);
     if (!failure) failure = database->Prepare("COMMIT", database->commit_);
     if (!failure) failure = database->Prepare("ROLLBACK", database->rollback_);
