@@ -296,9 +296,12 @@ std::optional<Failure> Store::Database::Configure() {
     // and closing a rejected file must not checkpoint its WAL either, so a
     // rejected file is moved aside exactly as it was found. The check
     // also reads the whole file: reading the rows alone would miss a damaged
-    // key index, which would only show later as every Save failing.
+    // key index, which would only show later as every Save failing. The full
+    // check, not the quick one: a key index that disagrees with its rows (an
+    // index entry "Money" for the row "7oney") makes a save of "Money"
+    // update the other row, and the save is lost.
     Statement check;
-    if (auto failure = Prepare("PRAGMA quick_check", check)) return failure;
+    if (auto failure = Prepare("PRAGMA integrity_check(1)", check)) return failure;
     int code = sqlite3_step(check.get());
     if (code != SQLITE_ROW) return LastFailure(connection, code);
     if (ColumnText(check.get(), 0) != "ok")

@@ -570,6 +570,19 @@ void WriteView(const fs::path& path) {
     RawDatabase(path).Exec("CREATE TABLE rows(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
                            "CREATE VIEW prefs AS SELECT * FROM rows");
 }
+// The key index says "Money" where the row says "7oney": a quick check misses
+// it, and a save of "Money" would update the other row.
+void WriteKeyIndexDisagreeing(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                           "INSERT INTO prefs VALUES('Money', 'int', 1100)");
+    const long long page = RawDatabase(path).Number("SELECT rootpage FROM sqlite_schema WHERE name = 'prefs'");
+    const long long pageSize = RawDatabase(path).Number("PRAGMA page_size");
+    std::string bytes = ReadFile(path);
+    const std::size_t at = bytes.find("Money", static_cast<std::size_t>((page - 1) * pageSize));
+    ASSERT_LT(at, static_cast<std::size_t>(page * pageSize));
+    bytes[at] = '7';
+    WriteFile(path, bytes);
+}
 // A real store with one page overwritten.
 void DamagePageOfRealStore(const fs::path& path, const char* pageQuery) {
     {
@@ -628,6 +641,7 @@ INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreBadFile,
                                          BadFile{"IntegerKey", WriteIntegerKey}, BadFile{"Check", WriteCheck},
                                          BadFile{"Trigger", WriteTrigger}, BadFile{"UniqueType", WriteUniqueType},
                                          BadFile{"View", WriteView},
+                                         BadFile{"KeyIndexDisagreesWithItsRows", WriteKeyIndexDisagreeing},
                                          BadFile{"DamagedTable", WriteDamagedTable},
                                          BadFile{"DamagedKeyIndex", WriteDamagedKeyIndex}),
                          [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
