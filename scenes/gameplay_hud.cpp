@@ -184,7 +184,7 @@ void BuildNotices(Scene& scene, GameCanvas& hud, Transform& canvas) {
 
 void BuildOverlays(Scene& scene, GameCanvas& hud, Transform& canvas) {
     engine::Image& blink = CreateImage(scene, "Image_Blinking", &canvas, kFullScreen, {0, 0, 0, 1});
-    AddClipAnimation(blink.gameObject(), "Blink", 1.2f);
+    AddBlinkClips(blink.gameObject());
     blink.gameObject().SetActive(false);
     hud.image_Blinking = &blink;
 
@@ -292,6 +292,13 @@ void BuildTargetArrow(Scene& scene) {
 }
 
 } // namespace
+
+engine::Animation& AddBlinkClips(GameObject& blinkImage) {
+    engine::Animation& blink = AddClipAnimation(blinkImage, "Blink", 1.2f);
+    // As long as the bed's fall into sleep.
+    blink.AddClip(engine::MakeAnimationClip("GotoSleep", 2));
+    return blink;
+}
 
 GameCanvas& BuildGameplayHud(Scene& scene) {
     GameObject& canvasObject = CreateUiObject(scene, "Canvas", nullptr, kFullScreen);

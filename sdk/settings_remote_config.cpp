@@ -1,5 +1,6 @@
 #include "sdk/settings_remote_config.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/engine.h"
@@ -57,10 +58,14 @@ void SettingsRemoteConfig::CompleteFetch() {
     ConfigResponse response;
     nlohmann::json read;
     std::string error;
-    // A file that went bad mid-game is a warning; the last good values stay.
+    // A file that went bad mid-game is a warning saying why (a missing one is
+    // the game's plain failed fetch); the last good values stay.
+    std::error_code missing;
     if (!settingsPath.empty() && !ReadJsonObject(settingsPath, read, error)) {
-        engine::Log::External(engine::LogLevel::Warning, "Remote configuration: cannot read " + error +
-                                                             (fetchedBefore_ ? "; keeping the last values read" : ""));
+        if (std::filesystem::exists(settingsPath, missing))
+            engine::Log::External(engine::LogLevel::Warning,
+                                  "Remote configuration: cannot read " + error +
+                                      (fetchedBefore_ ? "; keeping the last values read" : ""));
         read = nullptr;
     }
     if (read.is_object()) {
@@ -71,7 +76,9 @@ void SettingsRemoteConfig::CompleteFetch() {
         response = {ConfigOrigin::Cached, false, {}};
     } else {
         values_ = nlohmann::json::object();
-        response = {ConfigOrigin::Default, false, {}};
+        // With no file configured the defaults are the whole answer, not a
+        // failure; a configured file that cannot be read is one.
+        response = {ConfigOrigin::Default, settingsPath.empty(), {}};
     }
     // A listener may unsubscribe itself or others: walk a copy.
     std::vector<FetchListener> listeners;

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/run_caretaker.h"
+#include "tests/app/caretaker_run.h"
 #include "tests/app/temp_dir.h"
 
 namespace {

@@ -4,12 +4,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -19,7 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/store.h"
-#include "tests/app/run_caretaker.h"
+#include "tests/app/caretaker_run.h"
 #include "tests/app/temp_dir.h"
 
 namespace {
@@ -27,10 +21,27 @@ namespace {
 // What a run past the first task's hand-out writes: its marker's name, at
 // error level as the task list writes it, then the object found.
 constexpr const char* kFirstMarkerLines = "[error] Dusty Machine\n[info] Dusty Machine\n";
-// What the gameplay scene writes by then: the level screens' start, the day
-// clock's start time, then the marker.
-constexpr const char* kGameplayStartLines =
-    "[info] Start_Level_0\n[info] 28800\n[error] Dusty Machine\n[info] Dusty Machine\n";
+// What the gameplay scene writes by then, in this order, between the lines of
+// the run's services: the level screens' start, the day clock's start time,
+// then the marker.
+const std::vector<std::string> kGameplayStartLines = {"[info] Start_Level_0", "[info] 28800", "[error] Dusty Machine",
+                                                      "[info] Dusty Machine"};
+
+// The gameplay start's lines come in order, and nothing else is a warning or
+// an error.
+void ExpectGameplayStart(const std::string& log) {
+    std::istringstream lines(log);
+    std::size_t next = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (next < kGameplayStartLines.size() && line == kGameplayStartLines[next]) {
+            ++next;
+            continue;
+        }
+        EXPECT_NE(line.substr(0, 7), "[error]") << log;
+        EXPECT_NE(line.substr(0, 9), "[warning]") << log;
+    }
+    EXPECT_EQ(next, kGameplayStartLines.size()) << log;
+}
 
 class CaretakerTest : public ::testing::Test {
 protected:
@@ -42,7 +53,7 @@ TEST_F(CaretakerTest, ThirtySecondsOfPlayDrainFullnessAndHydrationOnTheirTimers)
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "30", "--fixed-dt", "0.02",
                                             "--store", StorePath()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, kGameplayStartLines);
+    ExpectGameplayStart(run.err);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 30u) << run.out;
 
@@ -151,8 +162,12 @@ TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
                                             "--input", timeline.string(), "--log-file", log.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReadFile(log), "[info] Start_Level_0\n[info] 28800\n"
-                             "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n");
+    const std::string written = ReadFile(log);
+    EXPECT_NE(written.find("[info] Start_Level_0\n[info] "), std::string::npos) << written;
+    const std::string warning =
+        "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n";
+    ASSERT_GE(written.size(), warning.size());
+    EXPECT_EQ(written.substr(written.size() - warning.size()), warning);
 }
 
 // "5.42,0.08,0" as x, y, z.
@@ -181,7 +196,7 @@ TEST_F(CaretakerTest, WalkingIntoTheWallAndTurningAQuarterEndsStoppedAtTheWallFa
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "6", "--fixed-dt", "0.02", "--store", StorePath(),
                                             "--input", timeline.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, kGameplayStartLines);
+    ExpectGameplayStart(run.err);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 6u) << run.out;
 
@@ -233,7 +248,7 @@ namespace {
 // with task 2 without paying again.
 TEST_F(CaretakerTest, TheFirstTaskTimelineCompletesTaskOneAndANewProcessResumesWithTaskTwo) {
     const std::string timeline =
-        (std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/first-task.timeline").string();
+        std::string(CARETAKER_EXAMPLES) + "/first-task.timeline";
     const Outcome first = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "16", "--fixed-dt", "0.02", "--store", StorePath(),
                                               "--input", timeline});
     ASSERT_EQ(first.exitCode, 0) << first.err;

@@ -1,5 +1,5 @@
-// The `caretaker` binary killed with SIGKILL at random moments of the longest
-// example timeline: every store left behind opens intact, and its money and
+// The `caretaker` binary killed with SIGKILL at random moments of the whole
+// game's timeline: every store left behind opens intact, and its money and
 // tasks are a state the game passed through (never half of a save).
 
 #include <fcntl.h>
@@ -35,19 +35,18 @@ constexpr int kKills = 12; // the sanitizers make every run ten times slower
 #else
 constexpr int kKills = 200;
 #endif
-constexpr int kTasks = 12;
-// The timeline's 17 s and on until task 1's coins are paid and task 2 handed out.
-constexpr const char* kSeconds = "24";
+constexpr int kTasks = 40; // more than the game has
+constexpr const char* kSeconds = "176"; // the timeline's length
 
 const fs::path& Timeline() {
-    static const fs::path path = fs::path(CARETAKER_SOURCE_DIR) / "examples/use-items.timeline";
+    static const fs::path path = fs::path(CARETAKER_EXAMPLES) / "all-tasks.timeline";
     return path;
 }
 
 // Money, experience and every task key the store holds, as one line.
 std::string State(const engine::Store& store) {
     std::ostringstream state;
-    for (const char* key : {"Money", "Experience"})
+    for (const char* key : {"Money", "Experience", "TotalCoins"})
         state << key << "=" << (store.HasKey(key) ? std::to_string(store.GetInt(key)) : "-") << " ";
     for (int id = 1; id <= kTasks; ++id)
         for (const std::string prefix : {"Task", "TaskAssigned", "Task_Amount", "TaskPayout"}) {
@@ -58,7 +57,7 @@ std::string State(const engine::Store& store) {
 }
 
 std::vector<std::string> PlayArgs(const fs::path& store) {
-    return {CARETAKER_BINARY, "play", "--scene", "GamePlay", "--fixed-dt", "0.02", "--seconds", kSeconds,
+    return {CARETAKER_BINARY, "play", "--fixed-dt", "0.02", "--seconds", kSeconds,
             "--store", store.string(), "--input", Timeline().string(), "--log-level", "error"};
 }
 
@@ -85,7 +84,6 @@ TEST(PlaythroughKillTest, EveryKillLeavesAnIntactStoreInAStateThePlayPassedThrou
     {
         std::ostringstream out, err;
         RunOptions options;
-        options.scene = "GamePlay";
         options.fixedDt = 0.02f;
         options.seconds = std::stod(kSeconds);
         options.storePath = dir / "reference.db";
@@ -97,9 +95,8 @@ TEST(PlaythroughKillTest, EveryKillLeavesAnIntactStoreInAStateThePlayPassedThrou
         while (runner.StepFrame()) passed.insert(State(runner.engine().store()));
         passed.insert(State(runner.engine().store()));
     }
-    // Fresh; task 1 assigned; done with its coins pending; paid; task 2 assigned.
-    ASSERT_GE(passed.size(), 5u) << "the play moves money and tasks";
-    const std::string fresh = "Money=- Experience=- ";
+    ASSERT_GE(passed.size(), 20u) << "the play moves money and tasks";
+    const std::string fresh = "Money=- Experience=- TotalCoins=- ";
     passed.insert(fresh);
 
     // How long one whole run takes, to kill anywhere within it.
@@ -142,7 +139,7 @@ TEST(PlaythroughKillTest, EveryKillLeavesAnIntactStoreInAStateThePlayPassedThrou
         std::error_code ignored;
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store.string() + suffix, ignored);
     }
-    EXPECT_GE(seen.size(), 2u) << "the kills fell at more than one moment of the play";
+    EXPECT_GE(seen.size(), kKills / 20) << "the kills fell at many moments of the play";
 }
 
 } // namespace

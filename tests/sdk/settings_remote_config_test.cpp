@@ -46,6 +46,31 @@ TEST_F(SettingsRemoteConfigTest, ReadsTypedValuesAndGivesTheDefaultForAnotherTyp
     EXPECT_EQ(origins_, (std::vector<ConfigOrigin>{ConfigOrigin::Remote}));
 }
 
+TEST_F(SettingsRemoteConfigTest, OnlyAFetchThatReadsTheFileOrHasNoneToReadSucceeds) {
+    std::vector<bool> succeeded;
+    config_.SubscribeFetchCompleted([&succeeded](const ConfigResponse& r) { succeeded.push_back(r.succeeded); });
+    Fetch(); // the file is missing
+    WriteFile(dir_ / "remote.json", R"({"on": true})");
+    Fetch();
+    WriteFile(dir_ / "remote.json", "{ not json");
+    Fetch();
+    config_.settingsPath.clear(); // no remote side at all
+    Fetch();
+
+    EXPECT_EQ(succeeded, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(origins_, (std::vector<ConfigOrigin>{ConfigOrigin::Default, ConfigOrigin::Remote, ConfigOrigin::Cached,
+                                                   ConfigOrigin::Cached}));
+}
+
+TEST_F(SettingsRemoteConfigTest, WithNoFileConfiguredTheDefaultsAreAGoodAnswer) {
+    config_.settingsPath.clear();
+    std::vector<bool> succeeded;
+    config_.SubscribeFetchCompleted([&succeeded](const ConfigResponse& r) { succeeded.push_back(r.succeeded); });
+    Fetch();
+    EXPECT_EQ(succeeded, std::vector<bool>{true});
+    EXPECT_EQ(origins_, std::vector<ConfigOrigin>{ConfigOrigin::Default});
+}
+
 TEST_F(SettingsRemoteConfigTest, TheAnswerComesOnTheMainThreadQueueNotInsideTheCall) {
     config_.FetchConfigs({}, {});
     EXPECT_TRUE(origins_.empty());
@@ -65,7 +90,8 @@ TEST_F(SettingsRemoteConfigTest, ABrokenFileAfterAGoodOneAnswersFromTheCache) {
 }
 
 // Mid-game, a remote values file that went bad is one warning saying why, and
-// the last good values stay in use.
+// the last good values stay in use. (A missing one is a plain failed fetch,
+// which the game reports.)
 struct BadRemoteFile {
     const char* name;
     void (*make)(const std::filesystem::path&);
@@ -95,7 +121,6 @@ TEST_P(BadRemoteFileTest, KeepsTheLastValuesWithAWarning) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadRemoteFileTest,
     ::testing::Values(
-        BadRemoteFile{"Missing", [](const std::filesystem::path&) {}, "No such file or directory"},
         BadRemoteFile{"Directory", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
                       "it is a directory"},
         BadRemoteFile{"NotAnObject", [](const std::filesystem::path& path) { WriteFile(path, "[1]"); },

@@ -1,6 +1,4 @@
-#pragma once
-// Runs the built `caretaker` binary as a person would: its standard output
-// and error go to files in the test's directory and come back as text.
+#include "tests/app/caretaker_run.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -8,27 +6,15 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <map>
 #include <sstream>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "tests/app/temp_dir.h"
-
 extern char** environ;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// `extraEnvironment` entries ("NAME=value") replace those of the same name.
-inline Outcome RunCaretaker(const TempDir& dir, const std::vector<std::string>& args,
-                     const std::vector<std::string>& extraEnvironment = {}) {
+Outcome RunCaretaker(const TempDir& dir, const std::vector<std::string>& args,
+                     const std::vector<std::string>& extraEnvironment) {
     const std::string outPath = (dir / "stdout.txt").string();
     const std::string errPath = (dir / "stderr.txt").string();
     posix_spawn_file_actions_t actions;
@@ -70,8 +56,7 @@ inline Outcome RunCaretaker(const TempDir& dir, const std::vector<std::string>& 
     return outcome;
 }
 
-// "t=1 scene=GamePlay money=1000 ..." as key -> value, one map per line.
-inline std::vector<std::map<std::string, std::string>> StatusLines(const std::string& out) {
+std::vector<std::map<std::string, std::string>> StatusLines(const std::string& out) {
     std::vector<std::map<std::string, std::string>> lines;
     std::istringstream stream(out);
     for (std::string line; std::getline(stream, line);) {
