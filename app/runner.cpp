@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <system_error>
@@ -144,7 +145,9 @@ float Runner::NextDelta() {
         std::chrono::duration<double>(1.0 / frameRate));
     std::this_thread::sleep_until(lastFrame_ + period);
     const auto now = std::chrono::steady_clock::now();
-    const float dt = std::chrono::duration<float>(now - lastFrame_).count();
+    // A process stopped for an hour comes back to one long frame, not to an
+    // hour of frames in one (nor an hour of status lines).
+    const float dt = std::min(std::chrono::duration<float>(now - lastFrame_).count(), static_cast<float>(kMaxFixedDt));
     lastFrame_ = now;
     return dt;
 }
