@@ -18,6 +18,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/hud/clip_fade.h"
 #include "game/hud/settings_manager.h"
 #include "game/inventory/food_drink_consume.h"
 #include "game/player/hero_player_script.h"
@@ -185,11 +186,13 @@ void BuildNotices(Scene& scene, GameCanvas& hud, Transform& canvas) {
 void BuildOverlays(Scene& scene, GameCanvas& hud, Transform& canvas) {
     engine::Image& blink = CreateImage(scene, "Image_Blinking", &canvas, kFullScreen, {0, 0, 0, 1});
     AddClipAnimation(blink.gameObject(), "Blink", 1.2f);
+    blink.gameObject().AddComponent<Corvane::ClipFade>();
     blink.gameObject().SetActive(false);
     hud.image_Blinking = &blink;
 
     engine::Image& blood = CreateImage(scene, "Image_Sprite_Blood", &canvas, kFullScreen, {0.6f, 0, 0, 0.7f});
     AddClipAnimation(blood.gameObject(), "BloodEffect", 1.0f);
+    blood.gameObject().AddComponent<Corvane::ClipFade>().fromAlpha = 0.7f;
     blood.gameObject().SetActive(false);
     hud.Image_Sprite_Blood = &blood;
 }
