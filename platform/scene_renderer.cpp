@@ -177,13 +177,17 @@ void SceneRenderer::Gather(engine::Scene& scene) {
             if (!renderer || !renderer->IsEnabled()) continue;
             engine::PrimitiveType primitive = engine::PrimitiveType::Box;
             glm::mat4 shape(1.0f);
+            std::size_t slot = 0;
             if (const auto* filter = object->GetComponent<engine::MeshFilter>()) {
                 primitive = filter->primitive;
+                if (filter->materialSlot > 0 && static_cast<std::size_t>(filter->materialSlot) < renderer->sharedMaterials.size())
+                    slot = static_cast<std::size_t>(filter->materialSlot);
                 shape = glm::translate(glm::mat4(1.0f), filter->center) * ShapeMatrix(primitive, filter->size);
             } else {
                 ReportOnce(meshReported_, object->name, "has a mesh renderer but no mesh filter; drawn as a unit box");
             }
-            const engine::Material* material = renderer->sharedMaterial().get();
+            const engine::Material* material =
+                slot < renderer->sharedMaterials.size() ? renderer->sharedMaterials[slot].get() : nullptr;
             if (!material) {
                 ReportOnce(materialReported_, object->name, "has a mesh renderer without a material; drawn in grey");
                 material = &defaultMaterial_;

@@ -29,6 +29,7 @@
 #include "game/player/key_script.h"
 #include "game/player/note_script.h"
 #include "game/player/outline_effect.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -70,8 +71,25 @@ struct ItemSpec {
     bool sphere = false;
 };
 
-void AddLook(GameObject& object, const std::string& name) {
+// The colour each thing of the first stage is painted in.
+glm::vec4 ColorOf(const std::string& name) {
+    static const std::pair<const char*, glm::vec4> colors[] = {
+        {"Gate Left", look::kMetal}, {"Gate Right", look::kMetal}, {"Office Door", look::kDarkWood},
+        {"Left Table", look::kWood}, {"Right Table", look::kWood}, {"Gate Key", look::kYellow},
+        {"Welcome Note", look::kPaper}, {"Med Kit", look::kRed}, {"Money Bag", look::kGreen},
+        {"Burger", {0.8f, 0.5f, 0.2f, 1}}, {"Soda", {0.85f, 0.1f, 0.2f, 1}}, {"Desk Drawer", look::kWood},
+        {"Rose", {0.9f, 0.1f, 0.3f, 1}}, {"Wall Cabinet", look::kDarkWood}, {"Bandages", look::kPaper},
+        {"Box", look::kCardboard}, {"Plastic Barrel Trash", look::kPlastic}, {"Bin", {0.2f, 0.4f, 0.25f, 1}},
+        {"Dusty Machine", look::kDust}, {"Broken Bench", look::kDarkWood}, {"Broom", look::kYellow},
+    };
+    for (const auto& [itemName, color] : colors)
+        if (name == itemName) return color;
+    return look::kStone;
+}
+
+void AddLook(GameObject& object, const std::string& name, glm::vec3 size, bool sphere = false) {
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name)};
+    SetLook(object, sphere ? engine::PrimitiveType::Sphere : engine::PrimitiveType::Box, size, ColorOf(name));
 }
 
 ItemScript& CreateItem(Scene& scene, Transform& stage, const ItemSpec& entry) {
@@ -85,7 +103,7 @@ ItemScript& CreateItem(Scene& scene, Transform& stage, const ItemSpec& entry) {
     } else {
         object.AddComponent<engine::BoxCollider>().size = entry.size;
     }
-    AddLook(object, entry.name);
+    AddLook(object, entry.name, entry.size, entry.sphere);
     object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
 
     auto& item = object.AddComponent<ItemScript>();
@@ -100,7 +118,7 @@ void CreateProp(Scene& scene, Transform& stage, const std::string& name, glm::ve
     GameObject& prop = scene.CreateObject(name, &stage);
     prop.transform().SetPosition(position);
     prop.AddComponent<engine::BoxCollider>().size = size;
-    AddLook(prop, name);
+    AddLook(prop, name, size);
 }
 
 // --- doors and keys ------------------------------------------------------------------
@@ -198,7 +216,9 @@ void CreateCarryable(Scene& scene, Transform& stage, const std::string& name, gl
 engine::Ref<GameObject> CreateBinStage(Scene& scene, Transform& bin, const std::string& name, float height) {
     GameObject& stage = scene.CreateObject(name, &bin);
     stage.transform().localPosition = {0, height, 0};
-    AddLook(stage, name);
+    AddLook(stage, name, {1.3f, 0.4f, 1.3f});
+    stage.GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetColor(
+        name.find("Bags") != std::string::npos ? look::kBlack : look::kCardboard);
     // Shown as the bin fills.
     stage.SetActive(false);
     return &stage;
@@ -249,6 +269,7 @@ void BuildMaintenance(Scene& scene, Transform& stage) {
     // Taking the broom from beside the machine puts it in hand.
     ItemScript& broom = CreateItem(
         scene, stage, {"Broom", ItemType::Flower, InteractionType::Grab, kBroomPosition, {0.6f, 1.8f, 0.6f}});
+    SetLook(broom.gameObject(), engine::PrimitiveType::Cylinder, {0.12f, 1.8f, 0.12f}, look::kYellow);
     broom.eventToInvokeWhenInteract.AddListener([] {
         if (auto* hands = Corvane::FPSHandRotator::Instance.Get()) hands->Switch_Hand(Hand_Type::Clean);
     });

@@ -20,6 +20,9 @@ public:
     PrimitiveType primitive = PrimitiveType::Box;
     glm::vec3 size = {1, 1, 1};
     glm::vec3 center = {0, 0, 0}; // the shape's middle, in the object's own units
+    // Which of the renderer's material slots the shape is drawn with (a
+    // primitive has one surface); a slot past the last reads as the first.
+    int materialSlot = 0;
 };
 
 } // namespace engine

@@ -299,7 +299,7 @@ namespace {
 // with task 2 without paying again.
 TEST_F(CaretakerTest, TheFirstTaskTimelineCompletesTaskOneAndANewProcessResumesWithTaskTwo) {
     const std::string timeline =
-        (std::filesystem::path(__FILE__).parent_path() / "../../examples/first-task.timeline").string();
+        (std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/first-task.timeline").string();
     const Outcome first = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "16", "--fixed-dt", "0.02", "--store", StorePath(),
                                               "--input", timeline});
     ASSERT_EQ(first.exitCode, 0) << first.err;

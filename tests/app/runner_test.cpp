@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The example timeline opens a door, throws a box into the bin and cleans a machine with the broom.
 TEST_F(RunnerTest, TheUseItemsExampleOpensADoorBinsABoxAndCleansAMachine) {
-    options_.inputFile = std::filesystem::path(__FILE__).parent_path() / "../../examples/use-items.timeline";
+    options_.inputFile = std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/use-items.timeline";
     options_.scene = "GamePlay";
     options_.seconds = 17;
     Runner runner(options_, out_, err_);
