@@ -25,7 +25,7 @@ using engine::KeyCode;
 constexpr float kAxisSensitivity = 3;
 constexpr float kAxisGravity = 3;
 // Mouse axes read pixels moved this frame times this.
-constexpr float kMouseAxisScale = 0.1f;
+constexpr float kMouseAxisScale = 0.02f;
 constexpr float kWheelAxisScale = 0.1f;
 constexpr int kPointerId = 0;
 

@@ -25,7 +25,7 @@ engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transfo
     auto& label = CreateUiObject(scene, std::move(name), parent, rect).AddComponent<engine::Text>();
     label.text = std::move(text);
     // Sized to the rectangle, so a label reads at the size it was laid out for.
-    label.fontSize = static_cast<int>(std::clamp(rect.size.y * 0.55f, 14.0f, 36.0f));
+    label.fontSize = static_cast<int>(std::clamp(rect.size.y * 0.55f, 14.0f, 30.0f));
     label.alignment = engine::TextAnchor::MiddleCenter;
     return label;
 }
