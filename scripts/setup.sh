@@ -6,7 +6,7 @@ caretaker_packages=(
   libglm-dev libsqlite3-dev libbullet-dev libcli11-dev nlohmann-json3-dev libcurl4-openssl-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libpng-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri
-  xvfb xauth xdotool
+  libx11-dev xvfb xauth xdotool
 )
 
 caretaker_setup() {
