@@ -64,7 +64,8 @@ void main() {
         uv *= 0.5;
     }
     vec4 base = uColor * texture(uTexture, uv + uOffset);
-    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+    // Ambient at a little over half strength, so a full white ambient still leaves the sun some shading to do.
+    vec3 light = uAmbient * 0.7 + uSunColor * max(dot(n, -uSunDirection), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPositions[i].xyz - vWorld;
         float distance = length(toLight);
