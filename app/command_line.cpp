@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +25,36 @@ CLI::Validator FiniteNumberIn(double minimum, double maximum, const std::string&
         description);
 }
 
+// "WxH", each side from 1 to 16384.
+CLI::Validator WindowSize() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            int width = 0;
+            int height = 0;
+            char x = 0;
+            char rest = 0;
+            if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x' || width < 1 ||
+                height < 1 || width > 16384 || height > 16384)
+                return "must be WIDTHxHEIGHT in pixels (such as 1280x720), not '" + text + "'";
+            return {};
+        },
+        "WxH");
+}
+
+// "SECONDS:PATH", the seconds finite and at least 0.
+CLI::Validator ScreenshotSpec() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const std::size_t colon = text.find(':');
+            double seconds = 0;
+            if (colon == std::string::npos || colon + 1 >= text.size() ||
+                !CLI::detail::lexical_cast(text.substr(0, colon), seconds) || !std::isfinite(seconds) || seconds < 0)
+                return "must be SECONDS:PATH (such as 2.5:/tmp/shot.png), not '" + text + "'";
+            return {};
+        },
+        "SECONDS:PATH");
+}
+
 } // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -31,7 +63,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     double seconds = 0;
     double fixedDt = 0;
 
-    CLI::App app{"A first-person caretaker game, headless.", "caretaker"};
+    CLI::App app{"A first-person caretaker game, in a window or headless.", "caretaker"};
     app.require_subcommand(1);
     CLI::App* play = app.add_subcommand("play", "Play the game");
     play->add_option("--scene", options.scene, "Scene to start")->capture_default_str();
@@ -54,6 +86,21 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     play->add_option("--log-level", options.logLevel, "Write log lines from this level up: info, warning or error")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
 
+    bool window = false;
+    bool preferWindow = false;
+    std::string size;
+    std::vector<std::string> screenshots;
+    play->add_flag("--window", window, "Play in a window (exit code 2 when none can open)");
+    play->add_flag("--prefer-window", preferWindow,
+                   "Play in a window when one can open, else headless; says which");
+    play->add_option("--size", size, "The window's size, and a headless run's screenshots' (default 1280x720)")
+        ->check(WindowSize());
+    play->add_flag("--fullscreen", options.fullscreen, "Play in a window filling the screen");
+    play->add_option("--screenshot", screenshots,
+                     "Write a PNG of what the player sees at SECONDS of simulated time to PATH; repeatable")
+        ->check(ScreenshotSpec())
+        ->allow_extra_args(false);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -63,6 +110,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     }
     if (secondsOption->count() > 0) options.seconds = seconds;
     if (fixedDtOption->count() > 0) options.fixedDt = static_cast<float>(fixedDt);
+    if (window || options.fullscreen) options.window = WindowMode::Required;
+    else if (preferWindow) options.window = WindowMode::IfAvailable;
+    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &options.windowSize.x, &options.windowSize.y);
+    for (const std::string& spec : screenshots) {
+        const std::size_t colon = spec.find(':');
+        Screenshot shot;
+        CLI::detail::lexical_cast(spec.substr(0, colon), shot.seconds);
+        shot.path = spec.substr(colon + 1);
+        options.screenshots.push_back(std::move(shot));
+    }
     parsed.run = true;
     return parsed;
 }

@@ -49,6 +49,10 @@ Runner::Runner(RunOptions options, std::ostream& out, std::ostream& err, SceneLi
     : options_(std::move(options)), out_(out), err_(err), scenes_(std::move(scenes)) {}
 
 Runner::~Runner() {
+    if (engine_ && screenshotsTaken_ < options_.screenshots.size())
+        err_ << "caretaker: the run ended at " << elapsed() << " s, before the screenshot at "
+             << options_.screenshots[screenshotsTaken_].seconds << " s\n";
+    view_.reset();
     // The engine saves the store as it goes, and may log while doing so.
     engine_.reset();
     if (logSink_) engine::Log::SetSink(previousSink_);
@@ -126,8 +130,39 @@ bool Runner::Open() {
     }
     // On a fixed step a run repeats exactly, chance included.
     engine::Random::Seed(options_.fixedDt ? kFixedStepSeed : std::random_device{}());
+    if (!OpenView()) return false;
     StartScene(*engine_, options_.scene);
     lastFrame_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+bool Runner::OpenView() {
+    std::sort(options_.screenshots.begin(), options_.screenshots.end(),
+              [](const Screenshot& a, const Screenshot& b) { return a.seconds < b.seconds; });
+    std::string error;
+    if (options_.window != WindowMode::None) {
+        platform::WindowOptions window;
+        window.width = options_.windowSize.x;
+        window.height = options_.windowSize.y;
+        window.fullscreen = options_.fullscreen;
+        view_ = ViewSession::OpenWindow(window, error);
+        if (view_) {
+            const glm::ivec2 size = view_->size();
+            err_ << "caretaker: playing in a window (" << size.x << "x" << size.y << ")\n";
+            return true;
+        }
+        if (options_.window == WindowMode::Required) {
+            err_ << "caretaker: cannot open a window: " << error << '\n';
+            return false;
+        }
+        err_ << "caretaker: no window (" << error << "); playing headless with status lines\n";
+    }
+    if (options_.screenshots.empty()) return true;
+    view_ = ViewSession::OpenOffscreen(options_.windowSize, error);
+    if (!view_) {
+        err_ << "caretaker: cannot draw screenshots without a display: " << error << '\n';
+        return false;
+    }
     return true;
 }
 
@@ -141,8 +176,10 @@ bool Runner::IsOver() const {
 float Runner::NextDelta() {
     if (options_.fixedDt) return *options_.fixedDt;
     const int frameRate = engine_->targetFrameRate > 0 ? engine_->targetFrameRate : kDefaultFrameRate;
-    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / frameRate));
+    // A window's vsync waits too: leave it the last moment, so the two never add up to a missed frame.
+    if (view_ && view_->windowed()) period -= std::chrono::milliseconds(2);
     std::this_thread::sleep_until(lastFrame_ + period);
     const auto now = std::chrono::steady_clock::now();
     // A process stopped for an hour comes back to one long frame, not to an
@@ -154,11 +191,39 @@ float Runner::NextDelta() {
 
 bool Runner::StepFrame() {
     const float dt = NextDelta();
+    if (view_) {
+        view_->Poll(*engine_, dt);
+        // Closing the window is the game's own quit; the store is saved on the way out.
+        if (view_->closed()) {
+            engine_->Quit();
+            return false;
+        }
+    }
     // The frame's time, as the engine will add it up.
     timeline_.ApplyDue(elapsed() + static_cast<double>(dt), *engine_);
     engine_->Step(dt);
+    TakeDueScreenshots();
+    if (view_ && view_->windowed()) {
+        view_->Draw(*engine_);
+        view_->Present(*engine_);
+    }
     PrintDueStatus();
     return !IsOver();
+}
+
+void Runner::TakeDueScreenshots() {
+    const auto& shots = options_.screenshots;
+    if (!view_ || screenshotsTaken_ >= shots.size() || shots[screenshotsTaken_].seconds > elapsed() + kTimeTolerance)
+        return;
+    view_->Draw(*engine_);
+    while (screenshotsTaken_ < shots.size() && shots[screenshotsTaken_].seconds <= elapsed() + kTimeTolerance) {
+        std::string error;
+        if (!view_->Save(shots[screenshotsTaken_].path, error)) {
+            err_ << "caretaker: " << error << '\n';
+            screenshotFailed_ = true;
+        }
+        ++screenshotsTaken_;
+    }
 }
 
 void Runner::PrintDueStatus() {
@@ -170,6 +235,7 @@ void Runner::PrintDueStatus() {
 
 int Runner::Run(const std::function<bool()>& interrupted) {
     if (!Open()) return kExitUsage;
-    while (!IsOver() && !(interrupted && interrupted())) StepFrame();
-    return kExitOk;
+    while (!IsOver() && !(interrupted && interrupted()))
+        if (!StepFrame()) break;
+    return screenshotFailed_ ? kExitUsage : kExitOk;
 }

@@ -11,9 +11,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "app/file_log_sink.h"
 #include "app/input_timeline.h"
+#include "app/view_session.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "sdk/ad_simulated_mediation.h"
@@ -22,7 +26,18 @@
 #include "scenes/scene_list.h"
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 2; // bad options, a bad timeline, a store that cannot be opened
+inline constexpr int kExitUsage = 2; // bad options, a bad timeline, a store that cannot be opened, no window
+
+// Headless plays with status lines only; Required opens a window or stops
+// with exit code 2; IfAvailable opens one when it can and plays headless
+// otherwise, saying which.
+enum class WindowMode { None, Required, IfAvailable };
+
+// A picture of what the player sees, at the first frame that reaches `seconds`.
+struct Screenshot {
+    double seconds = 0;
+    std::filesystem::path path;
+};
 
 // A frame longer than a second is no frame of a game; a run longer than
 // about eleven days is no run anyone waits for (and the clocks keep their
@@ -42,6 +57,10 @@ struct RunOptions {
     std::filesystem::path inputFile; // empty: no timeline
     engine::LogLevel logLevel = engine::LogLevel::Info; // lines below it are dropped
     std::filesystem::path settingsFile; // empty: no deployment settings (no ad units, no remote values)
+    WindowMode window = WindowMode::None;
+    glm::ivec2 windowSize = {1280, 720}; // also the size of a headless run's screenshots
+    bool fullscreen = false;
+    std::vector<Screenshot> screenshots;
 };
 
 // Where the store lives when no path is given; empty when neither
@@ -72,11 +91,15 @@ public:
 
     // Valid after a successful Open.
     engine::Engine& engine() { return *engine_; }
+    // The window or offscreen target, when the run draws; else null.
+    ViewSession* view() { return view_.get(); }
     double elapsed() const; // simulated seconds so far
 
 private:
     float NextDelta();
     void PrintDueStatus();
+    bool OpenView();
+    void TakeDueScreenshots();
 
     RunOptions options_;
     engine::LogLevel previousMinLevel_ = engine::Log::MinLevel();
@@ -90,6 +113,10 @@ private:
     std::unique_ptr<FileLogSink> logSink_;
     InputTimeline timeline_;
     std::unique_ptr<engine::Engine> engine_;
+    // After the engine: the view reads it to the last.
+    std::unique_ptr<ViewSession> view_;
+    std::size_t screenshotsTaken_ = 0;
+    bool screenshotFailed_ = false;
     int nextStatusSecond_ = 1;
     std::chrono::steady_clock::time_point lastFrame_;
 };

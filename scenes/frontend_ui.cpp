@@ -9,7 +9,6 @@
 namespace {
 
 constexpr glm::vec4 kPanelColor = {0.08f, 0.1f, 0.14f, 0.92f};
-constexpr glm::vec4 kButtonColor = {0.2f, 0.45f, 0.8f, 1};
 constexpr glm::vec4 kBarColor = {0.25f, 0.8f, 0.35f, 1};
 constexpr UiRect kLoadingBar = {{960, 240}, {1200, 40}};
 constexpr UiRect kLoadingLabel = {{960, 320}, {400, 60}};

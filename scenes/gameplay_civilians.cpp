@@ -21,6 +21,7 @@
 #include "game/world/city_points_manager.h"
 #include "game/world/civilian_controller.h"
 #include "game/world/npc_manager.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -44,13 +45,14 @@ constexpr float kAcceleration = 4;
 struct CivilianSpec {
     const char* name;
     std::vector<std::string> lines;
+    glm::vec4 clothes;
 };
 
 const CivilianSpec kCivilians[] = {
-    {"Rita", {"What a lovely day for a swim!", "The pool looks cleaner than ever.", "Do you work here? Nice job!"}},
-    {"Omar", {"I come here every weekend.", "Is the fountain working today?", "Those machines could use a wipe."}},
-    {"Lena", {"My kids love this place.", "Have you seen the new posters?", "I'm just waiting for my friends."}},
-    {"Tom", {"Morning! Or is it evening already?", "Keep up the good work, caretaker.", "Where can I buy a drink?"}},
+    {"Rita", {"What a lovely day for a swim!", "The pool looks cleaner than ever.", "Do you work here? Nice job!"}, {0.85f, 0.3f, 0.5f, 1}},
+    {"Omar", {"I come here every weekend.", "Is the fountain working today?", "Those machines could use a wipe."}, {0.25f, 0.5f, 0.3f, 1}},
+    {"Lena", {"My kids love this place.", "Have you seen the new posters?", "I'm just waiting for my friends."}, {0.55f, 0.35f, 0.75f, 1}},
+    {"Tom", {"Morning! Or is it evening already?", "Keep up the good work, caretaker.", "Where can I buy a drink?"}, {0.9f, 0.6f, 0.2f, 1}},
 };
 
 void AddPoints(Scene& scene, Transform& parent, const char* prefix, const glm::vec3* at, std::size_t count,
@@ -97,6 +99,8 @@ Corvane::CivilianController& BuildCivilian(Scene& scene, Transform& root, const 
 
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {
         engine::MakeMaterial(std::string(entry.name) + " Clothes")};
+    SetLook(object, engine::PrimitiveType::Capsule, {2 * kBodyRadius, kBodyHeight, 2 * kBodyRadius}, entry.clothes,
+            {0, kBodyHeight / 2, 0});
     object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
     auto& item = object.AddComponent<Corvane::ItemScript>();
     item.Name = entry.name;

@@ -18,6 +18,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/hud/clip_fade.h"
 #include "game/hud/settings_manager.h"
 #include "game/inventory/food_drink_consume.h"
 #include "game/player/hero_player_script.h"
@@ -56,7 +57,7 @@ engine::Animation& AddClipAnimation(GameObject& object, std::string clipName, fl
 // A labelled button that calls the HUD.
 GameObject& CreateHudButton(Scene& scene, GameCanvas& hud, const std::string& name, Transform& parent, UiRect rect,
                             std::string label, void (GameCanvas::*click)()) {
-    GameObject& object = CreateImage(scene, name, &parent, rect).gameObject();
+    GameObject& object = CreateImage(scene, name, &parent, rect, kButtonColor).gameObject();
     object.AddComponent<engine::Button>().onClick = CallOn(engine::Ref<GameCanvas>(&hud), click);
     CreateText(scene, name + "_Label", &object.transform(), rect, std::move(label));
     return object;
@@ -96,7 +97,7 @@ void BuildStatus(Scene& scene, GameCanvas& hud, Transform& gameUi) {
 
     // Along the top, left of the look pad.
     const UiRect mapRect = {{640, 1040}, {100, 50}};
-    GameObject& mapButton = CreateImage(scene, "Button_Map", &gameUi, mapRect).gameObject();
+    GameObject& mapButton = CreateImage(scene, "Button_Map", &gameUi, mapRect, kButtonColor).gameObject();
     mapButton.AddComponent<engine::Button>().onClick = CallOn(engine::Ref<GameCanvas>(&hud), &GameCanvas::ToogleMap);
     hud.Text_Map = &CreateText(scene, "Text_Map", &mapButton.transform(), mapRect);
     CreateHudButton(scene, hud, "Button_Tab", gameUi, {{760, 1040}, {100, 50}}, "Tools", &GameCanvas::Click_Tab);
@@ -111,7 +112,7 @@ void BuildControls(Scene& scene, GameCanvas& hud, Transform& gameUi) {
 
     // Shown under PC with each interaction prompt.
     // Beside the jump button, below the look pad's area, so a press reaches it.
-    GameObject& interact = CreateImage(scene, "Button_Interact", &gameUi, {{1580, 110}, {150, 150}}).gameObject();
+    GameObject& interact = CreateImage(scene, "Button_Interact", &gameUi, {{1580, 110}, {150, 150}}, kButtonColor).gameObject();
     interact.AddComponent<engine::Button>();
     // Held, it drives the hero's interaction every frame.
     auto& hold = interact.AddComponent<engine::EventTrigger>();
@@ -185,11 +186,14 @@ void BuildNotices(Scene& scene, GameCanvas& hud, Transform& canvas) {
 void BuildOverlays(Scene& scene, GameCanvas& hud, Transform& canvas) {
     engine::Image& blink = CreateImage(scene, "Image_Blinking", &canvas, kFullScreen, {0, 0, 0, 1});
     AddBlinkClips(blink.gameObject());
+    // Opening the eyes clears the black; falling asleep brings it back.
+    blink.gameObject().AddComponent<Corvane::ClipFade>().fades = {{"GotoSleep", 0, 1}};
     blink.gameObject().SetActive(false);
     hud.image_Blinking = &blink;
 
     engine::Image& blood = CreateImage(scene, "Image_Sprite_Blood", &canvas, kFullScreen, {0.6f, 0, 0, 0.7f});
     AddClipAnimation(blood.gameObject(), "BloodEffect", 1.0f);
+    blood.gameObject().AddComponent<Corvane::ClipFade>().fromAlpha = 0.7f;
     blood.gameObject().SetActive(false);
     hud.Image_Sprite_Blood = &blood;
 }
@@ -209,7 +213,7 @@ struct SettingButton {
 void AddSettingButton(Scene& scene, Transform& panel, SettingsManager& settings, OnOffSystem& system,
                       const SettingButton& layout) {
     const UiRect rect = {{960, layout.y}, {320, 80}};
-    GameObject& buttonObject = CreateImage(scene, layout.buttonName, &panel, rect).gameObject();
+    GameObject& buttonObject = CreateImage(scene, layout.buttonName, &panel, rect, kButtonColor).gameObject();
     auto& button = buttonObject.AddComponent<engine::Button>();
     CreateText(scene, std::string(layout.buttonName) + "_Label", &buttonObject.transform(), rect);
     GameObject& offBar = CreateImage(scene, layout.offBarName, &buttonObject.transform(), rect, {0, 0, 0, 0.6f}).gameObject();

@@ -32,6 +32,7 @@
 #include "game/inventory/texture_resources.h"
 #include "game/player/item_script.h"
 #include "scenes/ui_builder.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine:
             engine::MaterialRef material = engine::MakeMaterial(kind.name);
             material->EnableKeyword("_EMISSION"); // the placement tint glows through it
             root.AddComponent<engine::MeshRenderer>().sharedMaterials = {std::move(material)};
+            SetLook(root, engine::PrimitiveType::Box, kind.size, look::kPlastic, {0, kind.size.y / 2, 0});
         }
         auto& details = root.AddComponent<Corvane::PhysicalEquipmentDetails>();
         details.Name = kind.name;
@@ -213,6 +215,8 @@ void BuildPosterBoard(Scene& scene) {
     face.size = {0.2f, 1.5f, 2};
     board.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial("BoardFrame"),
                                                                   engine::MakeMaterial("BoardCork")};
+    // The cork face shows, and with it the poster pinned there.
+    SetLook(board, engine::PrimitiveType::Box, face.size, {0.75f, 0.6f, 0.4f, 1}, {0, 0, 0}, 1);
     board.AddComponent<ChangeMaterialsPoster>();
 }
 
@@ -245,10 +249,10 @@ void BuildPanelContents(Scene& scene, Corvane::GameCanvas& hud, InventoryManager
     Transform& canvas = hud.transform();
     GameObject& locating = CreateImage(scene, "Panel_LocatingInfo", &canvas, kLocatingRect, kPanelColor).gameObject();
     const engine::Ref<InventoryManager> owner = &inventory;
-    GameObject& locate = CreateImage(scene, "Button_Locate", &locating.transform(), kLocateButtonRect).gameObject();
+    GameObject& locate = CreateImage(scene, "Button_Locate", &locating.transform(), kLocateButtonRect, kButtonColor).gameObject();
     locate.AddComponent<engine::Button>().onClick = CallOn(owner, &InventoryManager::Click_Button_Locate);
     CreateText(scene, "Button_Locate_Label", &locate.transform(), kLocateButtonRect, "Place");
-    GameObject& rotate = CreateImage(scene, "Button_Rotate", &locating.transform(), kRotateButtonRect).gameObject();
+    GameObject& rotate = CreateImage(scene, "Button_Rotate", &locating.transform(), kRotateButtonRect, kButtonColor).gameObject();
     rotate.AddComponent<engine::Button>().onClick = CallOn(owner, &InventoryManager::Click_Button_Rotate);
     CreateText(scene, "Button_Rotate_Label", &rotate.transform(), kRotateButtonRect, "Rotate");
     locating.SetActive(false);

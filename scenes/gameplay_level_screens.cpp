@@ -27,7 +27,7 @@ using ScreenCall = void (UI_Manager::*)();
 void AddButton(Scene& scene, Transform& panel, const engine::Ref<UI_Manager>& screens, const std::string& label,
                float y, ScreenCall call) {
     const UiRect rect = {{960, y}, {320, 60}};
-    GameObject& object = CreateImage(scene, "Button_Level" + label, &panel, rect).gameObject();
+    GameObject& object = CreateImage(scene, "Button_Level" + label, &panel, rect, kButtonColor).gameObject();
     object.AddComponent<engine::Button>().onClick = CallOn(screens, call);
     CreateText(scene, "Button_Level" + label + "_Label", &object.transform(), rect, label);
 }

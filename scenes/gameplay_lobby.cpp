@@ -14,6 +14,7 @@
 #include "game/player/item_script.h"
 #include "game/player/outline_effect.h"
 #include "scenes/gameplay_world.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ ItemScript& CreateLobbyItem(engine::Scene& scene, const std::string& name, ItemT
     object.transform().localPosition = position;
     object.AddComponent<engine::BoxCollider>().size = size;
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name)};
+    SetLook(object, engine::PrimitiveType::Box, size, type == ItemType::Bed ? glm::vec4(0.35f, 0.45f, 0.7f, 1) : look::kPaper);
     object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
     auto& item = object.AddComponent<ItemScript>();
     item.Name = name;

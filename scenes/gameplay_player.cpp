@@ -14,6 +14,7 @@
 #include "game/player/camera_script.h"
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/hero_player_script.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ void AddBody(GameObject& player, Corvane::HeroPlayerScript& hero) {
 }
 
 void AddToolModel(Scene& scene, const char* name, const char* clip, float length, engine::Transform& hands,
-                  engine::Ref<GameObject>& field) {
+                  engine::Ref<GameObject>& field, engine::PrimitiveType shape, glm::vec3 size, glm::vec4 color) {
     GameObject& model = scene.CreateObject(name, &hands);
+    SetLook(model, shape, size, color);
     auto& animation = model.AddComponent<engine::Animation>();
     animation.clip = engine::MakeAnimationClip(clip, length);
     // Empty hands until a tool is picked.
@@ -68,9 +70,12 @@ GameObject& BuildHands(Scene& scene, GameObject& player, GameObject& mainCamera)
 
     auto& rotator = player.AddComponent<Corvane::FPSHandRotator>();
     rotator.Hands_Parent = &hands;
-    AddToolModel(scene, "Wrench", "WrenchWork", 0.8f, hands.transform(), rotator.Wrench);
-    AddToolModel(scene, "Hammer", "HammerWork", 0.6f, hands.transform(), rotator.Hammer);
-    AddToolModel(scene, "Broom", "BroomWork", 1.0f, hands.transform(), rotator.Broom);
+    AddToolModel(scene, "Wrench", "WrenchWork", 0.8f, hands.transform(), rotator.Wrench, engine::PrimitiveType::Box,
+                 {0.06f, 0.35f, 0.03f}, look::kMetal);
+    AddToolModel(scene, "Hammer", "HammerWork", 0.6f, hands.transform(), rotator.Hammer, engine::PrimitiveType::Box,
+                 {0.07f, 0.35f, 0.07f}, look::kDarkWood);
+    AddToolModel(scene, "Broom", "BroomWork", 1.0f, hands.transform(), rotator.Broom, engine::PrimitiveType::Cylinder,
+                 {0.05f, 1.1f, 0.05f}, look::kYellow);
     return hands;
 }
 

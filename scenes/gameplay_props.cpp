@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "game/world/minimap.h"
 #include "game/world/on_object_enable_or_disable.h"
@@ -24,6 +25,7 @@
 #include "game/world/water_script.h"
 #include "game/world/weather_manager.h"
 #include "scenes/ui_builder.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -35,10 +37,12 @@ constexpr glm::vec3 kPoolCentre = {-20, 0.01f, -12};
 constexpr glm::vec3 kFountainCentre = {8, 0, 6};
 constexpr glm::vec3 kSignPosition = {14, 3, 0};
 
-GameObject& CreateShown(Scene& scene, std::string name, glm::vec3 position, const char* materialName) {
+GameObject& CreateShown(Scene& scene, std::string name, glm::vec3 position, const char* materialName,
+                        engine::PrimitiveType shape, glm::vec3 size, glm::vec4 color, glm::vec3 center = {0, 0, 0}) {
     GameObject& object = scene.CreateObject(std::move(name));
     object.transform().localPosition = position;
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(materialName)};
+    SetLook(object, shape, size, color, center);
     return object;
 }
 
@@ -61,7 +65,7 @@ void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& p
 
     const engine::Ref<Corvane::Minimap> map = &minimap;
     auto zoomButton = [&](const char* name, float y, void (Corvane::Minimap::*zoom)()) {
-        GameObject& button = CreateImage(scene, name, &hud.MapPanel->transform(), {{1390, y}, {80, 80}}).gameObject();
+        GameObject& button = CreateImage(scene, name, &hud.MapPanel->transform(), {{1390, y}, {80, 80}}, kButtonColor).gameObject();
         button.AddComponent<engine::Button>().onClick = CallOn(map, zoom);
     };
     zoomButton("Button_ZoomIn", 640, &Corvane::Minimap::Click_ZoomIn);
@@ -70,7 +74,8 @@ void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& p
 
 // The fountain sprays from the first time the player walks up to it.
 void BuildFountain(Scene& scene) {
-    CreateShown(scene, "Fountain", kFountainCentre, "Stone");
+    CreateShown(scene, "Fountain", kFountainCentre, "Stone", engine::PrimitiveType::Cylinder, {3, 0.8f, 3}, look::kStone,
+                {0, 0.4f, 0});
     GameObject& spray = scene.CreateObject("Fountain Spray");
     spray.transform().localPosition = kFountainCentre + glm::vec3(0, 1, 0);
     const engine::Ref<engine::ParticleSystem> effect = &spray.AddComponent<engine::ParticleSystem>();
@@ -100,6 +105,7 @@ void BuildLeafSpawner(Scene& scene, engine::Transform& player) {
             kind, [kind](Scene& into, engine::Transform* parent) -> GameObject& {
                 GameObject& leaf = into.CreateObject(kind, parent);
                 leaf.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial("Leaves")};
+                SetLook(leaf, engine::PrimitiveType::Plane, {0.3f, 1, 0.3f}, look::kLeaf, {0, 0.02f, 0});
                 return leaf;
             }));
     }
@@ -110,10 +116,15 @@ void BuildLeafSpawner(Scene& scene, engine::Transform& player) {
 void BuildWorldProps(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& player) {
     BuildWeather(scene);
     BuildMapCamera(scene, hud, player);
-    CreateShown(scene, "Pool Water", kPoolCentre, "Water").AddComponent<Corvane::WaterScript>();
+    GameObject& pool =
+        CreateShown(scene, "Pool Water", kPoolCentre, "Water", engine::PrimitiveType::Box, {10, 0.05f, 6}, look::kWater);
+    pool.GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetMainTexture(engine::MakeTexture("Water"));
+    pool.AddComponent<Corvane::WaterScript>();
     BuildFountain(scene);
     BuildLeafSpawner(scene, player);
-    auto& sign = CreateShown(scene, "Welcome Sign", kSignPosition, "Sign").AddComponent<Rotation>();
+    auto& sign = CreateShown(scene, "Welcome Sign", kSignPosition, "Sign", engine::PrimitiveType::Box, {2.5f, 1, 0.15f},
+                             look::kYellow)
+                     .AddComponent<Rotation>();
     sign.y = true;
     sign.speed = 20;
 }

@@ -14,6 +14,7 @@
 #include "game/player/item_script.h"
 #include "game/player/outline_effect.h"
 #include "scenes/ui_builder.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ Corvane::SellerScript& BuildSeller(engine::Scene& scene) {
     object.transform().localPosition = kSellerPosition;
     object.AddComponent<engine::BoxCollider>().size = kSellerSize;
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial("Seller")};
+    SetLook(object, engine::PrimitiveType::Capsule, kSellerSize, {0.85f, 0.35f, 0.2f, 1});
     object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
     auto& item = object.AddComponent<Corvane::ItemScript>();
     item.Name = "Seller";
@@ -66,7 +68,7 @@ void BuildSellerAndSpeech(engine::Scene& scene, Corvane::GameCanvas& hud) {
     if (!hud.Panel_Inventory) return;
     const engine::Ref<Corvane::SellerScript> target = &seller;
     const UiRect closeRect = {{1610, 890}, {80, 80}};
-    GameObject& close = CreateImage(scene, "Button_CloseShop", &hud.Panel_Inventory->transform(), closeRect).gameObject();
+    GameObject& close = CreateImage(scene, "Button_CloseShop", &hud.Panel_Inventory->transform(), closeRect, kButtonColor).gameObject();
     close.AddComponent<engine::Button>().onClick = CallOn(target, &Corvane::SellerScript::Leave);
     CreateText(scene, "Button_CloseShop_Label", &close.transform(), closeRect, "X");
 }

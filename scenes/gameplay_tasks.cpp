@@ -33,6 +33,7 @@
 #include "game/tasks/task_manager.h"
 #include "scenes/gameplay_stages.h"
 #include "scenes/ui_builder.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -209,6 +210,7 @@ void BuildPaintBuilding(Scene& scene, Transform& stage, const PaintSpec& entry) 
     const std::string name = entry.name;
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name + " Walls"),
                                                                    engine::MakeMaterial(name + " Trim")};
+    SetLook(object, engine::PrimitiveType::Box, entry.size, {0.7f, 0.62f, 0.55f, 1});
     auto& surface = object.AddComponent<ChangeMaterials>();
     surface.id = entry.surfaceId;
     surface.materialIndexes = {0, 1};

@@ -43,7 +43,7 @@ void BuildToolPanel(engine::Scene& scene, Corvane::GameCanvas& hud) {
     float x = 660;
     for (const Choice& choice : choices) {
         const UiRect rect = {{x, 540}, {180, 180}};
-        GameObject& button = CreateImage(scene, choice.name, &panel.transform(), rect).gameObject();
+        GameObject& button = CreateImage(scene, choice.name, &panel.transform(), rect, kButtonColor).gameObject();
         const int index = choice.index;
         button.AddComponent<engine::Button>().onClick.AddListener([target, index] {
             if (MechanicSelectionManager* panelManager = target.Get()) panelManager->Click_Select_Mechanic(index);

@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "game/world/my_simple_wp_system.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void BuildVehicles(engine::Scene& scene) {
     GameObject& car = scene.CreateObject("Service Cart");
     car.transform().localPosition = kCarStart;
     car.transform().SetLocalEulerAngles({0, 90, 0});
+    SetLook(car, engine::PrimitiveType::Box, {1.4f, 1, 2.6f}, {0.95f, 0.95f, 0.9f, 1}, {0, kWheelHeight + 0.5f, 0});
     auto& driver = car.AddComponent<MySimpleWpSystem>();
     driver.waypointsParentObj = &ring;
     driver.speed = kCarSpeed;
@@ -43,6 +45,7 @@ void BuildVehicles(engine::Scene& scene) {
     auto tyre = [&](const char* name, glm::vec3 offset) {
         GameObject& wheel = scene.CreateObject(name, &car.transform());
         wheel.transform().localPosition = offset;
+        SetLook(wheel, engine::PrimitiveType::Sphere, glm::vec3(2 * kWheelHeight), look::kBlack);
         return &wheel.transform();
     };
     driver.frontTyre1 = tyre("Tyre Front Left", {-0.7f, kWheelHeight, 1.1f});

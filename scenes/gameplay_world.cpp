@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/transform.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ GameObject& CreateBox(engine::Scene& scene, std::string name, glm::vec3 center, 
     GameObject& object = scene.CreateObject(std::move(name));
     object.transform().localPosition = center;
     object.AddComponent<engine::BoxCollider>().size = size;
+    SetLook(object, engine::PrimitiveType::Box, size, look::kWall);
     return object;
 }
 
@@ -39,6 +41,7 @@ void CreateWall(engine::Scene& scene, std::string name, glm::vec3 footCenter, gl
 void BuildGroundAndWalls(engine::Scene& scene) {
     GameObject& ground = CreateBox(scene, "Ground", {0, -kGroundSize.y / 2, 0}, kGroundSize);
     ground.layer = engine::LayerMask::NameToLayer("Ground");
+    SetLook(ground, engine::PrimitiveType::Box, kGroundSize, look::kGrass);
 
     const glm::vec3 alongX = {2 * kHalfWidthX + kWallThickness, kWallHeight, kWallThickness};
     const glm::vec3 alongZ = {kWallThickness, kWallHeight, 2 * kHalfWidthZ + kWallThickness};

@@ -1,5 +1,7 @@
 #include "scenes/stage_items.h"
 
+#include <utility>
+
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
@@ -10,6 +12,7 @@
 #include "game/player/box_script.h"
 #include "game/player/item_to_maintain_script.h"
 #include "game/player/outline_effect.h"
+#include "scenes/look.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ using engine::Transform;
 constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
 constexpr glm::vec3 kBinSize = {1.6f, 1.5f, 1.6f};
 constexpr float kFillBarAbove = 0.3f; // over the item's top
+constexpr glm::vec3 kBinStageSize = {1.3f, 0.4f, 1.3f}; // a layer of boxes or bags in the bin
 
 engine::Ref<GameObject> CreateBinStage(Scene& scene, Transform& bin, const std::string& name, float height) {
     GameObject& stage = scene.CreateObject(name, &bin);
@@ -32,8 +36,33 @@ engine::Ref<GameObject> CreateBinStage(Scene& scene, Transform& bin, const std::
 
 } // namespace
 
+// The colour a thing is painted in, by what its name says it is.
+glm::vec4 ColorOf(const std::string& name) {
+    static const std::pair<const char*, glm::vec4> kinds[] = {
+        {"Machine", look::kDust},    {"Broom", look::kYellow},   {"Table", look::kWood},
+        {"Bench", look::kDarkWood},  {"Door", look::kDarkWood},  {"Gate", look::kMetal},
+        {"Fence", look::kWood},      {"Key", look::kYellow},     {"Note", look::kPaper},
+        {"Paper", look::kPaper},     {"Bandages", look::kPaper}, {"Med Kit", look::kRed},
+        {"Money", look::kGreen},     {"Burger", {0.8f, 0.5f, 0.2f, 1}}, {"Soda", {0.85f, 0.1f, 0.2f, 1}},
+        {"Rose", {0.9f, 0.1f, 0.3f, 1}}, {"Drawer", look::kWood}, {"Cabinet", look::kDarkWood},
+        {"Bags", look::kBlack},      {"Bag", look::kBlack},      {"Bin", {0.2f, 0.4f, 0.25f, 1}},
+        {"Box", look::kCardboard},   {"Barrel", look::kPlastic}, {"Trash", look::kPlastic},
+        {"Badge", look::kYellow},    {"Poster", look::kPaper},   {"Ledge", look::kStone},
+    };
+    for (const auto& [kind, color] : kinds)
+        if (name.find(kind) != std::string::npos) return color;
+    return look::kStone;
+}
+
 void AddLook(GameObject& object, const std::string& name) {
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name)};
+    // The shape of what the player bumps into.
+    if (const auto* box = object.GetComponent<engine::BoxCollider>())
+        SetLook(object, engine::PrimitiveType::Box, box->size, ColorOf(name), box->center);
+    else if (const auto* sphere = object.GetComponent<engine::SphereCollider>())
+        SetLook(object, engine::PrimitiveType::Sphere, glm::vec3(2 * sphere->radius), ColorOf(name), sphere->center);
+    else
+        SetLook(object, engine::PrimitiveType::Box, kBinStageSize, ColorOf(name));
 }
 
 Corvane::ItemScript& CreateItem(Scene& scene, Transform& parent, const ItemSpec& entry) {

@@ -1,5 +1,6 @@
 #include "scenes/ui_builder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/rect_transform.h"
@@ -23,5 +24,8 @@ engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transfo
                          std::string text) {
     auto& label = CreateUiObject(scene, std::move(name), parent, rect).AddComponent<engine::Text>();
     label.text = std::move(text);
+    // Sized to the rectangle, so a label reads at the size it was laid out for.
+    label.fontSize = static_cast<int>(std::clamp(rect.size.y * 0.55f, 14.0f, 30.0f));
+    label.alignment = engine::TextAnchor::MiddleCenter;
     return label;
 }

@@ -22,6 +22,8 @@ struct UiRect {
 };
 
 inline constexpr UiRect kFullScreen = {{960, 540}, {1920, 1080}};
+// The face of a button, under its white label.
+inline constexpr glm::vec4 kButtonColor = {0.2f, 0.45f, 0.8f, 0.9f};
 
 engine::GameObject& CreateUiObject(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect);
 engine::Image& CreateImage(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,

@@ -8,9 +8,15 @@
 
 namespace engine {
 
+// A directional light shines along its transform's forward from afar (the
+// sun); a point light shines around its position.
+enum class LightType { Directional, Point };
+
 class Light final : public Behaviour {
 public:
+    LightType type = LightType::Directional;
     glm::vec4 color = {1, 1, 1, 1};
+    float range = 10; // a point light's reach
 
     // A light cannot take light away: a negative intensity is stored, and
     // read back, as 0.

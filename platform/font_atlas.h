@@ -1,0 +1,50 @@
+#pragma once
+// DejaVu Sans rendered once by FreeType into one texture: the printable ASCII
+// and Latin-1 glyphs at a base size; text of any size scales them.
+
+#include <array>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+inline constexpr float kFontBaseSize = 48; // pixels per em in the atlas
+
+struct Glyph {
+    glm::vec2 uvMin{0};
+    glm::vec2 uvMax{0};
+    glm::vec2 size{0};    // pixels at the base size
+    glm::vec2 bearing{0}; // from the pen to the top-left, y up
+    float advance = 0;
+    bool present = false;
+};
+
+class FontAtlas {
+public:
+    // Logs and draws no text when the font cannot be loaded.
+    FontAtlas();
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    bool loaded() const { return texture_ != 0; }
+    unsigned texture() const { return texture_; }
+    // Unknown characters read as '?'.
+    const Glyph& Get(char32_t character) const;
+    float ascender() const { return ascender_; } // base-size pixels above the baseline
+    // A point of the atlas that is fully covered: a glyph drawn there is a solid fill.
+    glm::vec2 solidUv() const;
+
+private:
+    static constexpr int kFirst = 32;
+    static constexpr int kLast = 255;
+    std::array<Glyph, kLast + 1> glyphs_{};
+    unsigned texture_ = 0;
+    float ascender_ = kFontBaseSize * 0.76f;
+};
+
+// The font file the game draws its text in.
+std::string FontPath();
+
+} // namespace platform

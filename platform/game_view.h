@@ -1,0 +1,44 @@
+#pragma once
+// What the player sees: the 3D world and the UI over it, drawn from the
+// engine's state into the bound framebuffer (a window's or a RenderTarget).
+// Needs a current OpenGL 3.3 context for its whole life.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene_renderer.h"
+#include "platform/texture_cache.h"
+#include "platform/ui_pointer.h"
+#include "platform/ui_renderer.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+class GameView {
+public:
+    GameView();
+
+    void Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer = {});
+    // The framebuffer's pixels, top row first.
+    void ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const;
+    bool SavePng(const std::filesystem::path& path, glm::ivec2 size, std::string& error) const;
+
+    // Of the last Draw.
+    int drawCalls() const { return scene_.drawCalls() + ui_.drawCalls(); }
+    int sceneBatches() const { return scene_.batches(); }
+    int uiDrawCalls() const { return ui_.drawCalls(); }
+
+private:
+    TextureCache textures_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// GPU textures by name: the PNG of that name in assets/textures/ when there
+// is one, else a pattern made from the name (a pattern and colour of its
+// own), logged once per name. Made on first use and kept.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    unsigned Get(std::string_view name);
+    // One white texel, for surfaces with no texture.
+    unsigned white() const { return white_; }
+
+private:
+    unsigned Make(const std::string& name);
+
+    std::map<std::string, unsigned, std::less<>> textures_;
+    unsigned white_ = 0;
+};
+
+} // namespace platform

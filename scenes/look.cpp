@@ -1,0 +1,19 @@
+#include "scenes/look.h"
+
+engine::MeshRenderer& SetLook(engine::GameObject& object, engine::PrimitiveType shape, glm::vec3 size,
+                              glm::vec4 color, glm::vec3 center, int slot) {
+    auto* filter = object.GetComponent<engine::MeshFilter>();
+    if (!filter) filter = &object.AddComponent<engine::MeshFilter>();
+    filter->primitive = shape;
+    filter->size = size;
+    filter->center = center;
+    filter->materialSlot = slot;
+    auto* renderer = object.GetComponent<engine::MeshRenderer>();
+    if (!renderer) {
+        renderer = &object.AddComponent<engine::MeshRenderer>();
+        renderer->sharedMaterials = {engine::MakeMaterial(object.name)};
+    }
+    if (static_cast<std::size_t>(slot) < renderer->sharedMaterials.size() && renderer->sharedMaterials[slot])
+        renderer->sharedMaterials[slot]->SetColor(color);
+    return *renderer;
+}

@@ -1,0 +1,52 @@
+#include "tests/platform/x_display.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <X11/Xlib.h>
+
+std::unique_ptr<XDisplay> XDisplay::Open() {
+    Display* display = XOpenDisplay(nullptr);
+    return display ? std::unique_ptr<XDisplay>(new XDisplay(display)) : nullptr;
+}
+
+XDisplay::~XDisplay() { XCloseDisplay(static_cast<Display*>(display_)); }
+
+unsigned long XDisplay::FindGameWindow() const {
+    auto* display = static_cast<Display*>(display_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Window root = DefaultRootWindow(display);
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        Window found = 0;
+        if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && !found; ++i) {
+                char* name = nullptr;
+                XWindowAttributes attributes;
+                if (XFetchName(display, children[i], &name) && name && std::string(name) == "Caretaker" &&
+                    XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+                    found = children[i];
+                if (name) XFree(name);
+            }
+            if (children) XFree(children);
+        }
+        if (found) return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return 0;
+}
+
+void XDisplay::RequestClose(unsigned long window) const {
+    auto* display = static_cast<Display*>(display_);
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &close);
+    XFlush(display);
+}
