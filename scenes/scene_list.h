@@ -4,4 +4,11 @@
 #include "engine/scene_registry.h"
 #include "scenes/boot_scene.h"
 
-void RegisterScenes(engine::SceneRegistry& registry);
+#include "game/core/enums.h"
+
+struct SceneOptions {
+    Corvane::ControllerType controls = Corvane::ControllerType::PC; // the gameplay scene's input scheme
+};
+
+void RegisterScenesFor(engine::SceneRegistry& registry, SceneOptions options);
+inline void RegisterScenes(engine::SceneRegistry& registry) { RegisterScenesFor(registry, SceneOptions{}); }
