@@ -1,0 +1,100 @@
+// --audio-out: the WAV of what the first task sounds like, under each of the
+// stored sound and music settings.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/runner.h"
+#include "engine/log.h"
+#include "engine/store.h"
+#include "platform/wav_file.h"
+#include "tests/app/temp_dir.h"
+
+namespace {
+
+struct Settings {
+    int sound; // stored "sound": 0 on, 1 off
+    int music;
+    bool coinHeard;
+    bool musicHeard;
+};
+
+class AudioOutTest : public ::testing::TestWithParam<Settings> {
+protected:
+    // Plays the first-task timeline; returns the time the task's coins were paid.
+    double PlayFirstTask(const Settings& settings) {
+        {
+            std::unique_ptr<engine::Store> store = engine::Store::Open(dir_ / "store.db");
+            store->SetInt("sound", settings.sound);
+            store->SetInt("music", settings.music);
+            EXPECT_TRUE(store->Save());
+        }
+        RunOptions options;
+        options.scene = "GamePlay";
+        options.fixedDt = 0.02f;
+        options.seconds = 16;
+        options.storePath = dir_ / "store.db";
+        options.inputFile = std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/first-task.timeline";
+        options.audioOut = dir_ / "mix.wav";
+        Runner runner(options, out_, err_);
+        EXPECT_TRUE(runner.Open()) << err_.str();
+        double paid = -1;
+        const int money = runner.engine().store().GetInt("Money", 1000);
+        while (runner.StepFrame())
+            if (paid < 0 && runner.engine().store().GetInt("Money", 1000) != money) paid = runner.elapsed();
+        return paid;
+    }
+
+    // Loudness of the mix from `from` to `to` seconds.
+    float Rms(double from, double to) const {
+        const auto begin = static_cast<std::size_t>(from * wav_.sampleRate) * 2;
+        const auto end = std::min(wav_.samples.size(), static_cast<std::size_t>(to * wav_.sampleRate) * 2);
+        double sum = 0;
+        for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(wav_.samples[i]) * wav_.samples[i];
+        return end > begin ? static_cast<float>(std::sqrt(sum / static_cast<double>(end - begin))) : 0;
+    }
+
+    engine::CapturingLogSink log_;
+    TempDir dir_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+    platform::WavData wav_;
+};
+
+TEST_P(AudioOutTest, TheCoinSoundsWhenTheTaskPaysAndMusicPlaysOnlyWhenItIsOn) {
+    const Settings settings = GetParam();
+    const double paid = PlayFirstTask(settings);
+    ASSERT_GT(paid, 5) << "the first task was not paid\n" << out_.str();
+    std::string error;
+    ASSERT_TRUE(platform::ReadWav(dir_ / "mix.wav", wav_, error)) << error;
+    EXPECT_EQ(wav_.channels, 2);
+    EXPECT_NEAR(static_cast<double>(wav_.samples.size()) / 2 / wav_.sampleRate, 16.0, 0.001);
+
+    // The coin lasts 0.6 s from the frame that pays.
+    const float coin = Rms(paid - 0.02, paid + 0.4);
+    // Before the first task is handed out and its sound plays: only music.
+    const float music = Rms(0.1, 0.9);
+    if (settings.musicHeard) EXPECT_GT(music, 0.01f);
+    else EXPECT_LT(music, 1e-4f);
+    if (settings.coinHeard) {
+        EXPECT_GT(coin, 0.02f);
+        EXPECT_GT(coin, music * 1.5f) << "the coin stands out";
+    } else if (!settings.musicHeard) {
+        EXPECT_LT(coin, 1e-4f) << "silent when the task pays at " << paid << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredSettings, AudioOutTest,
+                         ::testing::Values(Settings{0, 0, true, true}, Settings{0, 1, true, false},
+                                           Settings{1, 0, false, true}, Settings{1, 1, false, false}),
+                         [](const ::testing::TestParamInfo<Settings>& info) {
+                             return std::string(info.param.sound ? "SoundOff" : "SoundOn") +
+                                    (info.param.music ? "MusicOff" : "MusicOn");
+                         });
+
+} // namespace
