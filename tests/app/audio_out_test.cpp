@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -96,5 +99,62 @@ INSTANTIATE_TEST_SUITE_P(StoredSettings, AudioOutTest,
                              return std::string(info.param.sound ? "SoundOff" : "SoundOn") +
                                     (info.param.music ? "MusicOff" : "MusicOn");
                          });
+
+} // namespace
+
+namespace {
+
+// A sound card that does not open, and a WAV path that cannot be written.
+class AudioSessionTest : public ::testing::Test {
+protected:
+    ~AudioSessionTest() override {
+        if (hadDriver_) setenv("SDL_AUDIODRIVER", driver_.c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+    void NoSoundCard() {
+        if (const char* driver = std::getenv("SDL_AUDIODRIVER")) {
+            hadDriver_ = true;
+            driver_ = driver;
+        }
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    }
+
+    engine::CapturingLogSink log_;
+    TempDir dir_;
+    bool hadDriver_ = false;
+    std::string driver_;
+};
+
+TEST_F(AudioSessionTest, ADeviceThatCannotOpenIsOneWarningAndTheGameGoesOnSilently) {
+    NoSoundCard();
+    std::string error;
+    std::unique_ptr<AudioSession> session = AudioSession::Open(true, dir_ / "mix.wav", error);
+    ASSERT_TRUE(session) << error;
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log_.ContainsSubstring("No sound: the audio device cannot be opened")) << log_.Lines().size();
+    for (int i = 0; i < 50; ++i) session->AfterStep(0.02f);
+    ASSERT_TRUE(session->Close(error)) << error;
+    platform::WavData wav;
+    ASSERT_TRUE(platform::ReadWav(dir_ / "mix.wav", wav, error)) << error;
+    EXPECT_EQ(wav.samples.size(), 2u * 44100u) << "the WAV still gets its second";
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1);
+
+    // Without a WAV either, there is nothing to mix.
+    EXPECT_TRUE(AudioSession::Open(true, {}, error));
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 2);
+}
+
+TEST_F(AudioSessionTest, AWavPathThatCannotBeWrittenStopsTheRunWithExitCodeTwo) {
+    RunOptions options;
+    options.scene = "GamePlay";
+    options.fixedDt = 0.02f;
+    options.seconds = 1;
+    options.storePath = dir_ / "store.db";
+    options.audioOut = dir_ / "missing" / "mix.wav";
+    std::ostringstream out, err;
+    Runner runner(options, out, err);
+    EXPECT_EQ(runner.Run(), kExitUsage);
+    EXPECT_NE(err.str().find("caretaker: cannot write '"), std::string::npos) << err.str();
+}
 
 } // namespace
