@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 constexpr int kAtlasSize = 1024;
 constexpr int kPadding = 2;
+constexpr int kSolidSide = 4;
 } // namespace
 
 std::string FontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
@@ -34,8 +35,11 @@ FontAtlas::FontAtlas() {
     ascender_ = static_cast<float>(face->size->metrics.ascender) / 64.0f;
 
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    // A solid corner, so plain rectangles share the glyphs' texture and draw call.
+    for (int y = 0; y < kSolidSide; ++y)
+        for (int x = 0; x < kSolidSide; ++x) pixels[static_cast<std::size_t>(y) * kAtlasSize + x] = 255;
     int penX = kPadding;
-    int penY = kPadding;
+    int penY = kSolidSide + kPadding;
     int rowHeight = 0;
     for (int code = kFirst; code <= kLast; ++code) {
         if (code >= 127 && code < 160) continue;
@@ -81,6 +85,8 @@ FontAtlas::FontAtlas() {
 FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
+
+glm::vec2 FontAtlas::solidUv() const { return glm::vec2(kSolidSide * 0.5f) / static_cast<float>(kAtlasSize); }
 
 const Glyph& FontAtlas::Get(char32_t character) const {
     if (character < glyphs_.size() && glyphs_[character].present) return glyphs_[character];

@@ -33,6 +33,8 @@ public:
     // Unknown characters read as '?'.
     const Glyph& Get(char32_t character) const;
     float ascender() const { return ascender_; } // base-size pixels above the baseline
+    // A point of the atlas that is fully covered: a glyph drawn there is a solid fill.
+    glm::vec2 solidUv() const;
 
 private:
     static constexpr int kFirst = 32;

@@ -3,6 +3,8 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include "platform/gl_driver_pin.h"
+
 namespace platform {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Open(std::string& error) {
@@ -39,14 +41,18 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Open(std::string& error) {
         eglTerminate(display);
         return nullptr;
     }
+    KeepGlDriversLoaded();
     return std::unique_ptr<OffscreenContext>(new OffscreenContext(display, context));
 }
 
+// The display itself stays initialised for the process (there is one per
+// process anyway): terminating it unloads Mesa's driver, which makes every
+// later context slower to open and hides, from the leak checker, which
+// library the driver's leftovers belong to.
 OffscreenContext::~OffscreenContext() {
     auto display = static_cast<EGLDisplay>(display_);
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, static_cast<EGLContext>(context_));
-    eglTerminate(display);
 }
 
 } // namespace platform

@@ -64,7 +64,8 @@ void main() {
         uv *= 0.5;
     }
     vec4 base = uColor * texture(uTexture, uv + uOffset);
-    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+    // Ambient at a little over half strength, so a full white ambient still leaves the sun some shading to do.
+    vec3 light = uAmbient * 0.7 + uSunColor * max(dot(n, -uSunDirection), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPositions[i].xyz - vWorld;
         float distance = length(toLight);
@@ -80,6 +81,7 @@ out vec2 vClip;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vClip = corner * 2.0 - 1.0;
+    // On the far plane: drawn after the opaque world, only where it left the depth clear.
     gl_Position = vec4(vClip, 1.0, 1.0);
 }
 )";
@@ -244,7 +246,6 @@ void SceneRenderer::Draw(engine::Engine& engine, glm::ivec2 viewport) {
 
     const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
     const glm::mat4 viewProjection = ProjectionMatrix(*camera, aspect) * ViewMatrix(camera->transform());
-    if (engine::RenderSettings::skybox()) DrawSky(glm::inverse(viewProjection));
 
     items_.clear();
     lights_ = Lights{};
@@ -258,23 +259,27 @@ void SceneRenderer::Draw(engine::Engine& engine, glm::ivec2 viewport) {
 
 void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection) {
     const engine::MaterialRef sky = engine::RenderSettings::skybox();
+    if (!sky) return;
     const float exposure = sky->HasProperty("_Exposure") ? sky->GetFloat("_Exposure") : kDefaultExposure;
     skyProgram_.Use();
     glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(inverseViewProjection));
     glUniform1f(skyProgram_.Uniform("uExposure"), exposure);
     glUniform1f(skyProgram_.Uniform("uRotation"), sky->GetFloat("_Rotation"));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(skyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void SceneRenderer::DrawItems(const glm::mat4& viewProjection) {
-    if (items_.empty()) return;
+    if (items_.empty()) return DrawSky(glm::inverse(viewProjection));
     // Opaque first; within each, one run per shape and material.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
@@ -292,6 +297,38 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(matrices_.size() * sizeof(glm::mat4)),
                     matrices_.data());
 
+    UseMeshProgram(viewProjection);
+    bool skyDrawn = false;
+    std::size_t first = 0;
+    while (first < items_.size()) {
+        // The sky fills what the opaque world left, under everything see-through.
+        if (!skyDrawn && items_[first].transparent) {
+            DrawSky(glm::inverse(viewProjection));
+            UseMeshProgram(viewProjection);
+            skyDrawn = true;
+        }
+        std::size_t last = first + 1;
+        while (last < items_.size() && SameBatch(items_[last], items_[first])) ++last;
+        const Item& batch = items_[first];
+        const engine::TextureRef texture = batch.material->mainTexture();
+        glBindTexture(GL_TEXTURE_2D, texture ? textures_.Get(texture->name) : textures_.white());
+        glUniform4fv(colorUniform_, 1, glm::value_ptr(batch.material->color()));
+        glUniform2fv(offsetUniform_, 1, glm::value_ptr(batch.material->mainTextureOffset()));
+        glUniform1i(worldUvUniform_, batch.primitive != engine::PrimitiveType::Quad);
+        meshes_.BindInstances(batch.primitive, static_cast<int>(first));
+        glDrawElementsInstanced(GL_TRIANGLES, meshes_.Get(batch.primitive).indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(last - first));
+        ++drawCalls_;
+        ++batches_;
+        first = last;
+    }
+    if (!skyDrawn) DrawSky(glm::inverse(viewProjection));
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::UseMeshProgram(const glm::mat4& viewProjection) {
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(program_.Uniform("uSunDirection"), 1, glm::value_ptr(lights_.sunDirection));
@@ -303,9 +340,9 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection) {
     glUniform4fv(program_.Uniform("uPointPositions"), kMaxPointLights, glm::value_ptr(lights_.pointPositions[0]));
     glUniform3fv(program_.Uniform("uPointColors"), kMaxPointLights, glm::value_ptr(lights_.pointColors[0]));
     glUniform1i(program_.Uniform("uTexture"), 0);
-    const int colorUniform = program_.Uniform("uColor");
-    const int offsetUniform = program_.Uniform("uOffset");
-    const int worldUvUniform = program_.Uniform("uWorldUv");
+    colorUniform_ = program_.Uniform("uColor");
+    offsetUniform_ = program_.Uniform("uOffset");
+    worldUvUniform_ = program_.Uniform("uWorldUv");
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -316,27 +353,6 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-
-    std::size_t first = 0;
-    while (first < items_.size()) {
-        std::size_t last = first + 1;
-        while (last < items_.size() && SameBatch(items_[last], items_[first])) ++last;
-        const Item& batch = items_[first];
-        const engine::TextureRef texture = batch.material->mainTexture();
-        glBindTexture(GL_TEXTURE_2D, texture ? textures_.Get(texture->name) : textures_.white());
-        glUniform4fv(colorUniform, 1, glm::value_ptr(batch.material->color()));
-        glUniform2fv(offsetUniform, 1, glm::value_ptr(batch.material->mainTextureOffset()));
-        glUniform1i(worldUvUniform, batch.primitive != engine::PrimitiveType::Quad);
-        meshes_.BindInstances(batch.primitive, static_cast<int>(first));
-        glDrawElementsInstanced(GL_TRIANGLES, meshes_.Get(batch.primitive).indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(last - first));
-        ++drawCalls_;
-        ++batches_;
-        first = last;
-    }
-    glBindVertexArray(0);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
 }
 
 } // namespace platform

@@ -59,6 +59,7 @@ private:
     void GatherLights(engine::Scene& scene, glm::vec3 cameraPosition);
     void DrawSky(const glm::mat4& inverseViewProjection);
     void DrawItems(const glm::mat4& viewProjection);
+    void UseMeshProgram(const glm::mat4& viewProjection);
     static void ReportOnce(std::set<std::string, std::less<>>& reported, const std::string& name,
                            const char* message);
 
@@ -75,6 +76,9 @@ private:
     engine::Material defaultMaterial_{"Default"};
     std::set<std::string, std::less<>> meshReported_;
     std::set<std::string, std::less<>> materialReported_;
+    int colorUniform_ = -1;
+    int offsetUniform_ = -1;
+    int worldUvUniform_ = -1;
     int drawCalls_ = 0;
     int batches_ = 0;
 };

@@ -122,6 +122,11 @@ void UiRenderer::UseTexture(unsigned texture) {
 void UiRenderer::Rect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
                       unsigned texture, bool glyph) {
     if (color.a <= 0 || max.x <= min.x || max.y <= min.y) return;
+    if (texture == textures_.white() && font_.loaded()) {
+        texture = font_.texture();
+        glyph = true;
+        uvMin = uvMax = font_.solidUv();
+    }
     UseTexture(texture);
     const float g = glyph ? 1.0f : 0.0f;
     const Vertex a{min, uvMin, color, g};
@@ -134,8 +139,10 @@ void UiRenderer::Rect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 u
 
 void UiRenderer::Triangle(const glm::vec2 (&points)[3], const glm::vec2 (&uvs)[3], glm::vec4 color,
                           unsigned texture) {
-    UseTexture(texture);
-    for (int i = 0; i < 3; ++i) vertices_.push_back({points[i], uvs[i], color, 0});
+    const bool solid = texture == textures_.white() && font_.loaded();
+    UseTexture(solid ? font_.texture() : texture);
+    for (int i = 0; i < 3; ++i)
+        vertices_.push_back({points[i], solid ? font_.solidUv() : uvs[i], color, solid ? 1.0f : 0.0f});
     batches_.back().count += 3;
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/gl_driver_pin.h"
+
 namespace platform {
 
 namespace {
@@ -54,6 +56,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    KeepGlDriversLoaded();
     return std::unique_ptr<Window>(new Window(window, context));
 }
 

@@ -16,3 +16,10 @@ void RegisterScenesFor(engine::SceneRegistry& registry, SceneOptions options) {
     registry.Add(kGamePlayScene,
                  [options](engine::Scene& scene) { BuildGamePlayScene(scene, options.controls); });
 }
+
+void StartScene(engine::Engine& engine, std::string_view name) {
+    const engine::SceneRegistry::Entry* first = engine.scenes().Find(0);
+    if (first && first->name == kBootScene && name != kBootScene && engine.scenes().Find(name))
+        engine.Build([&engine] { BuildRunServices(engine.activeScene()); });
+    engine.LoadSceneNow(name);
+}

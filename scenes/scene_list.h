@@ -1,6 +1,9 @@
 #pragma once
 // Every scene of the game, in build-index order: the boot scene first.
 
+#include <string_view>
+
+#include "engine/engine.h"
 #include "engine/scene_registry.h"
 #include "scenes/boot_scene.h"
 
@@ -12,3 +15,9 @@ struct SceneOptions {
 
 void RegisterScenesFor(engine::SceneRegistry& registry, SceneOptions options);
 inline void RegisterScenes(engine::SceneRegistry& registry) { RegisterScenesFor(registry, SceneOptions{}); }
+
+// Loads the scene that a run starts with. Any scene but the boot scene first
+// gets what the boot scene would have left alive, so a direct start plays as
+// a start through the menu does. Registries without the game's boot scene
+// at build index 0 load the scene alone.
+void StartScene(engine::Engine& engine, std::string_view name);

@@ -55,7 +55,9 @@ protected:
             const std::size_t at = line.find(" " + field + "=");
             if (at == std::string::npos) return {};
             const std::size_t from = at + field.size() + 2;
-            return line.substr(from, line.find(' ', from) - from);
+            // A quoted value may hold spaces.
+            const std::size_t end = line[from] == '"' ? line.find('"', from + 1) + 1 : line.find(' ', from);
+            return line.substr(from, end - from);
         }
         return {};
     }
@@ -125,6 +127,19 @@ TEST_F(TouchControlsTest, PressingTheInteractButtonPicksUpTheBroomInView) {
     EXPECT_EQ(Status(7, "tool"), "Clean") << "the broom is in hand\n" << out_.str();
     EXPECT_NE(Status(7, "looking"), "Broom") << "taken from its place";
     EXPECT_FALSE(hero().isButtonInteractHeld) << "the finger lifted";
+}
+
+TEST_F(TouchControlsTest, TheTouchTimelineOfTheFirstTaskCleansTheMachineAndIsPaid) {
+    std::ifstream file(std::filesystem::path(CARETAKER_EXAMPLES) / "first-task-touch.timeline");
+    std::stringstream timeline;
+    timeline << file.rdbuf();
+    ASSERT_FALSE(timeline.str().empty());
+    Play(ControllerType::Mobile, timeline.str(), 16);
+    EXPECT_EQ(Status(8, "looking"), "\"Dusty Machine\"");
+    EXPECT_EQ(Status(8, "tool"), "Clean");
+    EXPECT_EQ(Status(16, "money"), "1100") << out_.str();
+    EXPECT_EQ(Status(16, "task"), "2:1");
+    EXPECT_EQ(engine().store().GetInt("Task1"), 1);
 }
 
 } // namespace

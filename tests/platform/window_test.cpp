@@ -261,10 +261,12 @@ TEST_F(WindowTest, AWindowRunOfATimelineEndsWithTheHeadlessRunsStore) {
 TEST_F(WindowTest, ClosingTheWindowMidPlaySavesTheStore) {
     if (!NeedDisplay()) GTEST_SKIP() << "no X display with xdotool";
     const std::string timeline = (std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/first-task.timeline").string();
-    Game game(dir_, {"play", "--window", "--scene", "GamePlay", "--store", Store(), "--input", timeline});
+    // A fixed step, so the timeline plays as it was written; the run goes on until closed.
+    Game game(dir_, {"play", "--window", "--scene", "GamePlay", "--fixed-dt", "0.02", "--store", Store(), "--input",
+                     timeline});
     const unsigned long window = display_->FindGameWindow();
     ASSERT_NE(window, 0u) << game.err();
-    // Wait on the wall clock until task 1 is paid for.
+    // Wait until task 1 is paid for.
     std::vector<std::map<std::string, std::string>> lines;
     for (int i = 0; i < 400; ++i) {
         lines = StatusLines(game.out());

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "game/ads/ad_placements.h"
@@ -215,6 +216,27 @@ TEST_F(AdServicesTest, ABootSceneLoadedAgainKeepsTheRunsAdManagerAndItsSwitches)
     EXPECT_EQ(RemoteConfigurationSetting::instance.Get(), switches);
     EXPECT_TRUE(ReadShowOnlyTwoAdsPanal()) << "the copy did not take the menu's switch away";
     EXPECT_EQ(log.Count("Using remote configuration values."), 1) << "the copy never fetched";
+}
+
+} // namespace
+
+namespace {
+
+// The break notice counts the seconds down to its interstitial: 3, 2, 1.
+TEST_F(GameplayAdsTest, TheBreakNoticeCountsDownToItsInterstitial) {
+    LoadGameplayWithAds(R"({"AdInter": true, "GamePlayAdTime": 1})");
+    engine::GameObject* countdown = nullptr;
+    for (int frame = 0; frame < 200 && !countdown; ++frame) {
+        Frames(1);
+        countdown = engine.FindActive("Text_AdBreakCountdown");
+    }
+    ASSERT_NE(countdown, nullptr);
+    Frames(1);
+    EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "3");
+    Frames(40);
+    EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "2");
+    Frames(50);
+    EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "1");
 }
 
 } // namespace

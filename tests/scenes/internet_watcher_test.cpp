@@ -41,3 +41,26 @@ TEST(InternetWatcherSceneTest, TheBootScenesWatcherCoversTheGameWhileOfflineWher
 }
 
 } // namespace
+
+namespace {
+
+// Started straight into play (no run-long watcher to stop the clock), the
+// gameplay scene's own watcher covers it with a copy of its panel while
+// offline, which stays over the menu until the connection returns.
+TEST(InternetWatcherSceneTest, TheGameplayScenesNetCheckKeepsItsCoverAcrossTheLoadUntilTheNetworkReturns) {
+    engine::CapturingLogSink log;
+    engine::Engine engine;
+    RegisterScenes(engine.scenes());
+    engine.LoadSceneNow("GamePlay");
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    for (int n = 0; n < 260; ++n) engine.Step(kDt);
+    ASSERT_NE(engine.FindActive("NoInternetPanel_Copy"), nullptr);
+    EXPECT_TRUE(log.Contains(" No Internet - Panel Shown"));
+
+    engine.LoadSceneNow("MainMenu");
+    engine.Step(kDt);
+    EXPECT_NE(engine.FindActive("NoInternetPanel_Copy"), nullptr) << "kept over the next scene";
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+} // namespace

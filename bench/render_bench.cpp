@@ -1,0 +1,125 @@
+// The gameplay scene drawn at 1280 x 720 into an offscreen target on Mesa's
+// software renderer: a whole frame (simulation and drawing) and the drawing
+// alone, with the draw calls of a frame and its heap allocations (the C++
+// ones of the whole process, Mesa's own included).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include <epoxy/gl.h>
+
+#include "engine/engine.h"
+#include "game/player/advanced_game_manager.h"
+#include "platform/game_view.h"
+#include "platform/offscreen_context.h"
+#include "platform/render_target.h"
+#include "scenes/scene_list.h"
+
+namespace {
+std::atomic<std::uint64_t> allocationCount{0};
+
+void* Allocate(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    const auto align = static_cast<std::size_t>(alignment);
+    if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align)) return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kDt = 0.02f;
+constexpr glm::ivec2 kSize = {1280, 720};
+// Every texture, pattern and buffer made and grown, every schedule fired once.
+constexpr int kWarmUpFrames = 600;
+
+// "GamePlay" as the game builds it, with a view drawing it offscreen. The
+// drain takes nothing, so the hero never dies of thirst mid-run.
+class DrawnWorld {
+public:
+    explicit DrawnWorld(std::string& error) : context(platform::OffscreenContext::Open(error)) {
+        if (!context) return;
+        target = std::make_unique<platform::RenderTarget>(kSize);
+        view = std::make_unique<platform::GameView>();
+        RegisterScenes(engine.scenes());
+        engine.LoadSceneNow("GamePlay");
+        Corvane::AdvancedGameManager::Instance->HungerSpeed = 0;
+        Corvane::AdvancedGameManager::Instance->ThirstSpeed = 0;
+        target->Bind();
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+            engine.Step(kDt);
+            Draw();
+        }
+    }
+    void Draw() {
+        view->Draw(engine, kSize);
+        glFinish();
+    }
+    std::unique_ptr<platform::OffscreenContext> context;
+    std::unique_ptr<platform::RenderTarget> target;
+    std::unique_ptr<platform::GameView> view;
+    engine::Engine engine;
+};
+
+void Report(benchmark::State& state, const DrawnWorld& world, std::uint64_t before) {
+    const auto allocations = allocationCount.load(std::memory_order_relaxed) - before;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["draw_calls"] = world.view->drawCalls();
+    state.counters["mesh_batches"] = world.view->sceneBatches();
+    state.counters["ui_draw_calls"] = world.view->uiDrawCalls();
+}
+
+void BM_GameplayFrame(benchmark::State& state) {
+    std::string error;
+    DrawnWorld world(error);
+    if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    const auto before = allocationCount.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        world.engine.Step(kDt);
+        world.Draw();
+    }
+    Report(state, world, before);
+}
+BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GameplayDrawOnly(benchmark::State& state) {
+    std::string error;
+    DrawnWorld world(error);
+    if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    const auto before = allocationCount.load(std::memory_order_relaxed);
+    for (auto _ : state) world.Draw();
+    Report(state, world, before);
+}
+BENCHMARK(BM_GameplayDrawOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
