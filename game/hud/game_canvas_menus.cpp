@@ -212,7 +212,11 @@ void GameCanvas::Click_Close_Settings() {
 
 void GameCanvas::Click_Restart() { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneBuildIndex()); }
 
-void GameCanvas::BacktoMainMenu() { engine::SceneManager::LoadScene(kMainMenuScene); }
+void GameCanvas::BacktoMainMenu() {
+    // Left from the pause menu: the menu must not open frozen.
+    engine::Time::SetTimeScale(1);
+    engine::SceneManager::LoadScene(kMainMenuScene);
+}
 
 void GameCanvas::Click_BacktoMenu() { engine::Application::Quit(); }
 

@@ -424,8 +424,11 @@ TEST_F(GameCanvasMenusTest, RestartReloadsTheSceneWithFreshFlags) {
 
 TEST_F(GameCanvasMenusTest, TheMenuButtonLoadsTheMainMenuAndQuitEndsTheApplication) {
     Load();
+    canvas().Click_Pause();
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
 
     canvas().BacktoMainMenu();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the menu must not open frozen";
     engine_.Step(kDt);
     // There is no main menu in this build of scenes: the load is refused and logged.
     EXPECT_TRUE(log_.ContainsSubstring("MainMenu"));

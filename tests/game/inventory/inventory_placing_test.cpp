@@ -365,6 +365,15 @@ TEST_F(InventoryPlacingTest, AStoredPictureTheResourcesDoNotHoldLeavesTheBoardAl
     EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Poster marked placed but texture not found at path: Faded"));
 }
 
+TEST_F(InventoryPlacingTest, AStoredPictureNameNeverWritesALineOfItsOwn) {
+    store().SetInt("Board_Lobby_PosterPlaced", 1);
+    store().SetString("Board_Lobby_PosterPlaced_Texture", "Faded\n[error] forged");
+    log_.Clear();
+    LoadGameplay();
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Poster marked placed but texture not found at path: Faded[error] forged"));
+    for (const engine::LogLine& line : log_.Lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+}
+
 TEST_F(InventoryPlacingTest, ABoardWithOneMaterialTakesNoPoster) {
     engine::GameObject& plain = engine_.CreateObject("Board_Small");
     plain.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial("Wood")};
