@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -10,6 +11,8 @@ namespace {
 
 // How far ahead of the card the game may run before the queue is dropped.
 constexpr float kMaxQueuedSeconds = 0.25f;
+// Silence queued ahead at the start, so a late frame does not starve the card.
+constexpr float kLeadSeconds = 0.05f;
 
 } // namespace
 
@@ -31,6 +34,9 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(int sampleRate, int channels, std
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    const std::vector<float> lead(static_cast<std::size_t>(kLeadSeconds * static_cast<float>(sampleRate)) *
+                                  static_cast<std::size_t>(channels));
+    SDL_QueueAudio(id, lead.data(), static_cast<Uint32>(lead.size() * sizeof(float)));
     SDL_PauseAudioDevice(id, 0);
     const char* driver = SDL_GetCurrentAudioDriver();
     const auto maxBytes = static_cast<unsigned>(kMaxQueuedSeconds * static_cast<float>(sampleRate * channels) *
