@@ -42,7 +42,7 @@ protected:
         options.fixedDt = 0.02f;
         options.seconds = 16;
         options.storePath = dir_ / "store.db";
-        options.inputFile = std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/first-task.timeline";
+        options.inputFile = std::filesystem::path(CARETAKER_EXAMPLES) / "first-task.timeline";
         options.audioOut = dir_ / "mix.wav";
         Runner runner(options, out_, err_);
         EXPECT_TRUE(runner.Open()) << err_.str();
