@@ -101,6 +101,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         ->check(ScreenshotSpec())
         ->allow_extra_args(false);
 
+    const std::map<std::string, Corvane::ControllerType> schemes = {{"keyboard", Corvane::ControllerType::PC},
+                                                                     {"touch", Corvane::ControllerType::Mobile}};
+    play->add_option("--controls", options.controls,
+                     "keyboard (keys and mouse, the default) or touch (on-screen stick, look pad and buttons; the "
+                     "mouse is the finger)")
+        ->transform(CLI::CheckedTransformer(schemes, CLI::ignore_case));
+    play->add_option("--audio-out", options.audioOut, "Write the game's sound, as mixed, to this WAV file");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -11,6 +11,8 @@
 #include "engine/log.h"
 #include "engine/text_file.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "platform/ui_pointer.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ std::string ParseEvent(std::string_view line, const std::vector<std::string_view
     const std::optional<double> time = ParseNumber<double>(words[0]);
     if (!time || *time < 0) return Quoted(words[0]) + " is not a time in seconds (a number, 0 or more)";
     event.time = *time;
-    if (words.size() < 2) return "no event after the time (expected key, axis or click)";
+    if (words.size() < 2) return "no event after the time (expected key, axis, click or touch)";
 
     const std::string_view kind = words[1];
     if (kind == "key") {
@@ -80,7 +82,19 @@ std::string ParseEvent(std::string_view line, const std::vector<std::string_view
         event.name = std::string(Span(line, words[2], words.back()));
         return {};
     }
-    return "unknown event " + Quoted(kind) + " (expected key, axis or click)";
+    if (kind == "touch") {
+        if (words.size() != 5 || (words[2] != "down" && words[2] != "move" && words[2] != "up"))
+            return "expected 'touch down|move|up <X> <Y>'";
+        const std::optional<float> x = ParseNumber<float>(words[3]);
+        const std::optional<float> y = ParseNumber<float>(words[4]);
+        if (!x || !y) return "the touch point " + Quoted(Span(line, words[3], words[4])) + " is not two numbers";
+        event.kind = words[2] == "down"   ? TimelineEvent::Kind::TouchDown
+                     : words[2] == "move" ? TimelineEvent::Kind::TouchMove
+                                          : TimelineEvent::Kind::TouchUp;
+        event.point = {*x, *y};
+        return {};
+    }
+    return "unknown event " + Quoted(kind) + " (expected key, axis, click or touch)";
 }
 
 void Click(const TimelineEvent& event, engine::Engine& engine) {
@@ -149,6 +163,30 @@ void InputTimeline::ApplyDue(double frameTime, engine::Engine& engine) {
         case TimelineEvent::Kind::KeyUp: engine.input().Release(event.key); break;
         case TimelineEvent::Kind::Axis: engine.input().SetAxis(event.name, event.value); break;
         case TimelineEvent::Kind::Click: Click(event, engine); break;
+        case TimelineEvent::Kind::TouchDown:
+        case TimelineEvent::Kind::TouchMove:
+        case TimelineEvent::Kind::TouchUp: Touch(event, engine); break;
         }
+    }
+}
+
+void InputTimeline::Touch(const TimelineEvent& event, engine::Engine& engine) {
+    // The timeline's finger is the mouse's pointer: one of them at a time.
+    constexpr int kFinger = 0;
+    switch (event.kind) {
+    case TimelineEvent::Kind::TouchDown:
+        if (engine::EventSystem::IsPointerDown(kFinger)) engine::EventSystem::PointerUp(kFinger, event.point);
+        engine::EventSystem::PointerDown(kFinger, event.point);
+        touched_ = platform::ControlAt(engine, event.point);
+        break;
+    case TimelineEvent::Kind::TouchMove: engine::EventSystem::PointerMove(kFinger, event.point); break;
+    default: {
+        if (engine::EventSystem::IsPointerDown(kFinger)) engine::EventSystem::PointerUp(kFinger, event.point);
+        engine::GameObject* pressed = touched_.Get();
+        touched_ = nullptr;
+        if (!pressed || platform::ControlAt(engine, event.point) != pressed) break;
+        if (auto* button = pressed->GetComponent<engine::Button>()) button->Click();
+        break;
+    }
     }
 }

@@ -4,6 +4,8 @@
 //   <seconds> key down|up <KEY>        KEY as engine::KeyCodeFromName reads it
 //   <seconds> axis <NAME> <VALUE>      the name may hold spaces; the value is the last field
 //   <seconds> click <OBJECT NAME>      presses the button of the first active object of that name
+//   <seconds> touch down|move|up X Y   a finger on the screen, in the UI's screen pixels
+//                                      (1920 x 1080, y up from the bottom)
 // with '#' starting a comment and blank lines ignored. Lines need not be in
 // time order; events of the same time keep their order in the file.
 
@@ -13,20 +15,24 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/engine.h"
 #include "engine/key_code.h"
+#include "engine/ref.h"
 
 // Frame times add up float steps, so 25 frames of 0.02 s end a hair before
 // 0.5 s: a time within this much of a frame's time counts as reached.
 inline constexpr double kTimeTolerance = 1e-6;
 
 struct TimelineEvent {
-    enum class Kind { KeyDown, KeyUp, Axis, Click };
+    enum class Kind { KeyDown, KeyUp, Axis, Click, TouchDown, TouchMove, TouchUp };
     double time = 0;
     Kind kind = Kind::KeyDown;
     engine::KeyCode key = engine::KeyCode::None; // KeyDown, KeyUp
     std::string name;                            // the axis or the object
     float value = 0;                             // Axis
+    glm::vec2 point{0, 0};                       // Touch*
     int line = 0;                                // where it was written, for messages
 };
 
@@ -43,10 +49,15 @@ public:
 
     // Applies every event not applied yet whose time the frame ending at
     // `frameTime` reaches. A click on a missing object or on one without a
-    // button is logged as a warning and skipped.
+    // button is logged as a warning and skipped. A finger goes to the UI as
+    // pointer presses, drags and releases; lifted over the button it went
+    // down on, it presses that button too.
     void ApplyDue(double frameTime, engine::Engine& engine);
 
 private:
+    void Touch(const TimelineEvent& event, engine::Engine& engine);
+
     std::vector<TimelineEvent> events_;
+    engine::Ref<engine::GameObject> touched_; // the button under the finger's press
     std::size_t next_ = 0;
 };

@@ -52,6 +52,11 @@ Runner::~Runner() {
     if (engine_ && screenshotsTaken_ < options_.screenshots.size())
         err_ << "caretaker: the run ended at " << elapsed() << " s, before the screenshot at "
              << options_.screenshots[screenshotsTaken_].seconds << " s\n";
+    if (audio_) {
+        std::string error;
+        if (!audio_->Close(error)) err_ << "caretaker: " << error << '\n';
+        audio_.reset();
+    }
     view_.reset();
     // The engine saves the store as it goes, and may log while doing so.
     engine_.reset();
@@ -122,6 +127,10 @@ bool Runner::Open() {
     }
 
     engine_ = std::make_unique<engine::Engine>(std::move(store));
+    if (!scenes_) {
+        const SceneOptions sceneOptions{options_.controls};
+        scenes_ = [sceneOptions](engine::SceneRegistry& registry) { RegisterScenesFor(registry, sceneOptions); };
+    }
     scenes_(engine_->scenes());
     if (!engine_->scenes().Find(options_.scene)) {
         err_ << "caretaker: no scene named '" << options_.scene << "' (there are: " << SceneNames(engine_->scenes())
@@ -131,6 +140,7 @@ bool Runner::Open() {
     // On a fixed step a run repeats exactly, chance included.
     engine::Random::Seed(options_.fixedDt ? kFixedStepSeed : std::random_device{}());
     if (!OpenView()) return false;
+    if (!OpenAudio()) return false;
     StartScene(*engine_, options_.scene);
     lastFrame_ = std::chrono::steady_clock::now();
     return true;
@@ -161,6 +171,18 @@ bool Runner::OpenView() {
     view_ = ViewSession::OpenOffscreen(options_.windowSize, error);
     if (!view_) {
         err_ << "caretaker: cannot draw screenshots without a display: " << error << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool Runner::OpenAudio() {
+    const bool toDevice = view_ && view_->windowed();
+    if (!toDevice && options_.audioOut.empty()) return true;
+    std::string error;
+    audio_ = AudioSession::Open(toDevice, options_.audioOut, error);
+    if (!audio_) {
+        err_ << "caretaker: " << error << '\n';
         return false;
     }
     return true;
@@ -202,6 +224,7 @@ bool Runner::StepFrame() {
     // The frame's time, as the engine will add it up.
     timeline_.ApplyDue(elapsed() + static_cast<double>(dt), *engine_);
     engine_->Step(dt);
+    if (audio_) audio_->AfterStep(dt);
     TakeDueScreenshots();
     if (view_ && view_->windowed()) {
         view_->Draw(*engine_);

@@ -15,11 +15,13 @@
 
 #include <glm/glm.hpp>
 
+#include "app/audio_session.h"
 #include "app/file_log_sink.h"
 #include "app/input_timeline.h"
 #include "app/view_session.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "game/core/enums.h"
 #include "sdk/ad_simulated_mediation.h"
 #include "sdk/ad_simulated_second_network.h"
 #include "engine/scene_registry.h"
@@ -61,6 +63,9 @@ struct RunOptions {
     glm::ivec2 windowSize = {1280, 720}; // also the size of a headless run's screenshots
     bool fullscreen = false;
     std::vector<Screenshot> screenshots;
+    // The gameplay scene's input scheme: keyboard and mouse, or the on-screen touch controls.
+    Corvane::ControllerType controls = Corvane::ControllerType::PC;
+    std::filesystem::path audioOut; // empty: no WAV of the mix
 };
 
 // Where the store lives when no path is given; empty when neither
@@ -72,7 +77,8 @@ public:
     using SceneList = std::function<void(engine::SceneRegistry&)>;
 
     // Messages for the person running it go to `err`, status lines to `out`.
-    Runner(RunOptions options, std::ostream& out, std::ostream& err, SceneList scenes = RegisterScenes);
+    // No scene list: the game's scenes, with the options' input scheme.
+    Runner(RunOptions options, std::ostream& out, std::ostream& err, SceneList scenes = {});
     ~Runner(); // saves the store and puts the previous log sink back
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
@@ -99,6 +105,7 @@ private:
     float NextDelta();
     void PrintDueStatus();
     bool OpenView();
+    bool OpenAudio();
     void TakeDueScreenshots();
 
     RunOptions options_;
@@ -115,6 +122,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     // After the engine: the view reads it to the last.
     std::unique_ptr<ViewSession> view_;
+    std::unique_ptr<AudioSession> audio_;
     std::size_t screenshotsTaken_ = 0;
     bool screenshotFailed_ = false;
     int nextStatusSecond_ = 1;

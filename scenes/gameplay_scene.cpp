@@ -39,10 +39,10 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-void BuildEconomyManager(Scene& scene, GameObject& mainCamera) {
+void BuildEconomyManager(Scene& scene, GameObject& mainCamera, Corvane::ControllerType controls) {
     auto& manager = scene.CreateObject("AdvancedGameManager").AddComponent<Corvane::AdvancedGameManager>();
     manager.CameraMain = &mainCamera;
-    manager.controllerType = Corvane::ControllerType::PC;
+    manager.controllerType = controls;
     manager.HungrinessActive = true;
     manager.ThirstActive = true;
     manager.InteractingKey = engine::KeyCode::E;
@@ -78,18 +78,18 @@ void BuildStageRegistry(Scene& scene, GameObject& player) {
 
 } // namespace
 
-void BuildGamePlayScene(Scene& scene) {
+void BuildGamePlayScene(Scene& scene, Corvane::ControllerType controls) {
     // The economy manager reads the hero's health when it is created, so the
     // player comes first.
     PlayerObjects player = BuildPlayer(scene);
-    BuildEconomyManager(scene, player.mainCamera);
+    BuildEconomyManager(scene, player.mainCamera, controls);
     BuildStageRegistry(scene, player.player);
     BuildGroundAndWalls(scene);
     // The complex fades into haze; the map's view from above turns it off.
     engine::RenderSettings::SetFog(true);
     BuildEffectSounds(scene);
     Corvane::GameCanvas& hud = BuildGameplayHud(scene);
-    BuildTouchControls(scene, hud, player.controller);
+    BuildTouchControls(scene, hud, player.controller, controls);
     BuildLevelScreens(scene, hud);
     BuildGameplayAds(scene, hud);
     BuildToolPanel(scene, hud);

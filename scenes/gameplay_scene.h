@@ -3,8 +3,11 @@
 // registry, the ground and walls, the effect-sound hub, the HUD with its
 // settings panel and touch controls, and the persistent sound service.
 
+#include "game/core/enums.h"
+
 namespace engine {
 class Scene;
 }
 
-void BuildGamePlayScene(engine::Scene& scene);
+// `controls` is the input scheme the economy manager starts with.
+void BuildGamePlayScene(engine::Scene& scene, Corvane::ControllerType controls = Corvane::ControllerType::PC);

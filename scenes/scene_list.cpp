@@ -7,13 +7,14 @@
 #include "scenes/main_menu_scene.h"
 #include "scenes/splash_scene.h"
 
-void RegisterScenes(engine::SceneRegistry& registry) {
+void RegisterScenesFor(engine::SceneRegistry& registry, SceneOptions options) {
     // The boot scene must hold build index 0: the game starts there.
     registry.Add(kBootScene, BuildBootScene);
     registry.Add(kSplashScene, BuildSplashScene);
     registry.Add(kMainMenuScene, BuildMainMenuScene);
     registry.Add(kCutSceneScene, BuildCutScene);
-    registry.Add(kGamePlayScene, BuildGamePlayScene);
+    registry.Add(kGamePlayScene,
+                 [options](engine::Scene& scene) { BuildGamePlayScene(scene, options.controls); });
 }
 
 void StartScene(engine::Engine& engine, std::string_view name) {

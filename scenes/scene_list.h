@@ -7,7 +7,14 @@
 #include "engine/scene_registry.h"
 #include "scenes/boot_scene.h"
 
-void RegisterScenes(engine::SceneRegistry& registry);
+#include "game/core/enums.h"
+
+struct SceneOptions {
+    Corvane::ControllerType controls = Corvane::ControllerType::PC; // the gameplay scene's input scheme
+};
+
+void RegisterScenesFor(engine::SceneRegistry& registry, SceneOptions options);
+inline void RegisterScenes(engine::SceneRegistry& registry) { RegisterScenesFor(registry, SceneOptions{}); }
 
 // Loads the scene that a run starts with. Any scene but the boot scene first
 // gets what the boot scene would have left alive, so a direct start plays as

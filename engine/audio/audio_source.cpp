@@ -14,6 +14,7 @@ bool listenerPaused = false;
 float listenerVolume = 1;
 std::vector<PlayedSound> journal;
 constexpr std::size_t kJournalLimit = 512;
+std::vector<AudioSource*> allSources;
 
 void Record(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
     if (journal.size() >= kJournalLimit) journal.erase(journal.begin(), journal.begin() + kJournalLimit / 2);
@@ -26,6 +27,12 @@ void WarnDisabled(const AudioSource& source) {
 }
 
 } // namespace
+
+AudioSource::AudioSource() { allSources.push_back(this); }
+
+AudioSource::~AudioSource() { std::erase(allSources, this); }
+
+const std::vector<AudioSource*>& AudioSource::All() { return allSources; }
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
@@ -56,7 +63,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
         WarnDisabled(*this);
         return;
     }
-    oneShots_.push_back({oneShot, oneShot->length});
+    oneShots_.push_back({oneShot, volumeScale, oneShot->length});
     Record(*this, *oneShot, volume * volumeScale, true);
 }
 

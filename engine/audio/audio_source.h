@@ -21,6 +21,18 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false; // plays each time the source is enabled and active
+    // 0: heard the same everywhere; 1: fades with distance from the listener
+    // (the main camera), full up to minDistance, then minDistance / distance,
+    // no quieter than at maxDistance.
+    float spatialBlend = 0;
+    float minDistance = 1;
+    float maxDistance = 500;
+
+    struct OneShot {
+        AudioClipRef clip;
+        float volumeScale;
+        float remaining; // seconds of the clip still to play
+    };
 
     // A disabled source, or one on an inactive object, plays nothing (warned).
     void Play();
@@ -34,16 +46,19 @@ public:
     float time() const { return time_; }
     void SetTime(float t) { time_ = t; }
     std::size_t ActiveOneShots() const { return oneShots_.size(); }
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+    bool paused() const { return paused_; }
+
+    AudioSource();
+    ~AudioSource() override;
+    // Every source that exists, in creation order (what a mixer reads).
+    static const std::vector<AudioSource*>& All();
 
     void OnEnable() override;
     void OnDisable() override;
     void AdvanceTime(float scaledDt, float unscaledDt) override;
 
 private:
-    struct OneShot {
-        AudioClipRef clip;
-        float remaining;
-    };
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0;

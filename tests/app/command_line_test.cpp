@@ -26,13 +26,16 @@ TEST(CommandLineTest, PlayWithoutOptionsRunsFromTheBootSceneOnTheWallClockUntilI
     EXPECT_TRUE(parsed.options.logFile.empty());
     EXPECT_TRUE(parsed.options.inputFile.empty());
     EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Info);
+    EXPECT_EQ(parsed.options.controls, Corvane::ControllerType::PC);
+    EXPECT_TRUE(parsed.options.audioOut.empty());
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::ostringstream out, err;
     const ParsedCommandLine parsed =
         Parse({"play", "--scene", "MainMenu", "--seconds", "2.5", "--fixed-dt", "0.01", "--store", "/tmp/s.db",
-               "--log-file", "/tmp/run.log", "--input", "/tmp/timeline.txt", "--log-level", "Warning"},
+               "--log-file", "/tmp/run.log", "--input", "/tmp/timeline.txt", "--log-level", "Warning", "--controls",
+               "touch", "--audio-out", "/tmp/mix.wav"},
               out, err);
     ASSERT_TRUE(parsed.run) << err.str();
     EXPECT_EQ(parsed.options.scene, "MainMenu");
@@ -42,6 +45,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(parsed.options.logFile, "/tmp/run.log");
     EXPECT_EQ(parsed.options.inputFile, "/tmp/timeline.txt");
     EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Warning);
+    EXPECT_EQ(parsed.options.controls, Corvane::ControllerType::Mobile);
+    EXPECT_EQ(parsed.options.audioOut, "/tmp/mix.wav");
+    EXPECT_EQ(Parse({"play", "--controls", "keyboard"}, out, err).options.controls, Corvane::ControllerType::PC);
 }
 
 TEST(CommandLineTest, ReadsTheWindowAndScreenshotOptions) {
@@ -125,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"StepEmpty", {"play", "--fixed-dt", ""}, "--fixed-dt"},
         BadCommandLine{"SceneMissingValue", {"play", "--scene"}, "--scene"},
         BadCommandLine{"UnknownLogLevel", {"play", "--log-level", "loud"}, "--log-level"},
+        BadCommandLine{"UnknownControls", {"play", "--controls", "gamepad"}, "--controls"},
+        BadCommandLine{"AudioOutWithoutPath", {"play", "--audio-out"}, "--audio-out"},
         BadCommandLine{"ExtraArgument", {"play", "extra"}, "extra"},
         BadCommandLine{"SizeWithoutHeight", {"play", "--size", "1280"}, "--size: must be WIDTHxHEIGHT"},
         BadCommandLine{"SizeOfNothing", {"play", "--size", "0x720"}, "--size: must be WIDTHxHEIGHT"},

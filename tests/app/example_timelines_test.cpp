@@ -1,6 +1,7 @@
 // The timelines that come with the game read as the README describes the
 // format, and each leaves the input as it found it: every key pressed is let
-// go again and every axis moved is put back to 0 before the end.
+// go again, every axis moved is put back to 0 and every finger lifted before
+// the end.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
     ASSERT_FALSE(timeline.events().empty());
     std::set<engine::KeyCode> held;
     std::map<std::string, float> axes;
+    bool fingerDown = false;
     for (const TimelineEvent& event : timeline.events()) {
         EXPECT_GE(event.time, 0) << "line " << event.line;
         switch (event.kind) {
@@ -32,13 +34,24 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
             break;
         case TimelineEvent::Kind::Axis: axes[event.name] = event.value; break;
         case TimelineEvent::Kind::Click: EXPECT_FALSE(event.name.empty()) << "line " << event.line; break;
+        case TimelineEvent::Kind::TouchDown:
+            EXPECT_FALSE(fingerDown) << "line " << event.line << ": touched down twice";
+            fingerDown = true;
+            break;
+        case TimelineEvent::Kind::TouchMove: EXPECT_TRUE(fingerDown) << "line " << event.line; break;
+        case TimelineEvent::Kind::TouchUp:
+            EXPECT_TRUE(fingerDown) << "line " << event.line << ": lifted but not down";
+            fingerDown = false;
+            break;
         }
     }
+    EXPECT_FALSE(fingerDown) << "a finger still down at the end";
     EXPECT_TRUE(held.empty()) << held.size() << " keys still held at the end";
     for (const auto& [name, value] : axes) EXPECT_EQ(value, 0) << name << " left at " << value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ExampleTimelineTest,
-                         ::testing::Values("first-task.timeline", "use-items.timeline", "all-tasks.timeline"));
+                         ::testing::Values("first-task.timeline", "use-items.timeline", "all-tasks.timeline",
+                                           "first-task-touch.timeline"));
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "engine/key_code.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -83,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"nan key down E", "'nan' is not a time in seconds (a number, 0 or more)"},
         BadLine{"inf key down E", "'inf' is not a time in seconds (a number, 0 or more)"},
         BadLine{"1.5s key down E", "'1.5s' is not a time in seconds (a number, 0 or more)"},
-        BadLine{"1", "no event after the time (expected key, axis or click)"},
-        BadLine{"1 press E", "unknown event 'press' (expected key, axis or click)"},
+        BadLine{"1", "no event after the time (expected key, axis, click or touch)"},
+        BadLine{"1 press E", "unknown event 'press' (expected key, axis, click or touch)"},
         BadLine{"1 key down", "expected 'key down <KEY>' or 'key up <KEY>'"},
         BadLine{"1 key hold E", "expected 'key down <KEY>' or 'key up <KEY>'"},
         BadLine{"1 key down E F", "expected 'key down <KEY>' or 'key up <KEY>'"},
@@ -93,7 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 axis Horizontal", "expected 'axis <NAME> <VALUE>'"},
         BadLine{"1 axis Mouse X left", "'left' is not an axis value"},
         BadLine{"1 click", "expected 'click <OBJECT NAME>'"},
-        BadLine{"1 click # the name went into the comment", "expected 'click <OBJECT NAME>'"}));
+        BadLine{"1 click # the name went into the comment", "expected 'click <OBJECT NAME>'"},
+        BadLine{"1 touch down 10", "expected 'touch down|move|up <X> <Y>'"},
+        BadLine{"1 touch tap 10 20", "expected 'touch down|move|up <X> <Y>'"},
+        BadLine{"1 touch up 10 20 30", "expected 'touch down|move|up <X> <Y>'"},
+        BadLine{"1 touch move 10 up", "the touch point '10 up' is not two numbers"},
+        BadLine{"1 touch move nan 5", "the touch point 'nan 5' is not two numbers"}));
+
+TEST(InputTimelineTest, ReadsTouchesWithTheirPoints) {
+    InputTimeline timeline;
+    std::string error;
+    ASSERT_TRUE(timeline.Parse("1 touch down 250 250\n1.5 touch move 250.5 -10\n2 touch up 1920 1080 # lifted\n", "t",
+                               error))
+        << error;
+    ASSERT_EQ(timeline.events().size(), 3u);
+    EXPECT_EQ(timeline.events()[0].kind, Kind::TouchDown);
+    EXPECT_EQ(timeline.events()[0].point, glm::vec2(250, 250));
+    EXPECT_EQ(timeline.events()[1].kind, Kind::TouchMove);
+    EXPECT_EQ(timeline.events()[1].point, glm::vec2(250.5f, -10));
+    EXPECT_EQ(timeline.events()[2].kind, Kind::TouchUp);
+    EXPECT_EQ(timeline.events()[2].point, glm::vec2(1920, 1080));
+}
 
 TEST(InputTimelineTest, SortsByTimeAndKeepsTheFileOrderOfEqualTimes) {
     InputTimeline timeline;
@@ -109,7 +132,7 @@ TEST(InputTimelineTest, AFailedParseLeavesTheTimelineAsItWas) {
     std::string error;
     ASSERT_TRUE(timeline.Parse("1 key down E\n", "first", error));
     EXPECT_FALSE(timeline.Parse("1 key down E\n2 jump\n", "second", error));
-    EXPECT_EQ(error, "second:2: unknown event 'jump' (expected key, axis or click)");
+    EXPECT_EQ(error, "second:2: unknown event 'jump' (expected key, axis, click or touch)");
     ASSERT_EQ(timeline.events().size(), 1u);
     EXPECT_EQ(timeline.events()[0].key, KeyCode::E);
 }
@@ -174,6 +197,52 @@ TEST_F(TimelineApplyTest, ClicksTheButtonOfTheActiveObjectAndWarnsWhenItCannot) 
     EXPECT_TRUE(log_.Contains("Input timeline line 3 (t=3): 'Plain Label' has no button to click"));
     EXPECT_TRUE(log_.Contains("Input timeline line 4 (t=4): the button of 'Locked Button' cannot be used now"));
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 3);
+}
+
+// Writes down the pointer events it gets.
+class FingerRecorder final : public engine::Behaviour,
+                             public engine::IPointerDownHandler,
+                             public engine::IDragHandler,
+                             public engine::IPointerUpHandler {
+public:
+    std::vector<std::string> events;
+    void OnPointerDown(const engine::PointerEventData& data) override { Note("down", data); }
+    void OnDrag(const engine::PointerEventData& data) override { Note("drag", data); }
+    void OnPointerUp(const engine::PointerEventData& data) override { Note("up", data); }
+
+private:
+    void Note(const char* what, const engine::PointerEventData& data) {
+        events.push_back(std::string(what) + " " + std::to_string(static_cast<int>(data.position.x)) + "," +
+                         std::to_string(static_cast<int>(data.position.y)));
+    }
+};
+
+TEST_F(TimelineApplyTest, ATouchPressesDragsAndReleasesAndATapOnAButtonClicksIt) {
+    FingerRecorder* pad = nullptr;
+    int clicks = 0;
+    engine_.scenes().Add("Touch", [&](engine::Scene& scene) {
+        engine::GameObject& padObject = scene.CreateObject("Pad");
+        auto& padRect = padObject.AddComponent<engine::RectTransform>();
+        padRect.center = {400, 400};
+        padRect.size = {400, 400};
+        pad = &padObject.AddComponent<FingerRecorder>();
+        engine::GameObject& buttonObject = scene.CreateObject("Tap Me");
+        auto& buttonRect = buttonObject.AddComponent<engine::RectTransform>();
+        buttonRect.center = {1500, 200};
+        buttonRect.size = {100, 100};
+        buttonObject.AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+    });
+    engine_.LoadSceneNow("Touch");
+    Parse("1 touch down 300 300\n1.1 touch move 350 320\n1.2 touch move 900 900\n1.3 touch up 900 900\n"
+          "2 touch down 1500 200\n2.1 touch up 1510 190\n"
+          "3 touch down 1500 200\n3.1 touch move 1800 200\n3.2 touch up 1800 200\n");
+    timeline_.ApplyDue(1.5, engine_);
+    EXPECT_EQ(pad->events, (std::vector<std::string>{"down 300,300", "drag 350,320", "drag 900,900", "up 900,900"}));
+    timeline_.ApplyDue(2.5, engine_);
+    EXPECT_EQ(clicks, 1);
+    timeline_.ApplyDue(3.5, engine_);
+    EXPECT_EQ(clicks, 1) << "a finger that slid off the button does not press it";
+    EXPECT_EQ(pad->events.size(), 4u);
 }
 
 } // namespace

@@ -282,8 +282,12 @@ TEST_F(GamePlaySceneTest, ThePlayerStandsOnTheGroundAndAWallStandsAheadOfIt) {
 }
 
 TEST_F(GamePlaySceneTest, OnTouchTheStickWalksThePlayerAndTheJumpButtonJumps) {
-    engine_.LoadSceneNow("GamePlay");
-    AdvancedGameManager::Instance->controllerType = Corvane::ControllerType::Mobile;
+    // The scheme is the scene's: built for touch, it shows the touch controls.
+    engine_.scenes().Add("GamePlay on touch", [](engine::Scene& scene) {
+        BuildGamePlayScene(scene, Corvane::ControllerType::Mobile);
+    });
+    engine_.LoadSceneNow("GamePlay on touch");
+    ASSERT_EQ(AdvancedGameManager::Instance->controllerType, Corvane::ControllerType::Mobile);
     engine_.Step(kDt);
     for (const auto& group : hud().Panels_Mobile) ASSERT_FALSE(group->activeSelf()) << "hidden on touch";
     const Corvane::SimpleJoystick* stick = Corvane::SimpleJoystick::Instance.Get();
