@@ -17,14 +17,21 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     unsigned Get(std::string_view name);
+    // From now on `name` is the texture `id`, which stays its maker's (a
+    // camera's render target); a pattern made for the name before is dropped.
+    void Adopt(const std::string& name, unsigned id);
     // One white texel, for surfaces with no texture.
     unsigned white() const { return white_; }
+    // A soft round spot, white, fading to clear at its rim: a particle.
+    unsigned dot() const { return dot_; }
 
 private:
     unsigned Make(const std::string& name);
 
     std::map<std::string, unsigned, std::less<>> textures_;
+    std::map<std::string, unsigned, std::less<>> adopted_;
     unsigned white_ = 0;
+    unsigned dot_ = 0;
 };
 
 } // namespace platform
