@@ -19,6 +19,8 @@ namespace {
 
 // A particle fades out over the last part of its life.
 constexpr float kFadeShare = 0.25f;
+// Fast particles (rain) draw as streaks the length they fall in this long.
+constexpr float kStreakSeconds = 0.03f;
 
 std::uint32_t Mix(std::uint32_t x) {
     x ^= x >> 16;
@@ -57,8 +59,18 @@ void AddSystem(const engine::ParticleSystem& effect, const ViewPoint& view, doub
     const glm::mat4 toWorld = effect.transform().localToWorldMatrix();
     const glm::vec3 rise = glm::normalize(glm::vec3(toWorld[1])) * effect.startSpeed;
     const float half = effect.startSize * 0.5f;
-    const glm::vec3 right = view.right * half;
-    const glm::vec3 up = view.up * half;
+    glm::vec3 right = view.right * half;
+    glm::vec3 up = view.up * half;
+    const float streak = std::abs(effect.startSpeed) * kStreakSeconds * 0.5f;
+    if (streak > half) {
+        // Along the motion as the camera sees it, as wide as the particle.
+        const glm::vec3 facing = glm::normalize(view.ToViewer(glm::vec3(toWorld[3])));
+        const glm::vec3 along = rise - glm::dot(rise, facing) * facing;
+        if (glm::length(along) > 1e-4f) {
+            up = glm::normalize(along) * streak;
+            right = glm::normalize(glm::cross(up, facing)) * half;
+        }
+    }
     const std::uint32_t seed = Seed(effect.gameObject().name);
     for (std::int64_t n = first; n <= last; ++n) {
         const double born = start + static_cast<double>(n) / rate;

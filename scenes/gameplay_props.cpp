@@ -58,8 +58,8 @@ void BuildWeather(Scene& scene, engine::Transform& player) {
     rain.emissionRate = 1500;
     rain.startLifetime = 1.2f;
     rain.startSpeed = -11;
-    rain.startSize = 0.06f;
-    rain.startColor = {0.7f, 0.78f, 0.9f, 0.8f};
+    rain.startSize = 0.03f;
+    rain.startColor = {0.9f, 0.93f, 1, 0.9f};
     rain.shapeSize = {36, 2, 36};
     scene.CreateObject("WeatherManager").AddComponent<Corvane::WeatherManager>().rainParticleSystem = &rain;
 }
