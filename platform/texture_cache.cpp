@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -29,13 +30,11 @@ unsigned Upload(int width, int height, const std::uint8_t* rgba) {
     return id;
 }
 
-std::filesystem::path TextureFile(const std::string& name) {
-    return std::filesystem::path(CARETAKER_ASSET_DIR) / "textures" / (name + ".png");
-}
-
 } // namespace
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache() : TextureCache(CARETAKER_ASSET_DIR) {}
+
+TextureCache::TextureCache(std::filesystem::path assets) : directory_(std::move(assets) / "textures") {
     const std::uint8_t texel[4] = {255, 255, 255, 255};
     white_ = Upload(1, 1, texel);
     constexpr int kDot = 32;
@@ -78,7 +77,7 @@ unsigned TextureCache::Make(const std::string& name) {
     int height = 0;
     std::vector<std::uint8_t> rgba;
     // Files hold the top row first; textures are read from the bottom up.
-    const std::filesystem::path file = TextureFile(name);
+    const std::filesystem::path file = directory_ / (name + ".png");
     std::error_code missing;
     const bool present = std::filesystem::exists(file, missing);
     if (present && ReadPng(file, width, height, rgba)) {

@@ -1,8 +1,10 @@
 #pragma once
 // GPU textures by name: the PNG of that name in assets/textures/ when there
 // is one, else a pattern made from the name (a pattern and colour of its
-// own), logged once per name. Made on first use and kept.
+// own), logged once per name; a file that does not load is a warning, once,
+// and the pattern stands in. Made on first use and kept.
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,7 +13,10 @@ namespace platform {
 
 class TextureCache {
 public:
+    // The game's assets/textures.
     TextureCache();
+    // Image files are looked for in `assets`/textures.
+    explicit TextureCache(std::filesystem::path assets);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -28,6 +33,7 @@ public:
 private:
     unsigned Make(const std::string& name);
 
+    std::filesystem::path directory_;
     std::map<std::string, unsigned, std::less<>> textures_;
     std::map<std::string, unsigned, std::less<>> adopted_;
     unsigned white_ = 0;
