@@ -367,11 +367,11 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye) {
     matrices_.clear();
     for (const Item& item : items_) matrices_.push_back(item.model);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    if (matrices_.size() > instanceCapacity_) {
-        instanceCapacity_ = matrices_.capacity();
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(glm::mat4)), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    // Fresh storage every time: a camera drawn earlier in the frame may still
+    // be reading the last matrices, and writing over them would wait for it.
+    instanceCapacity_ = std::max(instanceCapacity_, matrices_.capacity());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(glm::mat4)), nullptr,
+                 GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(matrices_.size() * sizeof(glm::mat4)),
                     matrices_.data());
 

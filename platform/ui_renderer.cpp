@@ -313,11 +313,10 @@ void UiRenderer::Flush(const glm::mat4& projection) {
     glUniform1i(program_.Uniform("uTexture"), 0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    if (vertices_.size() > bufferCapacity_) {
-        bufferCapacity_ = vertices_.capacity();
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    // Fresh storage every time: the canvases' draws may still be reading the
+    // buffer when the OnGUI textures follow.
+    bufferCapacity_ = std::max(bufferCapacity_, vertices_.capacity());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& batch : batches_) {

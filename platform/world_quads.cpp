@@ -1,5 +1,7 @@
 #include "platform/world_quads.h"
 
+#include <algorithm>
+
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -103,11 +105,9 @@ int WorldQuads::Draw(const glm::mat4& viewProjection, glm::vec3 eye, const FogLo
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    if (vertices_.size() > bufferCapacity_) {
-        bufferCapacity_ = vertices_.capacity();
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    // Fresh storage every time, so the map camera's quads are not waited for.
+    bufferCapacity_ = std::max(bufferCapacity_, vertices_.capacity());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
     glActiveTexture(GL_TEXTURE0);
     int draws = 0;
