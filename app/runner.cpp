@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+constexpr unsigned kFixedStepSeed = 1;
 
 std::filesystem::path FromEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -127,9 +128,10 @@ bool Runner::Open() {
              << ")\n";
         return false;
     }
-    engine::Random::Seed(std::random_device{}());
+    // On a fixed step a run repeats exactly, chance included.
+    engine::Random::Seed(options_.fixedDt ? kFixedStepSeed : std::random_device{}());
     if (!OpenView()) return false;
-    engine_->LoadSceneNow(options_.scene);
+    StartScene(*engine_, options_.scene);
     lastFrame_ = std::chrono::steady_clock::now();
     return true;
 }

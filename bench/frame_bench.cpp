@@ -1,61 +1,34 @@
-// One frame of the gameplay scene through Engine::Step, with and without the
-// physics step, against the same components' per-frame work done by a plain
-// loop of direct calls, with the heap allocations of each steady-state frame
-// counted.
+// Frames of the gameplay scene through Engine::Step: as the game plays it,
+// without the physics step, with the guide line's target near and far, with
+// crowds of walking civilians; the first load of the scene; and the floor,
+// the physics work of a frame done once without the engine. Each counts the
+// heap allocations of its steady frames.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
+#include <memory>
 #include <new>
 #include <vector>
 
-#include "engine/animation.h"
-#include "engine/animator.h"
-#include "engine/audio/audio_source.h"
-#include "engine/component.h"
+#include <glm/glm.hpp>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/render/particle_system.h"
-#include "engine/scene.h"
-#include "engine/ui/button.h"
-#include "engine/ui/immediate_gui.h"
-#include "game/ads/ad_check.h"
-#include "game/hud/audio_manager.h"
-#include "game/hud/game_canvas.h"
-#include "game/inventory/inventory_manager.h"
-#include "game/inventory/object_placing.h"
-#include "game/hud/settings_manager.h"
-#include "game/hud/sound_manager.h"
-#include "game/inventory/seller_script.h"
-#include "game/inventory/speech_manager.h"
+#include "engine/physics/physics_world.h"
+#include "engine/transform.h"
 #include "game/player/advanced_game_manager.h"
-#include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
-#include "game/player/fps_hand_rotator.h"
 #include "game/player/game_manager.h"
-#include "game/player/hero_player_script.h"
-#include "game/player/simple_joystick.h"
-#include "game/player/touchpad.h"
 #include "game/tasks/player_controller.h"
-#include "game/tasks/target_pointer.h"
-#include "game/tasks/custom_timer.h"
-#include "game/world/city_points_manager.h"
 #include "game/world/civilian_controller.h"
-#include "game/world/day_night_manager.h"
-#include "game/world/minimap.h"
-#include "game/world/my_simple_wp_system.h"
 #include "game/world/npc_manager.h"
-#include "game/world/on_object_enable_or_disable.h"
-#include "game/world/player_trigger_relay.h"
-#include "game/world/random_object_spawner.h"
-#include "game/world/rotation.h"
-#include "game/world/water_script.h"
-#include "game/world/weather_manager.h"
+#include "scenes/gameplay_civilians.h"
 #include "scenes/scene_list.h"
 
 // --- allocation counting ------------------------------------------------------
@@ -101,41 +74,22 @@ constexpr float kDt = 0.02f;
 // will, and every list of the engine has grown to its steady size.
 constexpr int kWarmUpFrames = 3000;
 
-// The hero's repeating calls, as it schedules them when the scene starts.
-constexpr double kStaminaFirst = 1, kStaminaEvery = 0.25;
-constexpr double kDrainFirst = 5, kDrainEvery = 10;
-
-// The direct loop has to do what the engine does for this scene, so it must
-// know which classes of the scene have per-frame phases. Those with an Update
-// or a LateUpdate are collected from the scene (PerFrameClasses); these have
-// none, and the audio sources and animations only follow time.
-template <class T>
-constexpr bool HasPhase(engine::PhaseBit phase) {
-    return (engine::PhasesOf<T>() & phase) != 0;
+// The very first load of the gameplay scene in the process, before any other
+// benchmark warmed what a load touches: run it alone
+// (--benchmark_filter=BM_ColdGamePlayLoad), or first, as it is registered.
+void BM_ColdGamePlayLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        RegisterScenes(engine->scenes());
+        state.ResumeTiming();
+        engine->LoadSceneNow("GamePlay");
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
 }
-template <class T>
-constexpr bool HasFrameWork = HasPhase<T>(engine::kPhaseUpdate) || HasPhase<T>(engine::kPhaseLateUpdate) ||
-                              HasPhase<T>(engine::kPhaseFixedUpdate) || HasPhase<T>(engine::kPhaseOnGUI);
-static_assert(!HasFrameWork<Corvane::AdvancedGameManager> && !HasFrameWork<GameManager> && !HasFrameWork<Levels> &&
-                  !HasFrameWork<SoundManager> &&
-                  !HasFrameWork<SettingsManager> && !HasFrameWork<Corvane::AudioManager> &&
-                  !HasFrameWork<Corvane::FPSHandRotator> && !HasFrameWork<Corvane::SimpleJoystick> &&
-                  !HasFrameWork<engine::AudioSource> && !HasFrameWork<engine::Animation> &&
-                  !HasFrameWork<engine::Button> && !HasFrameWork<OnObjectEnableOrDisable> &&
-                  !HasFrameWork<PlayerTriggerRelay> && !HasFrameWork<engine::ParticleSystem> &&
-                  !HasFrameWork<engine::Animator> && !HasFrameWork<Corvane::NPCManager> &&
-                  !HasFrameWork<Corvane::CityPointsManager>,
-              "a scene class gained per-frame work: add it to PerFrameClasses");
-
-template <class... T>
-struct ClassList {};
-// May or may not have per-frame phases; each is collected for the ones it has.
-using PerFrameClasses = ClassList<Corvane::HeroPlayerScript, Corvane::FirstPersonController, Corvane::CameraScript,
-                                  Corvane::Touchpad, PlayerController, Corvane::GameCanvas, Corvane::TargetPointer,
-                                  MySimpleWpSystem, Corvane::WeatherManager, Corvane::Minimap, Corvane::WaterScript,
-                                  RandomObjectSpawner, Rotation, Corvane::InventoryManager, Corvane::ObjectPlacing,
-                                  Corvane::DayNightManager, CustomTimer, Corvane::CivilianController,
-                                  engine::NavMeshAgent, Corvane::SellerScript, Corvane::SpeechManager, adCheck>;
+BENCHMARK(BM_ColdGamePlayLoad)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 // "GamePlay" built through the scene list, as the game builds it, and played
 // in. The drain keeps running but takes nothing, so the hero lives through
@@ -187,118 +141,115 @@ void BM_EngineStepWithoutPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineStepWithoutPhysicsStep);
 
-// The same per-frame work without the engine's frame: advance time, the
-// FixedUpdates and the physics step, the Updates, the hero's due repeating
-// calls, the LateUpdates, the repaint of the GUI, then audio and animation time.
-class DirectFrame {
-public:
-    explicit DirectFrame(GamePlayWorld& world)
-        : hero_(*Corvane::HeroPlayerScript::Instance), physicsStep_(world.engine.fixedStepHook) {
-        // The engine's own schedule would otherwise fire alongside the direct calls.
-        hero_.CancelInvoke();
-        // Picks the schedule up where the warm-up left it: the hero started it
-        // in the first frame.
-        time_ = world.engine.time().time;
-        const double started = kDt;
-        nextStamina_ = started + kStaminaFirst;
-        nextDrain_ = started + kDrainFirst;
-        while (nextStamina_ <= time_) nextStamina_ += kStaminaEvery;
-        while (nextDrain_ <= time_) nextDrain_ += kDrainEvery;
-        for (engine::Scene* scene : {&world.engine.activeScene(), &world.engine.persistentScene()})
-            for (const auto& object : scene->objects()) {
-                object->GetComponents(audio_);
-                object->GetComponents(animations_);
-                Collect(*object, PerFrameClasses{});
-            }
-    }
+// The engine's clock moved on by one frame, as Step moves it, for loops that
+// do a frame's work without Step.
+void AdvanceClock(engine::Engine& engine) {
+    engine::EngineTime& t = engine.time();
+    t.time += kDt;
+    t.unscaledTime += kDt;
+    t.realtimeSinceStartup += kDt;
+    t.fixedTime += kDt;
+    t.deltaTime = kDt;
+    t.unscaledDeltaTime = kDt;
+    ++t.frameCount;
+}
 
-    // Whether the loop calls every component the engine's phase lists hold.
-    bool CoversTheEngine(const engine::Engine& engine) const {
-        return updaters_.size() + idleUpdaters_ == engine.PhaseListSize(engine::kPhaseUpdate) &&
-               lateUpdaters_.size() + idleLateUpdaters_ == engine.PhaseListSize(engine::kPhaseLateUpdate) &&
-               fixedUpdaters_.size() + idleFixedUpdaters_ == engine.PhaseListSize(engine::kPhaseFixedUpdate) &&
-               guiDrawers_.size() + idleGuiDrawers_ == engine.PhaseListSize(engine::kPhaseOnGUI);
-    }
-
-    void Run() {
-        time_ += kDt;
-        for (engine::Behaviour* b : fixedUpdaters_) b->FixedUpdate();
-        if (physicsStep_) physicsStep_(kDt);
-        for (engine::Behaviour* b : updaters_) b->Update();
-        if (time_ >= nextStamina_) {
-            nextStamina_ += kStaminaEvery;
-            hero_.IncreaseStamina();
-        }
-        if (time_ >= nextDrain_) {
-            nextDrain_ += kDrainEvery;
-            hero_.CheckHungrinessAndThirst();
-        }
-        for (engine::Behaviour* b : lateUpdaters_) b->LateUpdate();
-        engine::GUI::BeginEvent(engine::GuiEventType::Repaint);
-        for (engine::Behaviour* b : guiDrawers_) b->OnGUI();
-        engine::GUI::EndEvent();
-        for (engine::AudioSource* source : audio_) source->AdvanceTime(kDt, kDt);
-        for (engine::Animation* animation : animations_) animation->AdvanceTime(kDt, kDt);
-    }
-
-private:
-    template <class... T>
-    void Collect(const engine::GameObject& object, ClassList<T...>, bool idle = false) {
-        (CollectOf<T>(object, idle), ...);
-    }
-    template <class T>
-    void CollectOf(const engine::GameObject& object, bool idle) {
-        std::vector<T*> found;
-        object.GetComponents(found);
-        for (T* component : found) {
-            // The engine's lists hold switched-off components too, and pass them by.
-            const bool skipped = idle || !component->IsActiveAndEnabled();
-            if constexpr (HasPhase<T>(engine::kPhaseUpdate)) {
-                if (skipped) ++idleUpdaters_;
-                else updaters_.push_back(component);
-            }
-            if constexpr (HasPhase<T>(engine::kPhaseLateUpdate)) {
-                if (skipped) ++idleLateUpdaters_;
-                else lateUpdaters_.push_back(component);
-            }
-            if constexpr (HasPhase<T>(engine::kPhaseFixedUpdate)) {
-                if (skipped) ++idleFixedUpdaters_;
-                else fixedUpdaters_.push_back(component);
-            }
-            if constexpr (HasPhase<T>(engine::kPhaseOnGUI)) {
-                if (skipped) ++idleGuiDrawers_;
-                else guiDrawers_.push_back(component);
-            }
-        }
-    }
-
-    Corvane::HeroPlayerScript& hero_;
-    std::function<void(float)> physicsStep_;
-    std::vector<engine::Behaviour*> updaters_;
-    std::vector<engine::Behaviour*> lateUpdaters_;
-    std::vector<engine::Behaviour*> fixedUpdaters_;
-    std::vector<engine::Behaviour*> guiDrawers_;
-    std::size_t idleUpdaters_ = 0;
-    std::size_t idleLateUpdaters_ = 0;
-    std::size_t idleFixedUpdaters_ = 0;
-    std::size_t idleGuiDrawers_ = 0;
-    std::vector<engine::AudioSource*> audio_;
-    std::vector<engine::Animation*> animations_;
-    double time_ = 0;
-    double nextStamina_ = 0;
-    double nextDrain_ = 0;
-};
-
-void BM_DirectCalls(benchmark::State& state) {
+// The floor: the physics work a steady gameplay frame must do, without the
+// engine and without the game. The queries of one real frame are recorded,
+// each distinct one is asked once against the world as it stands (nothing
+// moves in between, so nothing is synced), and the world takes its fixed step.
+void BM_FrameFloor(benchmark::State& state) {
     GamePlayWorld world;
-    DirectFrame frame(world);
-    if (!frame.CoversTheEngine(world.engine))
-        return state.SkipWithError("a scene component has per-frame work DirectFrame does not call");
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(&world.engine);
+    if (!physics) return state.SkipWithError("the gameplay scene has no physics world");
+    std::vector<engine::PhysicsWorld::RecordedQuery> asked;
+    physics->RecordQueries(&asked);
+    world.engine.Step(kDt);
+    physics->RecordQueries(nullptr);
+    std::vector<engine::PhysicsWorld::RecordedQuery> queries;
+    for (const auto& query : asked)
+        if (std::find(queries.begin(), queries.end(), query) == queries.end()) queries.push_back(query);
+    state.counters["queries"] = static_cast<double>(queries.size());
+    state.counters["queries_asked"] = static_cast<double>(asked.size());
     const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
-    for (auto _ : state) frame.Run();
+    for (auto _ : state) {
+        AdvanceClock(world.engine);
+        for (const auto& query : queries) benchmark::DoNotOptimize(physics->Replay(query));
+        world.engine.time().inFixedStep = true;
+        physics->Step(kDt);
+        world.engine.time().inFixedStep = false;
+    }
     ReportAllocations(state, before);
 }
-BENCHMARK(BM_DirectCalls);
+BENCHMARK(BM_FrameFloor);
+
+// The player standing `state.range(0)` units short of the guide line's
+// target, straight ahead along +x from where it stands, in the open ground
+// east of the lobby; 0 stands at it.
+void BM_GuideLine(benchmark::State& state) {
+    GamePlayWorld world;
+    PlayerController* guide = PlayerController::ins.Get();
+    if (!guide) return state.SkipWithError("the gameplay scene has no guide line");
+    if (!world.PlayerStands()) return state.SkipWithError("the player is not standing on the ground");
+    engine::GameObject& target = world.engine.CreateObject("Bench Target");
+    target.transform().SetPosition(guide->transform().position() +
+                                   glm::vec3(static_cast<float>(state.range(0)), 0, 0));
+    guide->target = &target.transform();
+    for (int frame = 0; frame < 50; ++frame) world.engine.Step(kDt);
+    state.counters["points"] = static_cast<double>(guide->pathPoints.size());
+    const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    for (auto _ : state) world.engine.Step(kDt);
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_GuideLine)->Arg(0)->Arg(35);
+
+// N civilians walking their rounds on the gameplay scene: the scene's four
+// and more built like them, out all day (the schedule never sends them home).
+void BM_Civilians(benchmark::State& state) {
+    GamePlayWorld world;
+    GameManager* registry = GameManager::Instance.Get();
+    engine::GameObject* root = registry ? registry->Npcs.Get() : nullptr;
+    if (!root) return state.SkipWithError("the gameplay scene has no civilians' root");
+    root->SetActive(true);
+    Corvane::NPCManager* schedule = Corvane::NPCManager::Instance.Get();
+    if (!schedule) return state.SkipWithError("the civilians have no schedule");
+    schedule->GoingHomeHour = 25;
+    const auto wanted = static_cast<std::size_t>(state.range(0));
+    world.engine.Build([&] {
+        for (std::size_t i = schedule->Civilians.size(); i < wanted; ++i)
+            AddGameplayCivilian(world.engine.activeScene(), i);
+    });
+    // Out of their first pause (3 to 9 s) and on their way.
+    for (int frame = 0; frame < 600; ++frame) world.engine.Step(kDt);
+    const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    for (auto _ : state) world.engine.Step(kDt);
+    ReportAllocations(state, before);
+    std::size_t walking = 0;
+    for (const auto& civilian : schedule->Civilians)
+        if (civilian && civilian->agent && glm::length(civilian->agent->velocity()) > 0.1f) ++walking;
+    state.counters["civilians"] = static_cast<double>(schedule->Civilians.size());
+    state.counters["walking"] = static_cast<double>(walking);
+    state.counters["us_per_civilian"] = benchmark::Counter(
+        static_cast<double>(schedule->Civilians.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Civilians)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The first load of the gameplay scene in a fresh engine, its physics world
+// and Bullet's pools made with it.
+void BM_FirstGamePlayLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        RegisterScenes(engine->scenes());
+        state.ResumeTiming();
+        engine->LoadSceneNow("GamePlay");
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstGamePlayLoad)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -61,8 +61,10 @@ namespace {
 
 constexpr float kDt = 0.02f;
 constexpr glm::ivec2 kSize = {1280, 720};
-// Every texture, pattern and buffer made and grown, every schedule fired once.
-constexpr int kWarmUpFrames = 600;
+// As the frame benchmark: every schedule has fired once and the scene holds
+// all it will (the last leaf blows in at 50 s); every texture, pattern and
+// buffer is made and grown.
+constexpr int kWarmUpFrames = 3000;
 
 // "GamePlay" as the game builds it, with a view drawing it offscreen. The
 // drain takes nothing, so the hero never dies of thirst mid-run.

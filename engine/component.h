@@ -42,6 +42,11 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // The physics messages its class overrides (kPhaseTriggerMessages,
+    // kPhaseCollisionMessages), known when it is added: they are sent only
+    // where they are heard. Set only on behaviours.
+    std::uint32_t physicsMessages() const { return physicsMessages_; }
+
 protected:
     Component() = default;
 
@@ -50,6 +55,7 @@ private:
     friend class Engine;
     GameObject* gameObject_ = nullptr; // the owner outlives its components
     std::uint64_t creationOrder_ = 0;
+    std::uint32_t physicsMessages_ = 0;
 };
 
 enum PhaseBit : std::uint32_t {
@@ -59,6 +65,8 @@ enum PhaseBit : std::uint32_t {
     kPhaseOnGUI = 1u << 3,
     kPhaseAdvance = 1u << 4,
     kPhaseFocus = 1u << 5,
+    kPhaseTriggerMessages = 1u << 6,   // OnTriggerEnter, Stay or Exit
+    kPhaseCollisionMessages = 1u << 7, // OnCollisionEnter, Stay or Exit
 };
 using PhaseMask = std::uint32_t;
 
@@ -139,6 +147,14 @@ constexpr PhaseMask PhasesOf() {
         if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Behaviour::OnGUI)>) m |= kPhaseOnGUI;
         if constexpr (!std::is_same_v<decltype(&T::AdvanceTime), decltype(&Behaviour::AdvanceTime)>) m |= kPhaseAdvance;
         if constexpr (!std::is_same_v<decltype(&T::OnApplicationFocus), decltype(&Behaviour::OnApplicationFocus)>) m |= kPhaseFocus;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Behaviour::OnTriggerEnter)> ||
+                      !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Behaviour::OnTriggerStay)> ||
+                      !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Behaviour::OnTriggerExit)>)
+            m |= kPhaseTriggerMessages;
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Behaviour::OnCollisionEnter)> ||
+                      !std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Behaviour::OnCollisionStay)> ||
+                      !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Behaviour::OnCollisionExit)>)
+            m |= kPhaseCollisionMessages;
     }
     return m;
 }

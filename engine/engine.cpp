@@ -66,7 +66,7 @@ void Engine::Step(float dt) {
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
     time_.realtimeSinceStartup += dt;
-    time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
+    time_.deltaTime = time_.timeHeld ? 0 : std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
 
     // 1. What went down or up since the last frame.

@@ -35,7 +35,8 @@ struct EngineTime {
     double fixedTime = 0;
     float deltaTime = 0;          // scaled
     float unscaledDeltaTime = 0;
-    float timeScale = 1;
+    float timeScale = 1;          // the scale play asks for
+    bool timeHeld = false;        // time stands still whatever the scale
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     int maxFixedStepsPerFrame = 8;

@@ -28,6 +28,7 @@ void Engine::Register(Component& component, PhaseMask phases) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     b->phases_ = phases;
+    b->physicsMessages_ = phases & (kPhaseTriggerMessages | kPhaseCollisionMessages);
     // A prefab's reference copy never wakes and never runs: the frame need not pass it by.
     const bool runs = &component.gameObject().scene() != assetScene_.get();
     if (runs) AddToPhaseLists(*b, phases);
@@ -51,6 +52,8 @@ std::size_t Engine::PhaseListSize(PhaseBit phase) const {
     case kPhaseOnGUI: return onGUIs_.size();
     case kPhaseAdvance: return advancers_.size();
     case kPhaseFocus: return focusListeners_.size();
+    case kPhaseTriggerMessages:
+    case kPhaseCollisionMessages: return 0; // sent to the objects involved, not from a list
     }
     return 0;
 }

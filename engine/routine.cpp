@@ -12,7 +12,46 @@ std::uint64_t FramesBegun() {
     return engine.time().frameCount + (engine.inFrame() ? 1 : 0);
 }
 
+// Freed frames by size, in steps of kFrameStep up to kPooledFrames steps;
+// larger ones go to the heap and back. Under AddressSanitizer every frame
+// goes back, so that a frame used after its end is still caught.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kPooledFrames = 32;
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* freeFrames[kPooledFrames] = {};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
 } // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t steps = FrameClass(size);
+    if (!kPoolFrames || steps >= kPooledFrames) return ::operator new(size);
+    if (FreeFrame* frame = freeFrames[steps]) {
+        freeFrames[steps] = frame->next;
+        return frame;
+    }
+    return ::operator new(steps * kFrameStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t steps = FrameClass(size);
+    if (!kPoolFrames || steps >= kPooledFrames) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* freed = static_cast<FreeFrame*>(frame);
+    freed->next = freeFrames[steps];
+    freeFrames[steps] = freed;
+}
 
 bool Routine::ChildAwaiter::await_suspend(Handle parentHandle) {
     child.promise().parent = parentHandle;

@@ -6,6 +6,7 @@
 // delayed calls of each frame.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -38,6 +39,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames are kept for reuse once done, by size (main thread only), so
+        // that routines started again and again (a civilian's walk after each
+        // arrival) take nothing from the heap once the first have finished.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

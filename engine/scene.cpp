@@ -19,6 +19,7 @@ GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
     if (parent) {
         go.transform_->parent_ = parent;
         parent->children_.push_back(go.transform_);
+        go.transform_->Changed(); // keeps "a moved parent's children are moved" true
         go.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
     }
     go.Attach(std::move(transform), 0);

@@ -13,8 +13,10 @@ float deltaTime() { return T().inFixedStep ? T().fixedDeltaTime : T().deltaTime;
 double unscaledTime() { return T().unscaledTime; }
 float unscaledDeltaTime() { return T().unscaledDeltaTime; }
 double realtimeSinceStartup() { return T().realtimeSinceStartup; }
-float timeScale() { return T().timeScale; }
+float timeScale() { return T().timeHeld ? 0.0f : T().timeScale; }
 void SetTimeScale(float scale) { T().timeScale = std::max(0.0f, scale); }
+void HoldTime(bool held) { T().timeHeld = held; }
+bool timeHeld() { return T().timeHeld; }
 float fixedDeltaTime() { return T().fixedDeltaTime; }
 std::uint64_t frameCount() { return T().frameCount; }
 

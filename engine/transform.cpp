@@ -46,8 +46,37 @@ glm::vec3 EulerFromQuaternion(const glm::quat& q) {
     return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
 
+LocalVector& LocalVector::operator=(const glm::vec3& value) {
+    static_cast<glm::vec3&>(*this) = value;
+    if (owner_) owner_->Changed();
+    return *this;
+}
+
+LocalRotation& LocalRotation::operator=(const glm::quat& value) {
+    static_cast<glm::quat&>(*this) = value;
+    if (owner_) owner_->Changed();
+    return *this;
+}
+
+Transform::~Transform() {
+    if (observer_) observer_->TransformGone(*this);
+}
+
+void Transform::Changed() {
+    // Marked this round: so is everything below, and the observers were told.
+    if (movedRound_ != moveRound_) MarkMoved();
+}
+
+void Transform::MarkMoved() {
+    movedRound_ = moveRound_;
+    if (observer_) observer_->TransformMoved(*this);
+    for (Transform* child : children_)
+        if (child->movedRound_ != moveRound_) child->MarkMoved();
+}
+
 glm::vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    const glm::vec3& local = localPosition;
+    return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 void Transform::SetPosition(glm::vec3 world) {
@@ -55,7 +84,8 @@ void Transform::SetPosition(glm::vec3 world) {
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    const glm::quat& local = localRotation;
+    return parent_ ? parent_->rotation() * local : local;
 }
 
 void Transform::SetRotation(glm::quat world) {
@@ -63,7 +93,8 @@ void Transform::SetRotation(glm::quat world) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
+    const glm::vec3& local = localScale;
+    return parent_ ? parent_->lossyScale() * local : local;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -156,6 +187,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    Changed(); // a new chain above, whether or not the local pose follows
 
     if (worldPositionStays) {
         SetPosition(worldPos);

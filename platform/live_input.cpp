@@ -201,8 +201,16 @@ void LiveInput::ApplyCursor(engine::Engine& engine) {
             pointer_.hovered = nullptr;
         }
     }
-    SDL_SetWindowGrab(window_.handle(), input.lockState == engine::CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
-    SDL_ShowCursor(!locked && input.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
+    const bool confined = input.lockState == engine::CursorLockMode::Confined;
+    if (confined != confined_) {
+        SDL_SetWindowGrab(window_.handle(), confined ? SDL_TRUE : SDL_FALSE);
+        confined_ = confined;
+    }
+    const bool shown = !locked && input.cursorVisible;
+    if (shown != cursorShown_) {
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown_ = shown;
+    }
 }
 
 } // namespace platform

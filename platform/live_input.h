@@ -50,6 +50,8 @@ private:
     Window& window_;
     UiPointer pointer_;
     bool relative_ = false;
+    bool confined_ = false;
+    bool cursorShown_ = true;
     bool closed_ = false;
     glm::vec2 motion_{0, 0};
     float wheel_ = 0;

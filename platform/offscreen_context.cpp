@@ -3,6 +3,8 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include "platform/gl_driver_pin.h"
+
 namespace platform {
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Open(std::string& error) {
@@ -39,6 +41,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Open(std::string& error) {
         eglTerminate(display);
         return nullptr;
     }
+    KeepGlDriversLoaded();
     return std::unique_ptr<OffscreenContext>(new OffscreenContext(display, context));
 }
 

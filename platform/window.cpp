@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <string>
+
+#include "platform/gl_driver_pin.h"
 
 namespace platform {
 
@@ -13,6 +16,13 @@ constexpr int kGlMinor = 3;
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    // SDL would fall back to drawing where nobody sees; say plainly what is missing.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland) && !std::getenv("SDL_VIDEODRIVER")) {
+        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
@@ -54,6 +64,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    KeepGlDriversLoaded();
     return std::unique_ptr<Window>(new Window(window, context));
 }
 

@@ -7,12 +7,34 @@
 #include "game/ads/rewarded_loading_ads.h"
 #include "game/ads/rewarded_video_adz.h"
 #include "game/hud/game_canvas.h"
+#include "game/hud/ui_manager.h"
+#include "game/tasks/custom_timer.h"
+#include "game/world/on_object_enable_or_disable.h"
 #include "scenes/ui_builder.h"
 
 namespace {
 
+// The notice is up for 2.2 s: from 3.2 the whole seconds shown run 3, 2, 1 as the ad comes nearer.
+constexpr float kBreakCountFrom = 3.2f;
+
 void RequestOn(const engine::Ref<engine::GameObject>& panel, bool ShowInterstitialAdsScipt::*flag) {
     if (engine::GameObject* object = panel.Get()) object->AddComponent<ShowInterstitialAdsScipt>().*flag = true;
+}
+
+// The break notice counts down the seconds to its interstitial.
+void AddBreakCountdown(engine::Scene& scene, engine::GameObject& notice) {
+    auto& timer = notice.AddComponent<CustomTimer>();
+    timer.timerType = CustomTimer::TimerType::countDown;
+    timer.timerText = &CreateText(scene, "Text_AdBreakCountdown", &notice.transform(), {{960, 480}, {200, 60}});
+    const engine::Ref<CustomTimer> count = &timer;
+    auto& relay = notice.AddComponent<OnObjectEnableOrDisable>();
+    relay.OnObjectEnable.AddListener([count] {
+        if (CustomTimer* running = count.Get()) {
+            running->AssignTimeInSeconds(kBreakCountFrom);
+            running->ActiveTimer();
+        }
+    });
+    relay.OnObjectDisable = CallOn(count, &CustomTimer::DactiveTimer);
 }
 
 } // namespace
@@ -22,6 +44,7 @@ void BuildGameplayAds(engine::Scene& scene, Corvane::GameCanvas& hud) {
     auto& adBreak = ads.AddComponent<adCheck>();
     adBreak.work = true;
     engine::Text& notice = CreateText(scene, "Panel_AdBreak", &ads.transform(), {{960, 540}, {700, 160}}, "Ad coming up...");
+    AddBreakCountdown(scene, notice.gameObject());
     notice.gameObject().SetActive(false);
     adBreak.panel = &notice.gameObject();
     adBreak.checkPanel = {hud.Panel_Pause, hud.Panel_Settings, hud.Panel_Inventory, hud.Panel_Note, hud.Panel_GameOver};
@@ -31,5 +54,10 @@ void BuildGameplayAds(engine::Scene& scene, Corvane::GameCanvas& hud) {
     ads.AddComponent<ShowBannerAds>();
 
     RequestOn(hud.Panel_Pause, &ShowInterstitialAdsScipt::IsPauesAds);
+    if (engine::GameObject* pause = hud.Panel_Pause.Get()) pause->AddComponent<ShowMediumRectangle>();
     RequestOn(hud.Panel_GameOver, &ShowInterstitialAdsScipt::IsLevelFailAds);
+    // The cover of the reload after the last task.
+    RequestOn(hud.Panel_Loading, &ShowInterstitialAdsScipt::IsGameOtherAds);
+    if (const UI_Manager* screens = scene.FindObjectOfType<UI_Manager>(true))
+        RequestOn(screens->SuccessPanal, &ShowInterstitialAdsScipt::IsLevelCompleteAds);
 }

@@ -1,14 +1,49 @@
 #include "scenes/ad_main_menu.h"
 
+#include <utility>
+
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "game/ads/ad_request_scripts.h"
 #include "game/ads/rewarded_loading_ads.h"
 #include "game/ads/rewarded_video_adz.h"
+#include "game/frontend/main_menu_handler.h"
+#include "scenes/ui_builder.h"
 
-void BuildMainMenuAds(engine::Scene& scene) {
+namespace {
+
+void RequestOn(const engine::Ref<engine::GameObject>& panel, bool ShowInterstitialAdsScipt::*flag) {
+    if (engine::GameObject* object = panel.Get()) object->AddComponent<ShowInterstitialAdsScipt>().*flag = true;
+}
+
+// A hint over an ad-backed button, shown only while the remote switch says so.
+void AddAdHint(engine::Scene& scene, const char* buttonName, const char* hintName, UiRect rect) {
+    engine::GameObject* button = scene.FindActive(buttonName);
+    if (!button) return;
+    CreateText(scene, hintName, &button->transform(), rect, "AD").gameObject().AddComponent<Adtext>();
+}
+
+} // namespace
+
+void BuildMainMenuAds(engine::Scene& scene, MainMenuHandler& handler) {
     engine::GameObject& ads = scene.CreateObject("MainMenuAds");
     ads.AddComponent<RewardedLoadingAds>();
     ads.AddComponent<RewardedVideoAdz>();
     ads.AddComponent<BannerAdz>();
+
+    const std::pair<engine::Ref<engine::GameObject>, bool ShowInterstitialAdsScipt::*> slots[] = {
+        {handler.ModeSelectionPanal, &ShowInterstitialAdsScipt::IsMainMenuOneAds},
+        {handler.WeatherSelectionPanal, &ShowInterstitialAdsScipt::IsMainMenuTwoAds},
+        {handler.TimeSelectionPanal, &ShowInterstitialAdsScipt::IsMainMenuThreeAds},
+        {handler.CitySelectionPanal, &ShowInterstitialAdsScipt::IsMainMenuFourthAds},
+        {handler.GraphicSelectionPanal, &ShowInterstitialAdsScipt::IsMainMenuFiveAds},
+        {handler.DifficultSelectionPanal, &ShowInterstitialAdsScipt::IsMainMenuSixAds},
+    };
+    for (const auto& [panel, flag] : slots) RequestOn(panel, flag);
+    RequestOn(handler.ExitPanal, &ShowInterstitialAdsScipt::IsExitAds);
+    if (engine::GameObject* exit = handler.ExitPanal.Get()) exit->AddComponent<ShowMediumRectangle>();
+
+    // At the right end of each button.
+    AddAdHint(scene, "Button_FreeCoins", "Text_FreeCoinsAd", {{1820, 950}, {50, 40}});
+    AddAdHint(scene, "Button_DoubleCoins", "Text_DoubleCoinsAd", {{1820, 880}, {50, 40}});
 }

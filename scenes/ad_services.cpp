@@ -37,6 +37,8 @@ Ads_Manager& BuildAdServices(engine::Scene& scene) {
     auto& remote = object.AddComponent<RemoteConfigurationSetting>();
     auto& ads = object.AddComponent<Ads_Manager>();
     ads.remoteSetting = &remote;
+    // Both banners, each under its own remote switch.
+    ads.isDoubleBannerBanner = true;
     object.AddComponent<MenuRemoteSwitchLink>();
 
     // Shown for a second when a rewarded ad cannot be; a child, so it lives as long.

@@ -22,6 +22,10 @@ void BuildBootScene(engine::Scene& scene) {
     engine::GameObject& boot = scene.CreateObject("Boot");
     boot.AddComponent<BootSceneLoader>().loadAfter = kSplashAfter;
     boot.AddComponent<AnalyticsBootstrap>();
+    BuildRunServices(scene);
+}
+
+void BuildRunServices(engine::Scene& scene) {
     BuildSoundService(scene);
     BuildInternetWatcher(scene);
     BuildAdServices(scene);

@@ -1,6 +1,6 @@
 #pragma once
-// The first scene (build index 0): starts analytics, brings up the sound
-// service that lives for the whole run, and loads "Splash" after a moment.
+// The first scene (build index 0): starts analytics, brings up what lives for
+// the whole run, and loads "Splash" after a moment.
 
 namespace engine {
 class Scene;
@@ -9,3 +9,6 @@ class Scene;
 inline constexpr const char* kBootScene = "Boot";
 
 void BuildBootScene(engine::Scene& scene);
+// What the boot scene leaves alive for the whole run: the sound service, the
+// network watcher, and the ad manager with the remote switches.
+void BuildRunServices(engine::Scene& scene);

@@ -116,6 +116,18 @@ Corvane::CivilianController& BuildCivilian(Scene& scene, Transform& root, const 
 
 } // namespace
 
+Corvane::CivilianController* AddGameplayCivilian(Scene& scene, std::size_t index) {
+    const GameManager* registry = scene.FindObjectOfType<GameManager>();
+    GameObject* root = registry ? registry->Npcs.Get() : nullptr;
+    Corvane::NPCManager* schedule = Corvane::NPCManager::Instance.Get();
+    if (!root || !schedule) return nullptr;
+    const CivilianSpec& entry = kCivilians[index % std::size(kCivilians)];
+    const glm::vec3 at = kSpawnPoints[index % std::size(kSpawnPoints)];
+    Corvane::CivilianController& civilian = BuildCivilian(scene, root->transform(), entry, at);
+    schedule->Civilians.emplace_back(&civilian);
+    return &civilian;
+}
+
 void BuildGameplayCivilians(Scene& scene) {
     const GameManager* registry = scene.FindObjectOfType<GameManager>();
     GameObject* root = registry ? registry->Npcs.Get() : nullptr;

@@ -185,8 +185,9 @@ void BuildNotices(Scene& scene, GameCanvas& hud, Transform& canvas) {
 
 void BuildOverlays(Scene& scene, GameCanvas& hud, Transform& canvas) {
     engine::Image& blink = CreateImage(scene, "Image_Blinking", &canvas, kFullScreen, {0, 0, 0, 1});
-    AddClipAnimation(blink.gameObject(), "Blink", 1.2f);
-    blink.gameObject().AddComponent<Corvane::ClipFade>();
+    AddBlinkClips(blink.gameObject());
+    // Opening the eyes clears the black; falling asleep brings it back.
+    blink.gameObject().AddComponent<Corvane::ClipFade>().fades = {{"GotoSleep", 0, 1}};
     blink.gameObject().SetActive(false);
     hud.image_Blinking = &blink;
 
@@ -295,6 +296,13 @@ void BuildTargetArrow(Scene& scene) {
 }
 
 } // namespace
+
+engine::Animation& AddBlinkClips(GameObject& blinkImage) {
+    engine::Animation& blink = AddClipAnimation(blinkImage, "Blink", 1.2f);
+    // As long as the bed's fall into sleep.
+    blink.AddClip(engine::MakeAnimationClip("GotoSleep", 2));
+    return blink;
+}
 
 GameCanvas& BuildGameplayHud(Scene& scene) {
     GameObject& canvasObject = CreateUiObject(scene, "Canvas", nullptr, kFullScreen);

@@ -6,18 +6,9 @@
 #include "engine/animation.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/layer_mask.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/ref.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
 #include "engine/transform.h"
-#include "engine/ui/image.h"
 #include "game/core/enums.h"
-#include "game/player/bin_script.h"
-#include "game/player/box_script.h"
 #include "game/player/cabinet_script.h"
 #include "game/player/door_script.h"
 #include "game/player/drawer_script.h"
@@ -25,11 +16,10 @@
 #include "game/player/gain_script.h"
 #include "game/player/game_manager.h"
 #include "game/player/item_script.h"
-#include "game/player/item_to_maintain_script.h"
 #include "game/player/key_script.h"
 #include "game/player/note_script.h"
-#include "game/player/outline_effect.h"
 #include "scenes/look.h"
+#include "scenes/stage_items.h"
 
 namespace {
 
@@ -41,7 +31,6 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Transform;
 
-constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
 constexpr glm::vec3 kDoorLeaf = {0.2f, 2.2f, 1.1f}; // across x, so it faces the player's start
 constexpr int kGateKeyId = 1;
 constexpr float kDoorClipLength = 1.5f;
@@ -60,66 +49,6 @@ constexpr glm::vec3 kRightTable = {-4, 0.45f, -2.5f};
 constexpr glm::vec3 kTableSize = {1, 0.9f, 2.4f};
 constexpr float kOnTable = 0.6f; // from the table's centre up to a small item's
 constexpr glm::vec3 kSmall = {0.4f, 0.3f, 0.4f};
-
-struct ItemSpec {
-    std::string name;
-    ItemType type;
-    InteractionType interaction;
-    glm::vec3 position; // world, the collider's centre
-    glm::vec3 size;     // the collider's; a sphere takes the largest side as its diameter
-    Hand_Type neededHand = Hand_Type::Any;
-    bool sphere = false;
-};
-
-// The colour each thing of the first stage is painted in.
-glm::vec4 ColorOf(const std::string& name) {
-    static const std::pair<const char*, glm::vec4> colors[] = {
-        {"Gate Left", look::kMetal}, {"Gate Right", look::kMetal}, {"Office Door", look::kDarkWood},
-        {"Left Table", look::kWood}, {"Right Table", look::kWood}, {"Gate Key", look::kYellow},
-        {"Welcome Note", look::kPaper}, {"Med Kit", look::kRed}, {"Money Bag", look::kGreen},
-        {"Burger", {0.8f, 0.5f, 0.2f, 1}}, {"Soda", {0.85f, 0.1f, 0.2f, 1}}, {"Desk Drawer", look::kWood},
-        {"Rose", {0.9f, 0.1f, 0.3f, 1}}, {"Wall Cabinet", look::kDarkWood}, {"Bandages", look::kPaper},
-        {"Box", look::kCardboard}, {"Plastic Barrel Trash", look::kPlastic}, {"Bin", {0.2f, 0.4f, 0.25f, 1}},
-        {"Dusty Machine", look::kDust}, {"Broken Bench", look::kDarkWood}, {"Broom", look::kYellow},
-    };
-    for (const auto& [itemName, color] : colors)
-        if (name == itemName) return color;
-    return look::kStone;
-}
-
-void AddLook(GameObject& object, const std::string& name, glm::vec3 size, bool sphere = false) {
-    object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name)};
-    SetLook(object, sphere ? engine::PrimitiveType::Sphere : engine::PrimitiveType::Box, size, ColorOf(name));
-}
-
-ItemScript& CreateItem(Scene& scene, Transform& stage, const ItemSpec& entry) {
-    GameObject& object = scene.CreateObject(entry.name, &stage);
-    object.tag = "Item";
-    object.layer = engine::LayerMask::NameToLayer("Default");
-    object.transform().SetPosition(entry.position);
-    if (entry.sphere) {
-        const float diameter = glm::max(entry.size.x, glm::max(entry.size.y, entry.size.z));
-        object.AddComponent<engine::SphereCollider>().radius = diameter / 2;
-    } else {
-        object.AddComponent<engine::BoxCollider>().size = entry.size;
-    }
-    AddLook(object, entry.name, entry.size, entry.sphere);
-    object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
-
-    auto& item = object.AddComponent<ItemScript>();
-    item.Name = entry.name;
-    item.itemType = entry.type;
-    item.interactionType = entry.interaction;
-    item.NeededHandType = entry.neededHand;
-    return item;
-}
-
-void CreateProp(Scene& scene, Transform& stage, const std::string& name, glm::vec3 position, glm::vec3 size) {
-    GameObject& prop = scene.CreateObject(name, &stage);
-    prop.transform().SetPosition(position);
-    prop.AddComponent<engine::BoxCollider>().size = size;
-    AddLook(prop, name, size);
-}
 
 // --- doors and keys ------------------------------------------------------------------
 
@@ -205,56 +134,13 @@ void BuildContainers(Scene& scene, Transform& stage) {
 
 // --- rubbish and the bin ---------------------------------------------------------------------
 
-void CreateCarryable(Scene& scene, Transform& stage, const std::string& name, glm::vec3 position, float side) {
-    ItemScript& item = CreateItem(scene, stage, {name, ItemType::Box, InteractionType::Carry, position, glm::vec3(1)});
-    // The collider stays a unit cube: the box's scale sizes it, and carrying halves that.
-    item.transform().localScale = glm::vec3(side);
-    item.gameObject().AddComponent<engine::Rigidbody>();
-    item.gameObject().AddComponent<Corvane::BoxScript>();
-}
-
-engine::Ref<GameObject> CreateBinStage(Scene& scene, Transform& bin, const std::string& name, float height) {
-    GameObject& stage = scene.CreateObject(name, &bin);
-    stage.transform().localPosition = {0, height, 0};
-    AddLook(stage, name, {1.3f, 0.4f, 1.3f});
-    stage.GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetColor(
-        name.find("Bags") != std::string::npos ? look::kBlack : look::kCardboard);
-    // Shown as the bin fills.
-    stage.SetActive(false);
-    return &stage;
-}
-
 void BuildRubbish(Scene& scene, Transform& stage) {
     CreateCarryable(scene, stage, "Box", kBoxPosition, 0.6f);
     CreateCarryable(scene, stage, "Plastic Barrel Trash", {3, 0.35f, -3.5f}, 0.7f);
-
-    ItemScript& bin =
-        CreateItem(scene, stage, {"Bin", ItemType::Bin, InteractionType::None, kBinPosition, {1.6f, 1.5f, 1.6f}});
-    bin.GetComponent<engine::BoxCollider>()->isTrigger = true;
-    auto& stages = bin.gameObject().AddComponent<Corvane::BinScript>();
-    Transform& binTransform = bin.transform();
-    stages.Boxes = {CreateBinStage(scene, binTransform, "Bin Boxes 1", -0.4f),
-                    CreateBinStage(scene, binTransform, "Bin Boxes 2", 0)};
-    stages.trashBags = {CreateBinStage(scene, binTransform, "Bin Bags 1", -0.4f),
-                        CreateBinStage(scene, binTransform, "Bin Bags 2", 0)};
+    CreateBin(scene, stage, "Bin", kBinPosition);
 }
 
 // --- cleaning and mending --------------------------------------------------------------------
-
-// The bar above the item that empties while the player holds the interact key.
-engine::Image& CreateFillBar(Scene& scene, ItemScript& item) {
-    GameObject& bar = scene.CreateObject(item.Name + " Fill", &item.transform());
-    bar.transform().localPosition = {0, 1.3f, 0};
-    auto& image = bar.AddComponent<engine::Image>();
-    bar.SetActive(false);
-    return image;
-}
-
-void CreateMaintenanceItem(Scene& scene, Transform& stage, const ItemSpec& entry, float holdSteps) {
-    ItemScript& item = CreateItem(scene, stage, entry);
-    item.gameObject().AddComponent<Corvane::ItemToMaintainScript>().durationForMaintain = holdSteps;
-    item.imageToFill = &CreateFillBar(scene, item);
-}
 
 void BuildMaintenance(Scene& scene, Transform& stage) {
     CreateMaintenanceItem(scene, stage,
@@ -269,6 +155,7 @@ void BuildMaintenance(Scene& scene, Transform& stage) {
     // Taking the broom from beside the machine puts it in hand.
     ItemScript& broom = CreateItem(
         scene, stage, {"Broom", ItemType::Flower, InteractionType::Grab, kBroomPosition, {0.6f, 1.8f, 0.6f}});
+    // A handle to see, in a box easy to aim at.
     SetLook(broom.gameObject(), engine::PrimitiveType::Cylinder, {0.12f, 1.8f, 0.12f}, look::kYellow);
     broom.eventToInvokeWhenInteract.AddListener([] {
         if (auto* hands = Corvane::FPSHandRotator::Instance.Get()) hands->Switch_Hand(Hand_Type::Clean);

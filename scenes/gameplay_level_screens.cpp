@@ -10,6 +10,7 @@
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "game/hud/ui_manager.h"
+#include "game/world/on_object_enable_or_disable.h"
 #include "scenes/ui_builder.h"
 
 namespace {
@@ -48,15 +49,9 @@ void BuildLevelScreens(Scene& scene, Corvane::GameCanvas& hud) {
     screens.Levelno = &CreateText(scene, "Levelno", &labels, {{1300, 1040}, {240, 40}});
     screens._TotalCoin = &CreateText(scene, "_TotalCoin", &labels, {{1300, 1000}, {240, 40}});
 
-    GameObject& pause = CreateScreen(scene, "PausePanal", canvas);
-    AddButton(scene, pause.transform(), target, "Resume", 620, &UI_Manager::ResumeFunction);
-    AddButton(scene, pause.transform(), target, "Restart", 540, &UI_Manager::RestartFunction);
-    AddButton(scene, pause.transform(), target, "Home", 460, &UI_Manager::HomeFunction);
-    screens.PausePanal = &pause;
-
-    GameObject& fail = CreateScreen(scene, "FailPanal", canvas);
-    AddButton(scene, fail.transform(), target, "TryAgain", 540, &UI_Manager::RestartFunction);
-    screens.FailPanal = &fail;
+    // One pause screen and one fail screen: the HUD's.
+    screens.PausePanal = hud.Panel_Pause;
+    screens.FailPanal = hud.Panel_GameOver;
 
     GameObject& success = CreateScreen(scene, "SuccessPanal", canvas);
     AddButton(scene, success.transform(), target, "Next", 580, &UI_Manager::NextFunction);
@@ -64,4 +59,9 @@ void BuildLevelScreens(Scene& scene, Corvane::GameCanvas& hud) {
     AddButton(scene, coins.transform(), target, "Claim", 460, &UI_Manager::ClaimButton);
     screens.SuccessPanal = &success;
     screens.CoinPanal = &coins;
+
+    // Up as the scene starts, gone 3 s later.
+    GameObject& cover = CreateImage(scene, "LoadingScreenPanal", &canvas, kFullScreen, kPanelColor).gameObject();
+    cover.AddComponent<OnObjectEnableOrDisable>().OnObjectEnable = CallOn(target, &UI_Manager::fadeoutscreen);
+    screens.LoadingScreenPanal = &cover;
 }

@@ -1,6 +1,11 @@
 #pragma once
-// The level screens of the gameplay scene: the level and menu-coin labels and
-// the pause, fail, success and coin-bonus panels with their buttons.
+// The level screens of the gameplay scene: the level and menu-coin labels,
+// the success screen with its coin bonus and next-level button, which the
+// last task's end event brings up, and a cover over the scene's first
+// seconds that fades itself out. The pause and fail screens are the HUD's
+// pause menu and game-over panel, which the player already meets from the
+// pause button and a game over; the level screens take those panels as theirs
+// rather than show a second copy of each.
 
 #include "engine/scene.h"
 #include "game/hud/game_canvas.h"

@@ -25,23 +25,19 @@
 #include "scenes/gameplay_player.h"
 #include "scenes/gameplay_props.h"
 #include "scenes/gameplay_seller.h"
+#include "scenes/gameplay_stages.h"
 #include "scenes/gameplay_tasks.h"
 #include "scenes/gameplay_tool_panel.h"
 #include "scenes/gameplay_touch_controls.h"
 #include "scenes/gameplay_vehicles.h"
 #include "scenes/gameplay_world.h"
+#include "scenes/internet_watcher.h"
 #include "scenes/sound_service.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Scene;
-
-constexpr int kStageCount = 10; // one more than the highest task ID
-
-// The guide points of a stage root, by child index: the destination, the
-// guide-line target and two further targets.
-constexpr glm::vec3 kGuidePointOffsets[] = {{0, 0, 0}, {3, 0, 4}, {-4, 0, 3}, {0, 0, -5}};
 
 void BuildEconomyManager(Scene& scene, GameObject& mainCamera) {
     auto& manager = scene.CreateObject("AdvancedGameManager").AddComponent<Corvane::AdvancedGameManager>();
@@ -57,13 +53,12 @@ void BuildEconomyManager(Scene& scene, GameObject& mainCamera) {
 Levels& BuildStageRoot(Scene& scene, int index) {
     const std::string name = "Stage " + std::to_string(index);
     GameObject& root = scene.CreateObject(name);
-    // Two rows of five across the complex.
-    root.transform().localPosition = {-40.0f + 20.0f * static_cast<float>(index % 5), 0,
-                                      index < 5 ? 25.0f : -25.0f};
+    const StageLayout& layout = kStageLayouts[index];
+    root.transform().localPosition = layout.root;
     auto& stage = root.AddComponent<Levels>();
-    for (int point = 0; point < static_cast<int>(std::size(kGuidePointOffsets)); ++point) {
+    for (int point = 0; point < static_cast<int>(std::size(layout.points)); ++point) {
         GameObject& guide = scene.CreateObject(name + " Point " + std::to_string(point), &root.transform());
-        guide.transform().localPosition = kGuidePointOffsets[point];
+        guide.transform().SetPosition(layout.points[point]);
     }
     stage.PlayerPosition = root.transform().GetChild(0);
     // The task list switches exactly one stage root on; the first task's is.
@@ -102,6 +97,7 @@ void BuildGamePlayScene(Scene& scene) {
     BuildToolPanel(scene, hud);
     BuildSoundService(scene);
     BuildGameplayItems(scene);
+    BuildStageItems(scene);
     BuildGameplayCivilians(scene);
     BuildGameplayInventory(scene);
     BuildSellerAndSpeech(scene, hud);
@@ -110,4 +106,5 @@ void BuildGamePlayScene(Scene& scene) {
     BuildVehicles(scene);
     BuildWorldProps(scene, hud, player.player.transform());
     BuildGameplayDayNight(scene);
+    BuildSceneNetCheck(scene);
 }

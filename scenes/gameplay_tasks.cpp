@@ -32,6 +32,7 @@
 #include "game/tasks/task_item.h"
 #include "game/tasks/task_item_ui.h"
 #include "game/tasks/task_manager.h"
+#include "scenes/gameplay_stages.h"
 #include "scenes/ui_builder.h"
 #include "scenes/look.h"
 
@@ -46,8 +47,6 @@ constexpr std::size_t kGuidePoint = 1;
 // A flat pad on the ground: the player's capsule walks into it, while the
 // look-at ray, which sees triggers too, passes over it.
 constexpr glm::vec3 kDestinationTriggerSize = {1.6f, 0.4f, 1.6f};
-// Where the first task's guide leads: in front of the dusty machine, near the start.
-constexpr glm::vec3 kFirstGuidePoint = {0, 0, 2};
 
 constexpr UiRect kTaskPanelRect = {{230, 800}, {420, 160}};
 constexpr UiRect kRowRect = {{230, 840}, {400, 64}};
@@ -57,6 +56,12 @@ constexpr UiRect kRowBadgeRect = {{400, 840}, {44, 44}};
 constexpr glm::vec4 kRowColor = {0.08f, 0.1f, 0.12f, 0.85f};
 constexpr glm::vec4 kBadgeColor = {0.95f, 0.6f, 0.1f, 1};
 
+// A by-name message a task sends when it is handed out or done: the object, then the operation.
+struct TaskEvent {
+    const char* object = nullptr;
+    const char* operation = nullptr;
+};
+
 struct TaskSpec {
     const char* title;
     const char* description;
@@ -64,25 +69,35 @@ struct TaskSpec {
     int totalAmount;
     int coins;
     const char* marker = nullptr; // what the target arrow points at; none for most
+    TaskEvent start = {};
+    TaskEvent end = {};
 };
 
-// The HUD's object, which takes the tutorials' by-name messages.
+// The HUD's object takes the tutorials' messages, the level screens' the success.
 constexpr const char* kHudObject = "Canvas";
-constexpr const char* kCleaningTutorial = "HandTutorialcleanMachine";
+constexpr const char* kLevelScreensObject = "UI_Manager";
 
-// Task n lives in stage root n - 1: stage 1 holds the shop and a decoration,
-// stage 3 the bin, stage 5 a poster board, stage 6 the civilians, stage 7 the
-// main building and stage 8 its ground floor.
+// Task n lives in stage root n - 1 (gameplay_stages.h). Each objective is
+// one that only the described action reports: the dusty machine's name, a
+// decoration placed, a broken fence built (placing equipment reports "Build"
+// too), a bag thrown into the bin (carrying reports "Carry" on every pick-up),
+// and so on. Handing a task out shows its hand tutorial on a new device; the
+// last one ends with the success screen.
 const TaskSpec kTasks[] = {
-    {"Clean the machine", "Take the broom and clean the dusty machine", "Dusty Machine", 1, 100, "Dusty Machine"},
-    {"Decorate", "Buy a decoration from the seller and place it", "Decoration", 1, 150},
-    {"Mend", "Build what is broken with the hammer", "Build", 2, 150},
-    {"Rubbish", "Carry the rubbish to the bin", "Carry", 2, 150},
-    {"Clean up", "Clean three dirty things with the broom", "Clean", 3, 200},
-    {"Poster", "Buy a poster and put it up on a board", "Poster", 1, 200},
+    {"Clean the machine", "Take the broom and clean the dusty machine", "Dusty Machine", 1, 100, "Dusty Machine",
+     {kHudObject, "HandTutorialcleanMachine"}, {kHudObject, "HandTutorialcleanMachine"}},
+    {"Decorate", "Buy a decoration from the seller and place it", "Decoration", 1, 150, nullptr,
+     {kHudObject, "HandTutorial"}},
+    {"Mend", "Build what is broken with the hammer", kBrokenFence, 2, 150, nullptr, {kHudObject, "HandTutorialBuild"}},
+    {"Rubbish", "Carry the rubbish to the bin", kBinnedRubbish, 2, 150, nullptr,
+     {kHudObject, "HandTutorialDispatch"}},
+    {"Clean up", "Clean three dirty things with the broom", "Clean", 3, 200, nullptr,
+     {kHudObject, "HandTutorialcleanMachine1"}},
+    {"Poster", "Buy a poster and put it up on a board", "Poster", 1, 200, nullptr, {kHudObject, "HandTutorialBuild2"}},
     {"Visitors", "Talk to two visitors", "Talk", 2, 250},
     {"Main building", "Paint the main building", "PaintBuilding", 1, 300},
-    {"Ground floor", "Paint the ground floor of the main building", "GroundFloorPaint", 1, 400},
+    {"Ground floor", "Paint the ground floor of the main building", "GroundFloorPaint", 1, 400, nullptr, {},
+     {kLevelScreensObject, "Success"}},
 };
 constexpr int kTaskCount = static_cast<int>(std::size(kTasks));
 
@@ -109,13 +124,16 @@ std::vector<Corvane::TaskItemRef> MakeTasks() {
             task->ShowMarker = true;
             task->MarkerName = entry.marker;
         }
+        if (entry.start.object) {
+            task->Starting_Object = entry.start.object;
+            task->Starting_Event_Name = entry.start.operation;
+        }
+        if (entry.end.object) {
+            task->End_Object = entry.end.object;
+            task->End_Event_Name = entry.end.operation;
+        }
         tasks.push_back(std::move(task));
     }
-    // The first task points at the cleaning tutorial on a new device, and
-    // its end takes the pointers away again.
-    Corvane::TaskItem& first = *tasks.front();
-    first.Starting_Object = first.End_Object = kHudObject;
-    first.Starting_Event_Name = first.End_Event_Name = kCleaningTutorial;
     return tasks;
 }
 
@@ -161,7 +179,6 @@ void BuildGuideDestinations(Scene& scene, const GameManager& stages) {
             engine::Log::Error("GamePlay: stage root " + std::to_string(index) + " has no guide target");
             continue;
         }
-        if (index == 0) point->SetPosition(kFirstGuidePoint);
         GameObject& destination = scene.CreateObject("GuideDestination", point);
         // Out of the default casts and the guide line's own.
         destination.layer = engine::LayerMask::NameToLayer("Ignore Raycast");
@@ -193,8 +210,8 @@ struct PaintSpec {
     glm::vec3 size;
 };
 const PaintSpec kPaintBuildings[] = {
-    {7, "Main Building", Corvane::ItemType::PaintBuilding, 1, {0, 2, -6}, {8, 4, 6}},
-    {8, "Ground Floor", Corvane::ItemType::GroundFloor, 2, {0, 1.5f, -6}, {8, 3, 6}},
+    {7, "MainBuilding", Corvane::ItemType::PaintBuilding, 1, {0, 2, -6}, {8, 4, 6}},
+    {8, "GroundFloor", Corvane::ItemType::GroundFloor, 2, {0, 1.5f, -6}, {8, 3, 6}},
 };
 constexpr float kPaintBarAboveRoof = 0.5f;
 

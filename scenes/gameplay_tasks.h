@@ -6,7 +6,9 @@
 // buildings of the paint tasks (stage 7's main building, stage 8's ground
 // floor), each with its paint bar; and the task panel on the HUD with its row
 // template and tick. The first task points the target arrow at the dusty
-// machine, and its start and end events run the HUD's cleaning tutorial.
+// machine; handing out tasks 1 to 6 runs a hand tutorial of the HUD, and the
+// last task's end brings up the success screen. What each stage holds is in
+// gameplay_stages.h.
 // Built after the player, the stage registry and the HUD, which it finds in
 // the scene.
 

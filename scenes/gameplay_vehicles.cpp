@@ -41,6 +41,7 @@ void BuildVehicles(engine::Scene& scene) {
     driver._setHightOfAllWayPointsFromGround = true;
     driver.setHightOfWayPointsFromGround = kWheelHeight;
     driver.hasTires = true;
+    driver.tyreRadius = kWheelHeight; // the wheels stand on the road
     auto tyre = [&](const char* name, glm::vec3 offset) {
         GameObject& wheel = scene.CreateObject(name, &car.transform());
         wheel.transform().localPosition = offset;

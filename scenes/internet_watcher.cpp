@@ -1,8 +1,12 @@
 #include "scenes/internet_watcher.h"
 
+#include <memory>
+
 #include "engine/game_object.h"
+#include "engine/prefab.h"
 #include "engine/ref.h"
 #include "game/services/internet_manager.h"
+#include "game/services/net_check.h"
 #include "scenes/frontend_ui.h"
 
 void BuildInternetWatcher(engine::Scene& scene) {
@@ -20,4 +24,15 @@ void BuildInternetWatcher(engine::Scene& scene) {
     CreateFrontendButton(scene, "Button_WifiSettings", cover.transform(), {{1160, 480}, {260, 80}}, "Wi-Fi",
                          CallWhileAlive(target, &InternetManager::OpenInternetSettings));
     watcher.noInternetPanel = &cover;
+}
+
+void BuildSceneNetCheck(engine::Scene& scene) {
+    auto& watcher = scene.CreateObject("NetCheck").AddComponent<NetCheck>();
+    watcher.noInternetPanelPrefab = std::make_shared<engine::Prefab>(
+        "NoInternetPanel_Copy", [](engine::Scene& into, engine::Transform* parent) -> engine::GameObject& {
+            engine::GameObject& panel = CreateFrontendPanel(into, "NoInternetPanel_Copy", parent, kFullScreen, true);
+            CreateText(into, "Text_NoInternet_Copy", &panel.transform(), {{960, 540}, {900, 80}},
+                       "Still no internet. Play goes on once it is back.");
+            return panel;
+        });
 }

@@ -12,7 +12,9 @@
 #include "engine/ui/button.h"
 #include "game/ads/rewarded_loading_ads.h"
 #include "game/frontend/main_menu_handler.h"
+#include "game/frontend/random_time_display.h"
 #include "game/hud/settings_manager.h"
+#include "game/services/internet_checker.h"
 #include "scenes/ad_main_menu.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/rewards_hub.h"
@@ -194,6 +196,22 @@ void BuildSettingsPanel(Scene& scene, Transform& canvas, MainMenuHandler& handle
     handler.SettingPanal = &panel;
 }
 
+// The menu probes the internet for real and shows a strip along its foot
+// while the probe fails (the run's own watcher covers the screen when the
+// device has no network at all); and the double-coins offer counts down to
+// its end.
+void BuildMenuWatcherAndOffer(Scene& scene, Transform& canvas) {
+    constexpr UiRect strip = {{960, 50}, {1920, 100}};
+    GameObject& cover = CreateFrontendPanel(scene, "Panel_InternetCheck", &canvas, strip, false);
+    CreateText(scene, "Text_InternetCheck", &cover.transform(), strip,
+               "The internet does not answer. Menu ads and rewards wait for it.");
+    auto& checker = scene.CreateObject("InternetChecker").AddComponent<InternetChecker>();
+    checker.noInternetPanel = &cover;
+
+    engine::Text& offer = CreateText(scene, "Text_OfferEndsIn", &canvas, {{1700, 830}, {300, 40}});
+    offer.gameObject().AddComponent<RandomTimeDisplay>().timeText = &offer;
+}
+
 } // namespace
 
 void BuildMainMenuScene(Scene& scene) {
@@ -207,5 +225,6 @@ void BuildMainMenuScene(Scene& scene) {
     BuildExitDialog(scene, canvas.transform(), handler);
     BuildSettingsPanel(scene, canvas.transform(), handler);
     BuildRewardsHub(scene, canvas.transform(), handler);
-    BuildMainMenuAds(scene);
+    BuildMainMenuAds(scene, handler);
+    BuildMenuWatcherAndOffer(scene, canvas.transform());
 }

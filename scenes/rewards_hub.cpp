@@ -103,7 +103,9 @@ Ostrell::DailyRewardsWindow& BuildDailyWindow(Scene& scene, Transform& canvas) {
     return window;
 }
 
-// Segment i sits at i * 360 / n degrees; a peg between each two.
+// Segment i sits at i * 360 / n degrees counter-clockwise from the needle, so
+// the spin's end angle, which turns the wheel clockwise by as much, brings it
+// under the needle; a peg between each two.
 Ostrell::SpinWheelController& BuildSpinWheel(Scene& scene, Transform& canvas) {
     GameObject& object = CreateFrontendPanel(scene, "Window_SpinWheel", &canvas, kWindow, true);
     auto& wheel = object.AddComponent<Ostrell::SpinWheelController>();
@@ -117,7 +119,7 @@ Ostrell::SpinWheelController& BuildSpinWheel(Scene& scene, Transform& canvas) {
     for (int i = 0; i < n; ++i) {
         const std::string name = "SpinWheel_Segment" + std::to_string(i);
         wheel.rewards.push_back({Sprite("wheel_coins_" + std::to_string(i)), kWheelCoins[i]});
-        const float segment = glm::radians(90.0f - 360.0f * static_cast<float>(i) / static_cast<float>(n));
+        const float segment = glm::radians(90.0f + 360.0f * static_cast<float>(i) / static_cast<float>(n));
         const glm::vec2 at = kWheelCenter + 220.0f * glm::vec2(std::cos(segment), std::sin(segment));
         GameObject& view = CreateUiObject(scene, name, &disc.transform(), {at, {120, 120}});
         view.transform().localPosition = {at - kWheelCenter, 0};

@@ -15,3 +15,10 @@ void RegisterScenes(engine::SceneRegistry& registry) {
     registry.Add(kCutSceneScene, BuildCutScene);
     registry.Add(kGamePlayScene, BuildGamePlayScene);
 }
+
+void StartScene(engine::Engine& engine, std::string_view name) {
+    const engine::SceneRegistry::Entry* first = engine.scenes().Find(0);
+    if (first && first->name == kBootScene && name != kBootScene && engine.scenes().Find(name))
+        engine.Build([&engine] { BuildRunServices(engine.activeScene()); });
+    engine.LoadSceneNow(name);
+}

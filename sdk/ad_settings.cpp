@@ -26,12 +26,14 @@ SimulatedAdSettings SimulatedAdSettingsFromJson(const nlohmann::json& object, Si
 SimulatedAdSettings ReadSimulatedAdSettings(const std::filesystem::path& file, SimulatedAdSettings defaults) {
     std::ifstream in(file);
     if (!in) {
-        engine::Log::Warning("Ad settings: cannot read '" + file.string() + "'; using the defaults");
+        engine::Log::External(engine::LogLevel::Warning,
+                              "Ad settings: cannot read '" + file.string() + "'; using the defaults");
         return defaults;
     }
     const nlohmann::json object = nlohmann::json::parse(in, nullptr, false);
     if (object.is_discarded() || !object.is_object()) {
-        engine::Log::Warning("Ad settings: '" + file.string() + "' is not a JSON object; using the defaults");
+        engine::Log::External(engine::LogLevel::Warning,
+                              "Ad settings: '" + file.string() + "' is not a JSON object; using the defaults");
         return defaults;
     }
     return SimulatedAdSettingsFromJson(object, std::move(defaults));

@@ -60,7 +60,8 @@ void SettingsRemoteConfig::CompleteFetch() {
     if (!settingsPath.empty() && file) {
         read = nlohmann::json::parse(file, nullptr, false);
         if (read.is_discarded() || !read.is_object()) {
-            engine::Log::Warning("Remote configuration: '" + settingsPath + "' is not a JSON object");
+            engine::Log::External(engine::LogLevel::Warning,
+                                  "Remote configuration: '" + settingsPath + "' is not a JSON object");
             read = nullptr;
         }
     }
@@ -72,7 +73,9 @@ void SettingsRemoteConfig::CompleteFetch() {
         response = {ConfigOrigin::Cached, false, {}};
     } else {
         values_ = nlohmann::json::object();
-        response = {ConfigOrigin::Default, false, {}};
+        // With no file configured the defaults are the whole answer, not a
+        // failure; a configured file that cannot be read is one.
+        response = {ConfigOrigin::Default, settingsPath.empty(), {}};
     }
     // A listener may unsubscribe itself or others: walk a copy.
     std::vector<FetchListener> listeners;

@@ -3,7 +3,9 @@
 // of key to value read from a settings file at each fetch. A fetch that reads
 // the file answers Remote; one that cannot, after an earlier good one, keeps
 // those values and answers Cached; without any, Default (every read gives its
-// default). Completions come through the current engine's main-thread queue.
+// default). Only a fetch that read the file, or one with no file configured at
+// all, succeeded. Completions come through the current engine's main-thread
+// queue.
 
 #include <map>
 #include <string>
@@ -17,7 +19,7 @@ namespace sdk {
 
 class SettingsRemoteConfig final : public RemoteConfig {
 public:
-    std::string settingsPath; // empty: no file, so every fetch answers Default
+    std::string settingsPath; // empty: no file, so every fetch answers Default and succeeds
     bool cloudServicesFail = false; // tests set it to see a failed start
 
     void InitializeCloudServices(std::function<void(bool, std::string)> done) override;

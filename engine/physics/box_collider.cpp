@@ -14,4 +14,6 @@ ColliderGeometry BoxCollider::Geometry() const {
     return g;
 }
 
+ColliderShape BoxCollider::LocalShape() const { return {center, size, 0, 0, 0}; }
+
 } // namespace engine

@@ -10,10 +10,11 @@ namespace engine {
 
 class BoxCollider final : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
+    PhysicsVector center{glm::vec3(0.0f)};
+    PhysicsVector size{glm::vec3(1.0f)};
 
     ColliderGeometry Geometry() const override;
+    ColliderShape LocalShape() const override;
 };
 
 } // namespace engine

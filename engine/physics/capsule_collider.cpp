@@ -10,7 +10,7 @@ namespace engine {
 ColliderGeometry CapsuleCollider::Geometry() const {
     const Transform& t = transform();
     const glm::vec3 scale = glm::abs(t.lossyScale());
-    const int axis = direction >= 0 && direction <= 2 ? direction : 1; // anything else stands upright
+    const int axis = direction >= 0 && direction <= 2 ? direction.get() : 1; // anything else stands upright
     ColliderGeometry g;
     g.kind = ColliderKind::Capsule;
     g.position = t.TransformPoint(center);
@@ -20,5 +20,7 @@ ColliderGeometry CapsuleCollider::Geometry() const {
     g.height = std::abs(height) * scale[axis];
     return g;
 }
+
+ColliderShape CapsuleCollider::LocalShape() const { return {center, glm::vec3(0.0f), radius, height, direction}; }
 
 } // namespace engine

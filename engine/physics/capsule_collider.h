@@ -11,12 +11,13 @@ namespace engine {
 
 class CapsuleCollider final : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    PhysicsVector center{glm::vec3(0.0f)};
+    PhysicsField<float> radius = 0.5f;
+    PhysicsField<float> height = 2.0f;
+    PhysicsField<int> direction = 1;
 
     ColliderGeometry Geometry() const override;
+    ColliderShape LocalShape() const override;
 };
 
 } // namespace engine

@@ -30,6 +30,8 @@ ColliderGeometry CharacterController::Geometry() const {
     return g;
 }
 
+ColliderShape CharacterController::LocalShape() const { return {center, glm::vec3(0.0f), radius, height, 1}; }
+
 int CharacterController::Move(glm::vec3 motion) {
     if (!IsSimulated()) return kCollidedNone;
     PhysicsWorld& world = *this->world();

@@ -21,9 +21,9 @@ enum CollisionFlags : int {
 
 class CharacterController final : public Collider {
 public:
-    glm::vec3 center{0.0f}; // from the object's origin, scaled but not turned
-    float radius = 0.5f;
-    float height = 2.0f;    // end to end
+    PhysicsVector center{glm::vec3(0.0f)}; // from the object's origin, scaled but not turned
+    PhysicsField<float> radius = 0.5f;
+    PhysicsField<float> height = 2.0f;    // end to end
     float skinWidth = 0.08f;
     float stepOffset = 0.3f;
     float slopeLimit = 45;  // degrees
@@ -36,6 +36,7 @@ public:
     bool isGrounded() const { return grounded_; }
 
     ColliderGeometry Geometry() const override;
+    ColliderShape LocalShape() const override;
 
 private:
     bool grounded_ = false;

@@ -8,8 +8,12 @@ namespace engine {
 namespace {
 
 std::uint64_t nextColliderOrder = 1; // main thread only
+std::uint64_t physicsFieldWrites = 0;  // main thread only
 
 } // namespace
+
+std::uint64_t PhysicsFieldWrites() { return physicsFieldWrites; }
+void CountPhysicsFieldWrite() { ++physicsFieldWrites; }
 
 Collider::Collider() : creationOrder_(nextColliderOrder++) {}
 

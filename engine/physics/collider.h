@@ -4,8 +4,9 @@
 // enabled on an object active in the hierarchy; then queries see it, it
 // touches triggers and, unless it is a trigger, it blocks bodies.
 //
-// The fields may change at any time: the simulation reads them (and the
-// transform's pose and scale) before each step and before each query.
+// The fields may change at any time: the next query or step sees them, as it
+// sees the transform's pose and scale (the world hears of both, and pushes
+// only what changed).
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/component.h"
+#include "engine/physics/physics_field.h"
 
 namespace engine {
 
@@ -33,12 +35,23 @@ struct ColliderGeometry {
     int axis = 1;                       // capsule: 0 x, 1 y, 2 z
 };
 
+// A collider's own fields that make its shape, before the transform: the
+// world reads them once a step and whenever the collider's transform moves.
+struct ColliderShape {
+    glm::vec3 center{0.0f};
+    glm::vec3 size{0.0f};
+    float radius = 0;
+    float height = 0;
+    int axis = 0;
+    bool operator==(const ColliderShape&) const = default;
+};
+
 class Collider : public Behaviour {
 public:
     ~Collider() override;
 
     // Triggers block nothing; they report what overlaps them (OnTrigger*).
-    bool isTrigger = false;
+    PhysicsField<bool> isTrigger = false;
 
     // The object's layer, read at every query.
     int layer() const;
@@ -52,6 +65,7 @@ public:
     std::uint64_t creationOrder() const { return creationOrder_; }
 
     virtual ColliderGeometry Geometry() const = 0;
+    virtual ColliderShape LocalShape() const = 0;
 
     void OnEnable() final;
     void OnDisable() final;

@@ -39,6 +39,19 @@ constexpr float kMovedPosition = 1e-4f;
 constexpr float kMovedRotation = 1e-6f; // in 1 - |dot| of the quaternions
 constexpr float kMovedPart = 1e-5f;
 
+// Bullet's pools of contact manifolds and collision algorithms, sized for
+// the game's few dozen bodies (Bullet's default of 4096 each takes most of a
+// scene load to set up); past them Bullet takes from the heap.
+constexpr int kManifoldPool = 256;
+constexpr int kAlgorithmPool = 256;
+
+btDefaultCollisionConstructionInfo GamePools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+    return info;
+}
+
 // Broad-phase groups: only pairs that can move something reach the narrow
 // phase. Triggers pair with nothing there: the contact pass tests them.
 enum FilterGroup : int {
@@ -104,7 +117,7 @@ float DampingFor(float drag, float dt) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(&engine),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(GamePools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -121,6 +134,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (auto& watch : watches_)
+        if (watch->transform) watch->transform->SetObserver(nullptr);
     // Components still around (freed after the engine's scenes) forget the world.
     for (auto& record : colliders_) {
         if (record->object) world_->removeCollisionObject(record->object.get());
@@ -154,6 +169,37 @@ PhysicsWorld* PhysicsWorld::Find(Engine* engine) {
 }
 
 // ---------------------------------------------------------------------------
+// Watching transforms
+
+void TransformWatch::TransformMoved(Transform&) {
+    if (queued) return;
+    queued = true;
+    world->movedWatches_.push_back(this);
+}
+
+void TransformWatch::TransformGone(Transform&) { transform = nullptr; }
+
+TransformWatch& PhysicsWorld::Watch(Transform& transform) {
+    if (transform.observer()) return static_cast<TransformWatch&>(*transform.observer());
+    auto watch = std::make_unique<TransformWatch>();
+    watch->world = this;
+    watch->transform = &transform;
+    transform.SetObserver(watch.get());
+    // The transform may have been marked moved already this round, and would
+    // then tell no one of its next move.
+    Transform::ForgetMoves();
+    watches_.push_back(std::move(watch));
+    return *watches_.back();
+}
+
+void PhysicsWorld::Unwatch(TransformWatch& watch) {
+    if (!watch.colliders.empty() || watch.body) return;
+    if (watch.transform) watch.transform->SetObserver(nullptr);
+    if (watch.queued) std::erase(movedWatches_, &watch);
+    std::erase_if(watches_, [&watch](const std::unique_ptr<TransformWatch>& w) { return w.get() == &watch; });
+}
+
+// ---------------------------------------------------------------------------
 // Membership
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -163,7 +209,10 @@ void PhysicsWorld::Add(Collider& collider) {
     record->character = dynamic_cast<CharacterController*>(&collider) != nullptr;
     record->trigger = !record->character && collider.isTrigger;
     record->geometry = collider.Geometry();
+    record->fields = collider.LocalShape();
     record->shape = MakeShape(record->geometry);
+    record->watch = &Watch(collider.transform());
+    record->watch->colliders.push_back(record.get());
     collider.world_ = this;
     collider.record_ = record.get();
     ColliderRecord& placed = *record;
@@ -180,6 +229,8 @@ void PhysicsWorld::Remove(Collider& collider, Exits exits) {
     if (!record) return;
     Rigidbody* body = record->body ? record->body->rigidbody : nullptr;
     Unplace(*record);
+    std::erase(record->watch->colliders, record);
+    Unwatch(*record->watch);
     collider.record_ = nullptr;
     collider.world_ = nullptr;
     std::erase_if(colliders_, [record](const std::unique_ptr<ColliderRecord>& r) { return r.get() == record; });
@@ -200,6 +251,8 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     record->body->setWorldTransform(ToBullet(record->position, record->rotation));
     record->body->setInterpolationWorldTransform(record->body->getWorldTransform());
     record->isKinematic = rigidbody.isKinematic;
+    record->watch = &Watch(rigidbody.transform());
+    record->watch->body = record.get();
     rigidbody.world_ = this;
     rigidbody.record_ = record.get();
     BodyRecord& added = *record;
@@ -213,6 +266,8 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody, Exits exits) {
     BodyRecord* record = rigidbody.record_;
     if (!record) return;
     world_->removeRigidBody(record->body.get());
+    record->watch->body = nullptr;
+    Unwatch(*record->watch);
     rigidbody.record_ = nullptr;
     rigidbody.world_ = nullptr;
     // Its colliders stay, standing still where they are.
@@ -299,6 +354,26 @@ void PhysicsWorld::Unplace(ColliderRecord& record) {
     record.body = nullptr;
 }
 
+void PhysicsWorld::MoveStill(btCollisionObject& object, bool pairsWithBodies) {
+    // Bullet would search the whole tree for new pairs of a moved proxy; a
+    // trigger has none (the contact pass finds its touches) and a solid
+    // without a body pairs only with dynamic bodies, which are few. So the
+    // search is skipped and, for a solid, the bodies are tried one by one;
+    // a crowd walking through itself then costs no more than one walking alone.
+    auto& dbvt = static_cast<btDbvtBroadphase&>(*broadphase_);
+    dbvt.m_deferedcollide = true;
+    world_->updateSingleAabb(&object);
+    dbvt.m_deferedcollide = false;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!pairsWithBodies || !proxy) return;
+    btOverlappingPairCache& pairs = *broadphase_->getOverlappingPairCache();
+    for (auto& body : bodies_) {
+        btBroadphaseProxy* other = body->body->getBroadphaseHandle();
+        if (other && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, other->m_aabbMin, other->m_aabbMax))
+            pairs.addOverlappingPair(proxy, other); // refused unless their groups pair
+    }
+}
+
 void PhysicsWorld::WakeAround(const btCollisionObject& object) {
     // Bodies asleep on a collider that moves or goes would hang in the air.
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
@@ -346,7 +421,7 @@ void PhysicsWorld::AddToWorld(BodyRecord& record) {
 void PhysicsWorld::ApplyFields(BodyRecord& record) {
     const Rigidbody& rb = *record.rigidbody;
     btRigidBody& body = *record.body;
-    const float mass = std::max(rb.mass, 1e-7f);
+    const float mass = std::max(rb.mass.get(), 1e-7f);
     const bool kinematicChanged = rb.isKinematic != record.isKinematic;
     if (kinematicChanged || mass != record.mass || rb.useGravity != record.useGravity ||
         rb.constraints != record.constraints) {
@@ -424,12 +499,38 @@ void PhysicsWorld::AddForce(Rigidbody& rigidbody, glm::vec3 force, ForceMode mod
 // The step
 
 void PhysicsWorld::Sync() {
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
-    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+    const bool fieldsWritten = PhysicsFieldWrites() != fieldWritesSeen_;
+    if (movedWatches_.empty() && !fieldsWritten) return;
+    ++syncCount_;
+    if (fieldsWritten) {
+        fieldWritesSeen_ = PhysicsFieldWrites();
+        SyncFields();
+    }
+    syncing_.swap(movedWatches_);
+    // Moves from here on are told again.
+    Transform::ForgetMoves();
+    for (TransformWatch* watch : syncing_) watch->queued = false;
+    // Colliders first, then bodies, as a body's parts settle into its frame.
+    for (TransformWatch* watch : syncing_)
+        for (ColliderRecord* record : watch->colliders) SyncCollider(*record);
+    for (TransformWatch* watch : syncing_)
+        if (watch->body) SyncBody(*watch->body);
+    syncing_.clear();
+}
+
+void PhysicsWorld::SyncFields() {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderRecord& record = *colliders_[i];
+        const Collider& collider = *record.collider;
+        const bool trigger = !record.character && collider.isTrigger;
+        if (trigger != record.trigger || !(collider.LocalShape() == record.fields)) SyncCollider(record);
+    }
+    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBodyFields(*bodies_[i]);
 }
 
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     const Collider& collider = *record.collider;
+    record.fields = collider.LocalShape();
     const ColliderGeometry g = collider.Geometry();
     const bool trigger = !record.character && collider.isTrigger;
     if (trigger != record.trigger || !SameShape(g, record.geometry)) {
@@ -446,7 +547,8 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
         const bool solidStatic = !record.trigger && !record.character && !record.body;
         if (solidStatic) WakeAround(*record.object); // where it was
         record.object->setWorldTransform(ToBullet(g.position, g.rotation));
-        world_->updateSingleAabb(record.object.get());
+        if (record.character) world_->updateSingleAabb(record.object.get());
+        else MoveStill(*record.object, solidStatic);
         if (solidStatic) WakeAround(*record.object); // where it is now
         return;
     }
@@ -472,15 +574,23 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
 }
 
 void PhysicsWorld::SyncBody(BodyRecord& record) {
-    const Rigidbody& rb = *record.rigidbody;
-    btRigidBody& body = *record.body;
-    if (rb.isKinematic != record.isKinematic) {
-        world_->removeRigidBody(&body);
+    SyncBodyFields(record);
+    SyncBodyPose(record);
+}
+
+void PhysicsWorld::SyncBodyFields(BodyRecord& record) {
+    if (record.rigidbody->isKinematic != record.isKinematic) {
+        world_->removeRigidBody(record.body.get());
         ApplyFields(record);
         AddToWorld(record);
     } else {
         ApplyFields(record);
     }
+}
+
+void PhysicsWorld::SyncBodyPose(BodyRecord& record) {
+    const Rigidbody& rb = *record.rigidbody;
+    btRigidBody& body = *record.body;
     const glm::vec3 position = rb.transform().position();
     const glm::quat rotation = rb.transform().rotation();
     if (record.isKinematic) {
@@ -514,11 +624,13 @@ void PhysicsWorld::PullBodies() {
 
 void PhysicsWorld::Step(float dt) {
     Sync();
+    // Drags turn into damping for the fixed dt, which is no physics field.
+    for (auto& body : bodies_)
+        if (body->dampingStep != engine_->time().fixedDeltaTime) ApplyFields(*body);
     world_->stepSimulation(dt, 0, dt);
     PullBodies();
     // Triggers riding on bodies follow them before the contact pass.
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (colliders_[i]->object && colliders_[i]->body) SyncCollider(*colliders_[i]);
+    Sync();
     UpdateContacts();
 }
 

@@ -4,9 +4,16 @@
 // step, freed with the engine. Game code does not use it directly; it uses
 // Physics, the colliders, Rigidbody and CharacterController.
 //
+// The world follows the transforms it watches (those of its colliders and
+// bodies): a transform tells it when it or one above it changes, and before
+// each query and step only what moved since the last sync is pushed to
+// Bullet; a query after nothing moved pushes nothing.
+//
+// Component fields are read again after any of them was written (see
+// PhysicsField), so a resized or re-flagged collider is seen at once too.
+//
 // Each fixed step, in this order:
-//   1. transforms and component fields are pushed to Bullet (as before every
-//      query);
+//   1. component fields, then what moved, are pushed to Bullet;
 //   2. one Bullet step of the fixed dt;
 //   3. dynamic bodies write their pose back to their transforms;
 //   4. trigger messages, then collision messages. A pair of colliders gets
@@ -36,6 +43,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/transform.h"
 
 class btBroadphaseInterface;
 class btBroadphaseProxy;
@@ -56,8 +64,21 @@ class btVector3;
 namespace engine {
 
 class Engine;
-class Transform;
+class PhysicsWorld;
 struct BodyRecord;
+struct ColliderRecord;
+
+// The world's colliders and body on one transform, told when it moves.
+struct TransformWatch final : TransformObserver {
+    PhysicsWorld* world = nullptr;
+    Transform* transform = nullptr; // nullptr once freed
+    std::vector<ColliderRecord*> colliders;
+    BodyRecord* body = nullptr;
+    bool queued = false; // in the world's list of moved watches
+
+    void TransformMoved(Transform& moved) override;
+    void TransformGone(Transform& gone) override;
+};
 
 glm::vec3 FromBullet(const btVector3& v);
 glm::quat FromBullet(const btQuaternion& q);
@@ -76,6 +97,8 @@ struct ColliderRecord {
     bool character = false;     // a CharacterController
     bool trigger = false;       // as applied
     ColliderGeometry geometry;  // as applied
+    ColliderShape fields;       // the component's, as applied
+    TransformWatch* watch = nullptr;
     BodyRecord* body = nullptr; // the attached rigid body, if any
     std::unique_ptr<btCollisionShape> shape;
     // Its own Bullet object; none while it is a solid part of a body.
@@ -92,6 +115,7 @@ struct BodyRecord {
     ~BodyRecord();
 
     Rigidbody* rigidbody = nullptr;
+    TransformWatch* watch = nullptr;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderRecord*> parts;
@@ -137,8 +161,11 @@ public:
     void AddForce(Rigidbody& body, glm::vec3 force, ForceMode mode);
 
     // --- simulation ---------------------------------------------------------
-    // Pushes every transform and field to Bullet (physics_world.cpp).
+    // Pushes what moved since the last sync to Bullet (physics_world.cpp).
     void Sync();
+    // Syncs that had something to push, ever: a query after nothing moved
+    // leaves it as it is.
+    std::uint64_t syncCount() const { return syncCount_; }
     // One fixed step and its messages.
     void Step(float dt);
 
@@ -166,6 +193,24 @@ public:
     bool SweepCapsule(const ColliderGeometry& capsule, glm::vec3 motion, const Transform& mover, SweepHit& hit);
     // The way out of the deepest overlap of the capsule, if it overlaps.
     bool CapsulePenetration(const ColliderGeometry& capsule, const Transform& mover, glm::vec3& push);
+
+    // --- measuring ------------------------------------------------------------
+    // A query as it was asked, to be asked again against the world as it is.
+    struct RecordedQuery {
+        enum class Kind { Ray, RayAll, Overlap, Sweep, Penetration } kind = Kind::Ray;
+        glm::vec3 origin{0.0f};
+        glm::vec3 direction{0.0f}; // the ray's, or the sweep's motion
+        float distance = 0;        // the ray's length, or the sphere's radius
+        int layerMask = 0;
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide;
+        ColliderGeometry capsule;
+        const Transform* mover = nullptr;
+        bool operator==(const RecordedQuery& other) const;
+    };
+    // From here on every query is appended to `into`; nullptr stops.
+    void RecordQueries(std::vector<RecordedQuery>* into) { recording_ = into; }
+    // Asks it again, without syncing first; whether it met anything.
+    bool Replay(const RecordedQuery& query);
 
     // A Bullet object a contact test met, and which part of it.
     struct Touch {
@@ -210,11 +255,21 @@ private:
     void Place(ColliderRecord& record, BodyRecord* body);
     void Unplace(ColliderRecord& record);
     void WakeAround(const btCollisionObject& object);
+    // A trigger or a solid without a body to its new pose.
+    void MoveStill(btCollisionObject& object, bool pairsWithBodies);
     void RebuildBody(BodyRecord& body);
     void AddToWorld(BodyRecord& body);
     void ApplyFields(BodyRecord& body);
     void SyncCollider(ColliderRecord& record);
     void SyncBody(BodyRecord& body);
+    void SyncBodyFields(BodyRecord& body);
+    void SyncBodyPose(BodyRecord& body);
+    // Every component's fields, after a write to any of them.
+    void SyncFields();
+    TransformWatch& Watch(Transform& transform);
+    // Drops the watch once nothing of the world is left on its transform.
+    void Unwatch(TransformWatch& watch);
+    friend struct TransformWatch;
     void PullBodies();
     BodyRecord* FindBody(const Collider& collider) const;
     void Reattach();
@@ -241,6 +296,14 @@ private:
     std::unique_ptr<btSphereShape> querySphere_;
     std::unique_ptr<btCollisionObject> queryObject_;
 
+    std::vector<std::unique_ptr<TransformWatch>> watches_;
+    std::vector<TransformWatch*> movedWatches_; // moved since the last sync
+    std::vector<TransformWatch*> syncing_;      // scratch
+    std::uint64_t syncCount_ = 0;
+    std::vector<RecordedQuery>* recording_ = nullptr;
+    std::vector<RaycastHit> replayHits_;
+    std::vector<Collider*> replayColliders_;
+    std::uint64_t fieldWritesSeen_ = 0; // PhysicsFieldWrites() at the last field pass
     std::vector<std::unique_ptr<ColliderRecord>> colliders_; // in creation order
     std::vector<std::unique_ptr<BodyRecord>> bodies_;        // in order of entry
 
@@ -253,6 +316,7 @@ private:
     std::vector<Pair> foundCollisions_;
     std::vector<FoundContact> foundContacts_;
     std::vector<Touch> touching_;
+    std::vector<int> ownParts_;
     std::vector<RayFound> rayHits_;
     std::vector<Event> events_;
     Collision collision_;

@@ -11,52 +11,64 @@
 namespace engine {
 namespace {
 
-// Collects the colliders a trigger overlaps.
+// Collects what a moving collider overlaps, with the part of its own that
+// does (-1 when it has one shape).
 class TriggerContacts final : public btCollisionWorld::ContactResultCallback {
 public:
-    // A trigger that stands still only cares for what moves.
-    TriggerContacts(const btCollisionObject& trigger, bool movingOnly, std::vector<PhysicsWorld::Touch>& touching)
-        : trigger_(&trigger), movingOnly_(movingOnly), touching_(&touching) {}
+    // A body or character looks only for triggers that stand still (a moving
+    // trigger finds it itself); a moving trigger looks for everything.
+    enum class Finds { StillTriggers, Everything };
+
+    TriggerContacts(const btCollisionObject& mover, Finds finds, std::vector<PhysicsWorld::Touch>& touching,
+                    std::vector<int>& ownParts)
+        : mover_(&mover), finds_(finds), touching_(&touching), ownParts_(&ownParts) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!IsColliderProxy(*proxy)) return false;
-        if (!movingOnly_) return true;
+        if (finds_ == Finds::Everything) return true;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getUserIndex() == PhysicsWorld::kBodyRecordTag) return true;
+        if (object->getUserIndex() == PhysicsWorld::kBodyRecordTag) return false;
         const auto* record = static_cast<const ColliderRecord*>(object->getUserPointer());
-        return record->body || record->character;
+        return record->trigger && !record->body;
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
         if (point.getDistance() > 0) return 0;
-        const bool triggerIsA = a->getCollisionObject() == trigger_;
-        touching_->push_back(triggerIsA ? PhysicsWorld::Touch{b->getCollisionObject(), indexB}
-                                        : PhysicsWorld::Touch{a->getCollisionObject(), indexA});
+        const bool moverIsA = a->getCollisionObject() == mover_;
+        touching_->push_back(moverIsA ? PhysicsWorld::Touch{b->getCollisionObject(), indexB}
+                                      : PhysicsWorld::Touch{a->getCollisionObject(), indexA});
+        ownParts_->push_back(moverIsA ? indexA : indexB);
         return 0;
     }
 
 private:
-    const btCollisionObject* trigger_;
-    bool movingOnly_;
+    const btCollisionObject* mover_;
+    Finds finds_;
     std::vector<PhysicsWorld::Touch>* touching_;
+    std::vector<int>* ownParts_;
 };
 
+// Only behaviours whose class overrides one of the messages of `kind` hear
+// them: the rest would run the empty default.
 template <class Call>
-void SendTo(GameObject& object, const Call& call) {
+void SendTo(GameObject& object, PhaseBit kind, const Call& call) {
     const auto& components = object.components();
     const std::size_t n = components.size(); // behaviours added by a message wait for the next one
     for (std::size_t i = 0; i < n && i < components.size(); ++i) {
         if (!object.activeInHierarchy()) return;
-        if (auto* b = dynamic_cast<Behaviour*>(components[i].get()); b && b->IsActiveAndEnabled()) call(*b);
+        Component* component = components[i].get();
+        if (!(component->physicsMessages() & kind)) continue;
+        auto* b = static_cast<Behaviour*>(component); // only behaviours have the bits
+        if (b->IsActiveAndEnabled()) call(*b);
     }
 }
 
 // The collider's object, then its body's object when that is another one.
 template <class Call>
-void Notify(Collider& collider, Rigidbody* body, const Call& call) {
-    SendTo(collider.gameObject(), call);
-    if (body && &body->gameObject() != &collider.gameObject()) SendTo(body->gameObject(), call);
+void Notify(Collider& collider, Rigidbody* body, PhaseBit kind, const Call& call) {
+    SendTo(collider.gameObject(), kind, call);
+    if (body && &body->gameObject() != &collider.gameObject()) SendTo(body->gameObject(), kind, call);
 }
 
 void Describe(Collision& collision, Collider& other, Rigidbody* otherBody) {
@@ -95,20 +107,29 @@ void PhysicsWorld::UpdateContacts() {
 }
 
 void PhysicsWorld::FindTriggerPairs() {
+    // Driven from what moves: a trigger that stands still pairs only with
+    // bodies, characters and moving triggers, and these find it, so a crowd
+    // of still triggers costs nothing while nothing moves near it.
     foundTriggers_.clear();
-    for (const auto& trigger : colliders_) {
-        if (!trigger->trigger || !trigger->object) continue;
+    auto collect = [this](const btCollisionObject& mover, TriggerContacts::Finds finds, ColliderRecord* own) {
         touching_.clear();
-        const bool moving = trigger->body || trigger->character;
-        TriggerContacts callback(*trigger->object, !moving, touching_);
-        world_->contactTest(trigger->object.get(), callback);
-        for (const Touch& touch : touching_) {
-            ColliderRecord* other = Resolve(touch.object, touch.part);
-            if (!other || other == trigger.get()) continue;
-            if (trigger->body && trigger->body == other->body) continue; // one body
-            if (moving || other->body || other->character)
-                foundTriggers_.push_back(MakePair(trigger->collider, other->collider));
+        ownParts_.clear();
+        TriggerContacts callback(mover, finds, touching_, ownParts_);
+        world_->contactTest(const_cast<btCollisionObject*>(&mover), callback);
+        for (std::size_t i = 0; i < touching_.size(); ++i) {
+            ColliderRecord* other = Resolve(touching_[i].object, touching_[i].part);
+            ColliderRecord* self = own ? own : Resolve(&mover, ownParts_[i]);
+            if (!other || !self || other == self) continue;
+            if (self->body && self->body == other->body) continue; // one body
+            foundTriggers_.push_back(MakePair(self->collider, other->collider));
         }
+    };
+    for (const auto& body : bodies_)
+        if (!body->parts.empty()) collect(*body->body, TriggerContacts::Finds::StillTriggers, nullptr);
+    for (const auto& record : colliders_) {
+        if (!record->object) continue;
+        if (record->character) collect(*record->object, TriggerContacts::Finds::StillTriggers, record.get());
+        else if (record->trigger && record->body) collect(*record->object, TriggerContacts::Finds::Everything, record.get());
     }
     std::sort(foundTriggers_.begin(), foundTriggers_.end(), PairLess);
     // Two triggers find each other twice; a compound several times.
@@ -186,8 +207,8 @@ void PhysicsWorld::Deliver(const Event& event, std::vector<ContactPoint>& contac
         auto method = event.message == Message::TriggerEnter  ? &Behaviour::OnTriggerEnter
                       : event.message == Message::TriggerStay ? &Behaviour::OnTriggerStay
                                                               : &Behaviour::OnTriggerExit;
-        Notify(a, bodyA, [&](Behaviour& receiver) { (receiver.*method)(b); });
-        if (bothIn()) Notify(b, bodyB, [&](Behaviour& receiver) { (receiver.*method)(a); });
+        Notify(a, bodyA, kPhaseTriggerMessages, [&](Behaviour& receiver) { (receiver.*method)(b); });
+        if (bothIn()) Notify(b, bodyB, kPhaseTriggerMessages, [&](Behaviour& receiver) { (receiver.*method)(a); });
         return;
     }
     case Message::CollisionEnter:
@@ -201,12 +222,12 @@ void PhysicsWorld::Deliver(const Event& event, std::vector<ContactPoint>& contac
         const auto last = first + (exit ? 0 : event.pair.count);
         Describe(scratch, b, bodyB);
         scratch.contacts.assign(first, last);
-        Notify(a, bodyA, [&](Behaviour& receiver) { (receiver.*method)(scratch); });
+        Notify(a, bodyA, kPhaseCollisionMessages, [&](Behaviour& receiver) { (receiver.*method)(scratch); });
         if (!bothIn()) return;
         Describe(scratch, a, bodyA);
         scratch.contacts.assign(first, last);
         for (ContactPoint& contact : scratch.contacts) contact.normal = -contact.normal;
-        Notify(b, bodyB, [&](Behaviour& receiver) { (receiver.*method)(scratch); });
+        Notify(b, bodyB, kPhaseCollisionMessages, [&](Behaviour& receiver) { (receiver.*method)(scratch); });
         return;
     }
     }
@@ -228,15 +249,19 @@ void PhysicsWorld::EndPairs(Collider& collider, Rigidbody* body, Exits exits) {
     // The leaving side is out of the simulation already: its body is the one it had.
     auto bodyOf = [&](Collider& c) { return &c == &collider ? body : c.attachedRigidbody(); };
     for (const Pair& pair : ended) {
-        Notify(*pair.a, bodyOf(*pair.a), [&](Behaviour& receiver) { receiver.OnTriggerExit(*pair.b); });
-        Notify(*pair.b, bodyOf(*pair.b), [&](Behaviour& receiver) { receiver.OnTriggerExit(*pair.a); });
+        Notify(*pair.a, bodyOf(*pair.a), kPhaseTriggerMessages,
+               [&](Behaviour& receiver) { receiver.OnTriggerExit(*pair.b); });
+        Notify(*pair.b, bodyOf(*pair.b), kPhaseTriggerMessages,
+               [&](Behaviour& receiver) { receiver.OnTriggerExit(*pair.a); });
     }
     Collision collision;
     for (const Pair& pair : endedCollisions) {
         Describe(collision, *pair.b, bodyOf(*pair.b));
-        Notify(*pair.a, bodyOf(*pair.a), [&](Behaviour& receiver) { receiver.OnCollisionExit(collision); });
+        Notify(*pair.a, bodyOf(*pair.a), kPhaseCollisionMessages,
+               [&](Behaviour& receiver) { receiver.OnCollisionExit(collision); });
         Describe(collision, *pair.a, bodyOf(*pair.a));
-        Notify(*pair.b, bodyOf(*pair.b), [&](Behaviour& receiver) { receiver.OnCollisionExit(collision); });
+        Notify(*pair.b, bodyOf(*pair.b), kPhaseCollisionMessages,
+               [&](Behaviour& receiver) { receiver.OnCollisionExit(collision); });
     }
 }
 

@@ -233,8 +233,57 @@ float PhysicsWorld::Reach(glm::vec3 origin) const {
     return glm::length(origin - centre) + radius + 1.0f;
 }
 
+bool PhysicsWorld::RecordedQuery::operator==(const RecordedQuery& o) const {
+    const ColliderGeometry& a = capsule;
+    const ColliderGeometry& b = o.capsule;
+    return kind == o.kind && origin == o.origin && direction == o.direction && distance == o.distance &&
+           layerMask == o.layerMask && triggers == o.triggers && mover == o.mover && a.kind == b.kind &&
+           a.position == b.position && a.rotation == b.rotation && a.halfExtents == b.halfExtents &&
+           a.radius == b.radius && a.height == b.height && a.axis == b.axis;
+}
+
+bool PhysicsWorld::Replay(const RecordedQuery& q) {
+    std::vector<RecordedQuery>* recording = recording_;
+    recording_ = nullptr;
+    bool met = false;
+    switch (q.kind) {
+    case RecordedQuery::Kind::Ray:
+    case RecordedQuery::Kind::RayAll: {
+        RaycastHit hit;
+        met = Raycast(q.origin, q.direction, q.distance, q.layerMask, q.triggers, &hit,
+                      q.kind == RecordedQuery::Kind::RayAll ? &replayHits_ : nullptr);
+        break;
+    }
+    case RecordedQuery::Kind::Overlap:
+        met = OverlapSphere(q.origin, q.distance, q.layerMask, q.triggers, &replayColliders_);
+        break;
+    case RecordedQuery::Kind::Sweep: {
+        SweepHit hit;
+        met = SweepCapsule(q.capsule, q.direction, *q.mover, hit);
+        break;
+    }
+    case RecordedQuery::Kind::Penetration: {
+        glm::vec3 push;
+        met = CapsulePenetration(q.capsule, *q.mover, push);
+        break;
+    }
+    }
+    recording_ = recording;
+    return met;
+}
+
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers, RaycastHit* hit, std::vector<RaycastHit>* all) {
+    if (recording_) {
+        RecordedQuery q;
+        q.kind = all ? RecordedQuery::Kind::RayAll : RecordedQuery::Kind::Ray;
+        q.origin = origin;
+        q.direction = direction;
+        q.distance = maxDistance;
+        q.layerMask = layerMask;
+        q.triggers = triggers;
+        recording_->push_back(q);
+    }
     if (colliders_.empty()) return false;
     const float length = std::min(maxDistance, Reach(origin));
     if (!(length > 0)) return false;
@@ -258,6 +307,15 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
 bool PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, int layerMask, QueryTriggerInteraction triggers,
                                  std::vector<Collider*>* overlapping) {
     if (overlapping) overlapping->clear();
+    if (recording_) {
+        RecordedQuery q;
+        q.kind = RecordedQuery::Kind::Overlap;
+        q.origin = center;
+        q.distance = radius;
+        q.layerMask = layerMask;
+        q.triggers = triggers;
+        recording_->push_back(q);
+    }
     if (colliders_.empty() || !(radius >= 0)) return false;
     querySphere_->setUnscaledRadius(std::max(radius, 1e-4f));
     queryObject_->setWorldTransform(ToBullet(center, glm::quat(1, 0, 0, 0)));
@@ -282,6 +340,14 @@ bool PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, int layerMask, 
 
 bool PhysicsWorld::SweepCapsule(const ColliderGeometry& capsule, glm::vec3 motion, const Transform& mover,
                                 SweepHit& hit) {
+    if (recording_) {
+        RecordedQuery q;
+        q.kind = RecordedQuery::Kind::Sweep;
+        q.capsule = capsule;
+        q.direction = motion;
+        q.mover = &mover;
+        recording_->push_back(q);
+    }
     const float length = glm::length(motion);
     if (!(length > 0)) return false;
     const btCapsuleShape shape = UprightCapsule(capsule);
@@ -298,6 +364,13 @@ bool PhysicsWorld::SweepCapsule(const ColliderGeometry& capsule, glm::vec3 motio
 }
 
 bool PhysicsWorld::CapsulePenetration(const ColliderGeometry& capsule, const Transform& mover, glm::vec3& push) {
+    if (recording_) {
+        RecordedQuery q;
+        q.kind = RecordedQuery::Kind::Penetration;
+        q.capsule = capsule;
+        q.mover = &mover;
+        recording_->push_back(q);
+    }
     btCapsuleShape shape = UprightCapsule(capsule);
     btCollisionObject query;
     query.setCollisionShape(&shape);

@@ -10,13 +10,14 @@
 // the simulation (reparenting alone moves it to no other body). A disabled
 // body leaves the simulation and its colliders stand still where they are.
 //
-// The fields may change at any time; the simulation reads them before each
-// step, each query and each call below. A mass of zero or less counts as a
+// The fields may change at any time; the next step, query or call below sees
+// them. A mass of zero or less counts as a
 // tiny positive one.
 
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
+#include "engine/physics/physics_field.h"
 
 namespace engine {
 
@@ -46,12 +47,12 @@ class Rigidbody final : public Behaviour {
 public:
     ~Rigidbody() override;
 
-    float mass = 1;
-    float drag = 0;           // slows the velocity by 1 / (1 + drag * dt) each step
-    float angularDrag = 0.05f;
-    bool useGravity = true;
-    bool isKinematic = false;
-    int constraints = kFreezeNone; // RigidbodyConstraints bits
+    PhysicsField<float> mass = 1;
+    PhysicsField<float> drag = 0; // slows the velocity by 1 / (1 + drag * dt) each step
+    PhysicsField<float> angularDrag = 0.05f;
+    PhysicsField<bool> useGravity = true;
+    PhysicsField<bool> isKinematic = false;
+    PhysicsField<int> constraints = kFreezeNone; // RigidbodyConstraints bits
 
     // World velocity; zero while the body is out of the simulation. Setting
     // it on a kinematic body or one out of the simulation does nothing.

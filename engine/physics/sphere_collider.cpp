@@ -18,4 +18,6 @@ ColliderGeometry SphereCollider::Geometry() const {
     return g;
 }
 
+ColliderShape SphereCollider::LocalShape() const { return {center, glm::vec3(0.0f), radius, 0, 0}; }
+
 } // namespace engine

@@ -10,10 +10,11 @@ namespace engine {
 
 class SphereCollider final : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
+    PhysicsVector center{glm::vec3(0.0f)};
+    PhysicsField<float> radius = 0.5f;
 
     ColliderGeometry Geometry() const override;
+    ColliderShape LocalShape() const override;
 };
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "game/ads/ad_check.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/application.h"
 #include "engine/objects.h"
 #include "engine/time.h"
@@ -19,16 +22,34 @@ float GamePlayAdTime() {
     return remote ? remote->GamePlayAdTime : 0;
 }
 
+// A break time of 0 or less, or not a number at all, means no break (an
+// interstitial every 2.2 s otherwise).
+bool HasBreakTime() {
+    const float seconds = GamePlayAdTime();
+    return std::isfinite(seconds) && seconds > 0;
+}
+
+// Seconds to the next break; infinite while online without a break time.
+float NextBreak(float offlineSeconds) {
+    if (!Online()) return offlineSeconds;
+    return HasBreakTime() ? GamePlayAdTime() : std::numeric_limits<float>::infinity();
+}
+
 } // namespace
 
 void adCheck::Awake() {
     mediation = engine::FindObjectOfType<Ads_Manager>();
     isAd = false;
-    timer = Online() ? GamePlayAdTime() : kOfflineFirstBreak;
+    timer = NextBreak(kOfflineFirstBreak);
 }
 
 void adCheck::Update() {
     if (!work || isAd) return;
+    if (std::isinf(timer)) {
+        // No break yet: a later fetch may give a break time.
+        timer = NextBreak(kOfflineNextBreak);
+        if (std::isinf(timer)) return;
+    }
     timer -= engine::Time::deltaTime();
     if (timer <= 0) {
         isAd = true;
@@ -46,7 +67,7 @@ void adCheck::OnTimeComplete() {
     if (!Online()) return; // the break stays due until AdCheck
     // A notice of an ad that cannot come is not shown: with the interstitial
     // off (no fetch yet among others) the countdown simply starts again.
-    if (!InterstitialSwitchedOn()) {
+    if (!InterstitialSwitchedOn() || !HasBreakTime()) {
         Reset();
         return;
     }
@@ -73,7 +94,7 @@ engine::Routine adCheck::forAd() {
 
 void adCheck::Reset() {
     isAd = false;
-    timer = Online() ? GamePlayAdTime() : kOfflineNextBreak;
+    timer = NextBreak(kOfflineNextBreak);
     if (engine::GameObject* notice = panel.Get()) notice->SetActive(false);
 }
 

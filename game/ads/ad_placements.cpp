@@ -24,7 +24,8 @@ bool ReadAdPlacements(const std::filesystem::path& file) {
     std::ifstream in(file);
     const nlohmann::json object = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
     if (!object.is_object()) {
-        engine::Log::Warning("Ad placements: cannot read a JSON object from '" + file.string() + "'");
+        engine::Log::External(engine::LogLevel::Warning,
+                              "Ad placements: cannot read a JSON object from '" + file.string() + "'");
         return false;
     }
     AdPlacements read;

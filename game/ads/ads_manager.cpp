@@ -64,9 +64,13 @@ bool Ads_Manager::Online() {
 void Ads_Manager::Awake() {
     sdk::Device::SetScreenSleepTimeout(sdk::Device::kNeverSleep);
     if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject()); // the first manager of the run stays
+        // The first manager of the run stays; the copy leaves the shared
+        // state (memory rule, banner view) alone.
+        engine::Destroy(gameObject());
+        return;
     } else {
         instance = this;
+        isRunsManager_ = true;
         engine::DontDestroyOnLoad(gameObject());
         const engine::Ref<Ads_Manager> self = this;
         Corvane::ConnectAdManager({
@@ -103,9 +107,19 @@ void Ads_Manager::Awake() {
     SetBannerPos(_AdmobBannerPos);
 }
 
+bool Ads_Manager::HasAdUnit(const std::string& unit, std::string_view format) {
+    if (!unit.empty()) return true;
+    for (std::string_view said : missingUnitsSaid_)
+        if (said == format) return false;
+    missingUnitsSaid_.push_back(format);
+    engine::Log::Info("Ads_Manager: no ad unit is set for the " + std::string(format) + "; it is not loaded");
+    return false;
+}
+
 void Ads_Manager::Start() { OppenApp_Not_Shown = false; }
 
 void Ads_Manager::OnDisable() {
+    if (!isRunsManager_) return; // a copy on its way out owns no banner view
     DestroyBannerAd();
     isSmallBannerLoaded = false;
     smallBannerStatus = AdLoadingStatus::NotLoaded;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -228,4 +230,9 @@ private:
     bool rewardedSubscribed_ = false;
     bool appOpenSubscribed_ = false;
     bool connectedToRemote_ = false; // this copy answers the remote switches
+    bool isRunsManager_ = false;     // the run's manager, not a copy on its way out
+    // Formats whose empty ad unit was already reported.
+    std::vector<std::string_view> missingUnitsSaid_;
+    // An ad unit the deployment left empty loads nothing; each format says so once.
+    bool HasAdUnit(const std::string& unit, std::string_view format);
 };

@@ -11,7 +11,6 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene_manager.h"
-#include "engine/time.h"
 #include "game/ads/ads_manager.h"
 #include "game/services/remote_configuration_setting.h"
 #include "sdk/ad_device.h"
@@ -50,7 +49,7 @@ void Ads_Manager::InitializeSmallBanner() {
 }
 
 void Ads_Manager::LoadSmallBanner() {
-    if (!Remote(&Setting::AdBanner)) return;
+    if (!Remote(&Setting::AdBanner) || !HasAdUnit(LovinBanner, "banner")) return;
     engine::Log::Info("Initialized Banner");
     sdk::MediationAds& sdk = sdk::MediationService();
     if (!Remote(&Setting::AdBannerAdaptive)) {
@@ -84,17 +83,20 @@ void Ads_Manager::ResetBannerPos(sdk::MediationAdPosition pos) {
     sdk.ShowBanner(LovinBanner);
 }
 
-void Ads_Manager::OnBannerAdLoadedEvent(const std::string&, const sdk::MediationAdInfo&) {
+void Ads_Manager::OnBannerAdLoadedEvent(const std::string& adUnitId, const sdk::MediationAdInfo&) {
+    if (adUnitId != LovinBanner) return; // the banner events are shared by both units
     engine::Log::Info("Banner ad loaded");
     isBannerShowing = true;
 }
 
-void Ads_Manager::OnBannerAdFailedEvent(const std::string&, const sdk::MediationErrorInfo& errorInfo) {
+void Ads_Manager::OnBannerAdFailedEvent(const std::string& adUnitId, const sdk::MediationErrorInfo& errorInfo) {
+    if (adUnitId != LovinBanner) return; // the banner events are shared by both units
     engine::Log::Info("Banner ad failed to load with error code: " + CodeName(errorInfo));
     isBannerShowing = false;
 }
 
-void Ads_Manager::OnBannerAdClickedEvent(const std::string&, const sdk::MediationAdInfo&) {
+void Ads_Manager::OnBannerAdClickedEvent(const std::string& adUnitId, const sdk::MediationAdInfo&) {
+    if (adUnitId != LovinBanner) return; // the banner events are shared by both units
     engine::Log::Info("Banner ad clicked");
     OppenApp_Not_Shown = true;
 }
@@ -114,6 +116,7 @@ void Ads_Manager::InitializeSmallBanner2() {
 
 void Ads_Manager::LoadSmallBanner2() {
     if (!Remote(&Setting::AdBanner2) || Remote(&Setting::AdBannerAdaptive)) return;
+    if (!HasAdUnit(LovinBanner2, "second banner")) return;
     engine::Log::Info("Initialized Banner2");
     sdk::MediationAds& sdk = sdk::MediationService();
     sdk.CreateBanner(LovinBanner2, _BannerPosition2);
@@ -141,17 +144,20 @@ void Ads_Manager::ResetBanner2Pos(sdk::MediationAdPosition pos) {
     engine::Log::Info("Show Banner2 on New Position");
 }
 
-void Ads_Manager::OnBannerAdLoadedEvent2(const std::string&, const sdk::MediationAdInfo&) {
+void Ads_Manager::OnBannerAdLoadedEvent2(const std::string& adUnitId, const sdk::MediationAdInfo&) {
+    if (adUnitId != LovinBanner2) return; // the banner events are shared by both units
     engine::Log::Info("Banner ad loaded");
     isBanner2Showing = true;
 }
 
-void Ads_Manager::OnBannerAdFailedEvent2(const std::string&, const sdk::MediationErrorInfo& errorInfo) {
+void Ads_Manager::OnBannerAdFailedEvent2(const std::string& adUnitId, const sdk::MediationErrorInfo& errorInfo) {
+    if (adUnitId != LovinBanner2) return; // the banner events are shared by both units
     engine::Log::Info("Banner ad failed to load with error code: " + CodeName(errorInfo));
     isBanner2Showing = false;
 }
 
-void Ads_Manager::OnBannerAdClickedEvent2(const std::string&, const sdk::MediationAdInfo&) {
+void Ads_Manager::OnBannerAdClickedEvent2(const std::string& adUnitId, const sdk::MediationAdInfo&) {
+    if (adUnitId != LovinBanner2) return; // the banner events are shared by both units
     engine::Log::Info("Banner ad clicked");
     OppenApp_Not_Shown = true;
 }
@@ -171,7 +177,7 @@ void Ads_Manager::InitializeMediumBanner() {
 }
 
 void Ads_Manager::LoadMediumBanner() {
-    if (!Remote(&Setting::AdMrec)) return;
+    if (!Remote(&Setting::AdMrec) || !HasAdUnit(LovinMRec, "medium rectangle")) return;
     engine::Log::Info("Initializing the medium rectangle");
     sdk::MediationService().CreateMRec(LovinMRec, _MRecPosition);
 }
@@ -228,7 +234,7 @@ void Ads_Manager::InitializeInterstitialAds() {
 }
 
 void Ads_Manager::LoadInterstitial() {
-    if (!Remote(&Setting::AdInter) || !Online()) return;
+    if (!Remote(&Setting::AdInter) || !Online() || !HasAdUnit(LovinInterstitial, "interstitial")) return;
     engine::Log::Info("Loading the interstitial");
     sdk::MediationService().LoadInterstitial(LovinInterstitial);
 }
@@ -296,9 +302,9 @@ void Ads_Manager::InterstitialFailedToDisplayEvent(const std::string&, const sdk
 
 void Ads_Manager::OnInterstitialDismissedEvent(const std::string&, const sdk::MediationAdInfo&) {
     engine::Log::Info("Interstitial dismissed");
-    engine::Time::SetTimeScale(1);
+    // The time scale stays as the ad found it (a pause menu stays paused),
+    // and the skip flag stays set for the focus return this close brings.
     LoadInterstitial();
-    OppenApp_Not_Shown = false;
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     const bool menuSide = scene == "MainMenu" || scene == "CutScene";
     if ((menuSide && Remote(&Setting::IsMainMenuAppOpen)) || (!menuSide && Remote(&Setting::IsGamePlayAppOpen))) {
@@ -331,7 +337,8 @@ void Ads_Manager::InitializeRewardedAds() {
 }
 
 void Ads_Manager::LoadRewardedVideo() {
-    if (!Online()) return;
+    // Without a unit there is nothing to fail and so nothing to retry.
+    if (!Online() || !HasAdUnit(LovinRewarded, "rewarded ad")) return;
     engine::Log::Info("Loading the rewarded ad");
     sdk::MediationService().LoadRewardedAd(LovinRewarded);
 }
@@ -402,7 +409,6 @@ void Ads_Manager::OnRewardedAdDismissedEvent(const std::string&, const sdk::Medi
 void Ads_Manager::OnRewardedAdReceivedRewardEvent(const std::string&, const sdk::MediationReward&,
                                                   const sdk::MediationAdInfo&) {
     engine::Log::Info("Rewarded ad received reward");
-    engine::Time::SetTimeScale(1);
     if (NotifyReward) {
         // The callback may show another ad and replace NotifyReward: run a copy.
         const RewardUserDelegate reward = NotifyReward;
@@ -426,7 +432,7 @@ void Ads_Manager::InitializeAppOppen() {
 }
 
 void Ads_Manager::LoadAppOpen() {
-    if (!Remote(&Setting::AdAppopen) || !Online()) return;
+    if (!Remote(&Setting::AdAppopen) || !Online() || !HasAdUnit(LovinAppOpen, "app-open ad")) return;
     engine::Log::Info("Loading the app-open ad");
     sdk::MediationService().LoadAppOpenAd(LovinAppOpen);
 }
@@ -440,6 +446,7 @@ void Ads_Manager::ShowAppOpen() {
         return;
     }
     engine::Log::Info("App-open ad is ready");
+    OppenApp_Not_Shown = true; // its close returns focus, which must not bring another
     sdk.ShowAppOpenAd(LovinAppOpen);
 }
 

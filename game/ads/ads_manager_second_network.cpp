@@ -50,6 +50,7 @@ void Ads_Manager::LoadAdmobSmallBanner() {
     if (isAdmobInitialized && !isSmallBannerLoaded && smallBannerStatus != AdLoadingStatus::Loading &&
         adsStatus == AdType::Ads) {
         if (!AdmobOnline() || !Remote(&Setting::AdBanner)) return;
+        if (!HasAdUnit(ADMOB_ID.ADMOB_BANNER_AD_ID, "second network's banner")) return;
         AdmobLog(":smallBanner:LoadRequest");
         smallBannerStatus = AdLoadingStatus::Loading;
         LoadAdmobBannerAd(ADMOB_ID.ADMOB_BANNER_AD_ID);
@@ -126,6 +127,7 @@ void Ads_Manager::LoadAdmobInterstitial() {
     if (IsInterstitialAdAvailable()) return;
     if (iAdStatus == AdLoadingStatus::Loading || adsStatus != AdType::Ads) return;
     if (!AdmobOnline() || !Remote(&Setting::AdInter)) return;
+    if (!HasAdUnit(ADMOB_ID.ADMOB_INTERTITIAL_AD_ID, "second network's interstitial")) return;
     AdmobLog(": inter ad :LoadRequest");
     iAdStatus = AdLoadingStatus::Loading;
     LoadInterAd(ADMOB_ID.ADMOB_INTERTITIAL_AD_ID);
@@ -219,6 +221,8 @@ const Ads_Manager::Slot& Ads_Manager::SlotOf(int number) {
 void Ads_Manager::RequestSlot(const Slot& slot) {
     if (!isAdmobInitialized || SlotAvailable(slot) || adsStatus != AdType::Ads) return;
     if (!AdmobOnline() || !Remote(&Setting::AdAppopen)) return;
+    static constexpr std::string_view kSlotNames[] = {"app-open slot 1", "app-open slot 2", "app-open slot 3"};
+    if (!HasAdUnit(ADMOB_ID.*slot.unit, kSlotNames[slot.number - 1])) return;
     AdmobLog(": AppOpen Ad : LoadRequest");
     LoadSlot(slot, ADMOB_ID.*slot.unit);
 }
@@ -291,6 +295,7 @@ void Ads_Manager::ShowSlot(const Slot& slot) {
     AdmobLog(": AppOpen Ad:ShowCall");
     if (SlotAvailable(slot)) {
         AdmobLog(": AppOpen Ad:WillDisplay");
+        OppenApp_Not_Shown = true; // its close returns focus, which must not bring another
         (this->*slot.ad)->Show();
         return;
     }

@@ -1,7 +1,6 @@
 #include "game/ads/rewarded_loading_ads.h"
 
 #include "engine/prefs.h"
-#include "engine/time.h"
 #include "game/ads/rewarded_video_adz.h"
 #include "game/hud/sound_manager.h"
 
@@ -14,8 +13,7 @@ constexpr float kButtonVolume = 0.5f;
 
 void RewardedLoadingAds::OnEnable() {
     ins = this;
-    engine::Time::SetTimeScale(1);
-    once = false;
+    once = false; // the time scale is left as it was found
 }
 
 void RewardedLoadingAds::setvalue(int value) {

@@ -8,16 +8,25 @@
 
 namespace Corvane {
 
+const ClipFade::Fade* ClipFade::FadeOf(const std::string& clip) const {
+    for (const Fade& fade : fades)
+        if (fade.clip == clip) return &fade;
+    return nullptr;
+}
+
 void ClipFade::LateUpdate() {
     const auto* animation = GetComponent<engine::Animation>();
     auto* image = GetComponent<engine::Image>();
     if (!animation || !image || animation->PlayCount() == 0) return;
     const engine::AnimationState* playing = animation->Playing();
     if (!playing || playing->length() <= 0) {
-        image->color.a = toAlpha;
+        image->color.a = endAlpha_;
         return;
     }
-    image->color.a = glm::mix(fromAlpha, toAlpha, glm::clamp(playing->time / playing->length(), 0.0f, 1.0f));
+    const Fade* fade = FadeOf(playing->name());
+    const float from = fade ? fade->fromAlpha : fromAlpha;
+    endAlpha_ = fade ? fade->toAlpha : toAlpha;
+    image->color.a = glm::mix(from, endAlpha_, glm::clamp(playing->time / playing->length(), 0.0f, 1.0f));
 }
 
 } // namespace Corvane

@@ -123,6 +123,8 @@ public:
     void Click_Pause();
     void Click_Continue();
     void Click_ButtonPause();
+    // The pause menu or its settings are up: nothing but that menu acts.
+    bool PauseMenuOpen() const;
     void Click_Settings();
     void Click_Close_Settings();
     void Click_Tab(); // the tool-panel button: at most once per 0.25 s, and only in play

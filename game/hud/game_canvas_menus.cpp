@@ -62,6 +62,11 @@ void LockCursor() {
 void GameCanvas::Update() {
     using engine::Input::GetKeyDown;
     using engine::Input::GetKeyUp;
+    // Under the pause menu its own key is the only one: Escape resumes.
+    if (PauseMenuOpen()) {
+        if (!isGameOver && GetKeyDown(engine::KeyCode::Escape)) Click_Continue();
+        return;
+    }
     // One branch a frame, in this order.
     if (!isGameOver && GetKeyDown(engine::KeyCode::Escape)) return OnEscape();
     if (!isGameOver && GetKeyDown(engine::KeyCode::Tab)) return ToggleToolPanel();
@@ -183,6 +188,11 @@ void GameCanvas::Click_Continue() {
     SetShown(Panel_GameUI, true, "Panel_GameUI");
 }
 
+bool GameCanvas::PauseMenuOpen() const {
+    // The seller shop sets isPaused too, but shows neither panel.
+    return isPaused && ((Panel_Pause && Panel_Pause->activeSelf()) || (Panel_Settings && Panel_Settings->activeSelf()));
+}
+
 void GameCanvas::Click_ButtonPause() {
     if (isPaused) Click_Continue();
     else Click_Pause();
@@ -202,7 +212,11 @@ void GameCanvas::Click_Close_Settings() {
 
 void GameCanvas::Click_Restart() { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneBuildIndex()); }
 
-void GameCanvas::BacktoMainMenu() { engine::SceneManager::LoadScene(kMainMenuScene); }
+void GameCanvas::BacktoMainMenu() {
+    // Left from the pause menu: the menu must not open frozen.
+    engine::Time::SetTimeScale(1);
+    engine::SceneManager::LoadScene(kMainMenuScene);
+}
 
 void GameCanvas::Click_BacktoMenu() { engine::Application::Quit(); }
 

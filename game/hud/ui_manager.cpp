@@ -51,6 +51,8 @@ void FreezePlayer() {
 const engine::MessageTable& UI_Manager::Messages() const {
     static const engine::MessageTable table = engine::MessageTable::Of<UI_Manager>({
         {"fadePanalOff", &UI_Manager::fadePanalOff},
+        // The last task's end event.
+        {"Success", &UI_Manager::Success},
     });
     return table;
 }
@@ -62,7 +64,9 @@ void UI_Manager::Awake() {
     LogLevelLine("Start_Level_");
 }
 
-void UI_Manager::Start() { engine::Time::SetTimeScale(1); }
+// A success screen pauses the sound, and the task list's reload after the
+// last task comes without a button that would resume it.
+void UI_Manager::Start() { Resume(); }
 
 void UI_Manager::ButtonSound() {
     SoundManager& sound = SoundManager::Instance();

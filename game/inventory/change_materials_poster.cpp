@@ -45,11 +45,12 @@ void ChangeMaterialsPoster::RestorePosterIfPlaced() {
     if (textureName.empty()) return;
     const engine::TextureRef texture = Corvane::TextureResources::Load(textureName);
     if (!texture) {
-        engine::Log::Warning("Poster marked placed but texture not found at path: " + textureName);
+        engine::Log::External(engine::LogLevel::Warning,
+                              "Poster marked placed but texture not found at path: " + textureName);
         return;
     }
     ApplyPosterTexture(texture);
-    engine::Log::Info("Poster restored on " + board + " from " + textureName);
+    engine::Log::External(engine::LogLevel::Info, "Poster restored on " + board + " from " + textureName);
 }
 
 void ChangeMaterialsPoster::ApplyPosterTexture(const engine::TextureRef& texture) {

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/hud/game_canvas.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/player/game_manager.h"
 #include "game/tasks/guide_target.h"
@@ -57,6 +58,8 @@ void EquipmentScript::StoreStock(const std::string& kindName, int count) {
 }
 
 void EquipmentScript::Interact() {
+    // The inventory panel may stay on screen under the pause menu; its rows wait.
+    if (const GameCanvas* hud = GameCanvas::Instance.Get(); hud && hud->PauseMenuOpen()) return;
     InventoryManager* inventory = InventoryManager::Instance.Get();
     if (!inventory) {
         engine::Log::Error("EquipmentScript: no InventoryManager to buy from or take out of");

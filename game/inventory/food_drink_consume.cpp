@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/hud/game_canvas.h"
 #include "game/hud/sound_manager.h"
 #include "game/inventory/drink_script.h"
 #include "game/inventory/food_drink_list_seam.h"
@@ -36,24 +37,31 @@ void FoodDrinkConsume::Assign(engine::SpriteRef s, const std::string& t, int amo
 }
 
 void FoodDrinkConsume::Consume() {
+    // The list may stay on screen under the pause menu; nothing is eaten there.
+    if (const GameCanvas* hud = GameCanvas::Instance.Get(); hud && hud->PauseMenuOpen()) return;
     engine::Store& store = engine::Prefs();
     const std::string key = StockKey(Name);
     const int stock = store.GetInt(key, 0);
     if (stock <= 0) return;
+    // A portion is taken only when there is something to eat or drink it as.
+    const InventoryManager* inventory = InventoryManager::Instance.Get();
+    const ItemScript* item = inventory ? inventory->FindFoodOrDrink(Name) : nullptr;
+    const auto* food = item ? item->GetComponent<FoodScript>() : nullptr;
+    const auto* drink = item && !food ? item->GetComponent<DrinkScript>() : nullptr;
+    if (!food && !drink) {
+        engine::Log::Warning("FoodDrinkConsume: no food or drink named '" + Name + "'; the stock is left as it is");
+        return;
+    }
     store.SetInt(key, stock - 1);
     // A failed save is logged by the store, which keeps the change for the next save.
     static_cast<void>(store.Save());
     // The rebuild destroys this row at the end of the frame; it stays readable until then.
     UpdateFoodDrinkList();
 
-    const InventoryManager* inventory = InventoryManager::Instance.Get();
-    if (!inventory) return;
-    const ItemScript* item = inventory->FindFoodOrDrink(Name);
-    if (!item) return;
-    if (const auto* food = item->GetComponent<FoodScript>()) {
+    if (food) {
         if (HeroPlayerScript* hero = Hero()) hero->Eat(static_cast<float>(food->FoodAmount));
         SoundManager::Instance().PlaySoundEffect(SoundManager::Instance().audioClip_Eat, kEffectVolume);
-    } else if (const auto* drink = item->GetComponent<DrinkScript>()) {
+    } else {
         if (HeroPlayerScript* hero = Hero()) hero->Drink(static_cast<float>(drink->DrinkAmount));
         SoundManager::Instance().PlaySoundEffect(SoundManager::Instance().audioClip_Drink, kEffectVolume);
     }

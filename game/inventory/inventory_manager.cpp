@@ -1,7 +1,11 @@
 #include "game/inventory/inventory_manager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
 #include "game/inventory/equipment_script.h"
@@ -10,10 +14,52 @@
 #include "game/player/item_script.h"
 
 namespace Corvane {
+namespace {
+
+bool Extends(const std::string& longer, const std::string& stem) {
+    if (longer.size() <= stem.size() || longer.compare(0, stem.size(), stem) != 0) return false;
+    const std::string_view rest = std::string_view(longer).substr(stem.size());
+    return rest == "_Count" || std::isdigit(static_cast<unsigned char>(rest.front()));
+}
+
+} // namespace
+
+bool InventoryManager::NamesCollide(const std::string& a, const std::string& b) {
+    return a == b || Extends(a, b) || Extends(b, a);
+}
+
+// Every stored key of a kind starts with its name: a kind whose keys would
+// overwrite an earlier kind's is left out of the catalogue, whole.
+void InventoryManager::RefuseCollidingNames() {
+    std::vector<engine::PrefabRef> accepted;
+    for (const engine::PrefabRef& equipment : Equipments) {
+        const PhysicalEquipmentDetails* details = DetailsOf(equipment);
+        if (!details) {
+            accepted.push_back(equipment); // no kind at all; the rows skip it
+            continue;
+        }
+        if (details->Name.empty()) {
+            engine::Log::Error("InventoryManager: an equipment kind without a name is left out of the shop");
+            continue;
+        }
+        const auto clash = std::find_if(accepted.begin(), accepted.end(), [&](const engine::PrefabRef& earlier) {
+            const PhysicalEquipmentDetails* other = DetailsOf(earlier);
+            return other && NamesCollide(other->Name, details->Name);
+        });
+        if (clash != accepted.end()) {
+            engine::Log::Error("InventoryManager: the equipment kind '" + details->Name + "' is left out of the shop: " +
+                               "its stored keys would meet those of '" + DetailsOf(*clash)->Name + "'");
+            continue;
+        }
+        accepted.push_back(equipment);
+    }
+    Equipments = std::move(accepted);
+}
 
 void InventoryManager::Awake() {
     Instance = this;
     CurrentEquipmentList.clear();
+    RefuseCollidingNames();
     const engine::Ref<InventoryManager> self = this;
     InventoryConnection connection;
     connection.findEntry = [self](const std::string& name) -> PhysicalEquipmentDetails* {

@@ -21,6 +21,8 @@
 #include "engine/transform.h"
 #include "game/core/enums.h"
 
+class ChangeMaterialsPoster; // the poster boards stand outside the gameplay namespace
+
 namespace Corvane {
 
 class EquipmentScript;
@@ -80,6 +82,9 @@ public:
     void CreateBuildParticle(glm::vec3 position) const;
     // The record on a template, or null (logged).
     static PhysicalEquipmentDetails* DetailsOf(const engine::PrefabRef& equipment);
+    // Whether two kinds' stored keys would meet: the same name, or one name the
+    // other followed by "_Count" or by a digit (a slot number).
+    static bool NamesCollide(const std::string& a, const std::string& b);
 
     void Awake() override;
     void Start() override;
@@ -87,8 +92,11 @@ public:
     void OnDestroy() override;
 
 private:
+    void RefuseCollidingNames();
     void PlacingFrame();
-    void LocatePoster(engine::GameObject& hologram);
+    // The board under the crosshair, or none (a warning names a wall without one).
+    ::ChangeMaterialsPoster* BoardUnderCrosshair() const;
+    void LocatePoster(engine::GameObject& hologram, ::ChangeMaterialsPoster& board);
     void LocateDecoration(engine::GameObject& hologram);
     // After either kind is located: the stock, the hand and the hologram forgotten.
     void FinishLocating(EquipmentScript* row);

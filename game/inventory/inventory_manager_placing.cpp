@@ -41,6 +41,7 @@ constexpr float kRotateStepDegrees = 10;
 constexpr float kFreeHandDelay = 1.5f;
 constexpr std::size_t kShopStage = 1;
 constexpr std::size_t kPosterGuidePoint = 3;
+constexpr const char* kNoBoardNotice = "Posters go on a board!";
 
 Mode CurrentMode() {
     const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
@@ -89,6 +90,8 @@ void InventoryManager::Update() { PlacingFrame(); }
 
 void InventoryManager::PlacingFrame() {
     if (CurrentMode() != Mode::InInventoryLocating) return;
+    // The hologram waits under the pause menu, and a click there places nothing.
+    if (const GameCanvas* hud = GameCanvas::Instance.Get(); hud && hud->PauseMenuOpen()) return;
     engine::GameObject* hologram = CreatedObject.Get();
     const engine::Camera* camera = engine::Camera::main();
     if (!hologram || !camera) return;
@@ -123,34 +126,46 @@ void InventoryManager::Click_Button_Rotate() {
 void InventoryManager::Click_Button_Locate() {
     if (!currentPlacingScript || !currentPlacingScript->CanLocate) return;
     engine::GameObject* hologram = CreatedObject.Get();
-    if (!hologram) return;
+    // A hidden hologram stands nowhere the player can see, whatever its last check said.
+    if (!hologram || !hologram->activeInHierarchy()) return;
+    if (!IsPoster(*hologram)) {
+        SetMode(Mode::Free);
+        return LocateDecoration(*hologram);
+    }
+    ChangeMaterialsPoster* board = BoardUnderCrosshair();
+    if (!board) {
+        // The poster stays in hand and in stock: nothing was put up.
+        if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->ShowWarningPanel(kNoBoardNotice, false);
+        return;
+    }
     SetMode(Mode::Free);
-    if (IsPoster(*hologram)) LocatePoster(*hologram);
-    else LocateDecoration(*hologram);
+    LocatePoster(*hologram, *board);
 }
 
-void InventoryManager::LocatePoster(engine::GameObject& hologram) {
-    if (const engine::Camera* camera = engine::Camera::main()) {
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(camera->ScreenPointToRay(CrosshairPoint(*camera)), hit, kBoardReach, layermask)) {
-            engine::GameObject& target = hit.collider->gameObject();
-            if (auto* board = target.GetComponent<ChangeMaterialsPoster>()) {
-                const PhysicalEquipmentDetails* details = hologram.GetComponent<PhysicalEquipmentDetails>();
-                const engine::TextureRef texture = details ? details->PosterTexture : nullptr;
-                board->ApplyPosterTexture(texture);
-                // Only a picture the board can show again is remembered.
-                if (texture) {
-                    engine::Store& store = engine::Prefs();
-                    store.SetInt(ChangeMaterialsPoster::PlacedKey(target.name), 1);
-                    store.SetString(ChangeMaterialsPoster::TextureKey(target.name), texture->name);
-                    SaveStore();
-                }
-                engine::Log::Info("Poster applied on: " + target.name);
-            } else {
-                engine::Log::Warning("Board does not have ChangeMaterialsPoster script.");
-            }
-        }
+ChangeMaterialsPoster* InventoryManager::BoardUnderCrosshair() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(CrosshairPoint(*camera)), hit, kBoardReach, layermask))
+        return nullptr;
+    auto* board = hit.collider->gameObject().GetComponent<ChangeMaterialsPoster>();
+    if (!board) engine::Log::Warning("Board does not have ChangeMaterialsPoster script.");
+    return board;
+}
+
+void InventoryManager::LocatePoster(engine::GameObject& hologram, ChangeMaterialsPoster& board) {
+    const std::string& boardName = board.gameObject().name;
+    const PhysicalEquipmentDetails* details = hologram.GetComponent<PhysicalEquipmentDetails>();
+    const engine::TextureRef texture = details ? details->PosterTexture : nullptr;
+    board.ApplyPosterTexture(texture);
+    // Only a picture the board can show again is remembered.
+    if (texture) {
+        engine::Store& store = engine::Prefs();
+        store.SetInt(ChangeMaterialsPoster::PlacedKey(boardName), 1);
+        store.SetString(ChangeMaterialsPoster::TextureKey(boardName), texture->name);
+        SaveStore();
     }
+    engine::Log::Info("Poster applied on: " + boardName);
     if (ObjectPlacing* placing = currentPlacingScript.Get()) engine::Destroy(*placing);
     engine::Destroy(hologram);
     HideLocatingInfo();

@@ -120,6 +120,8 @@ void ObjectPlacing::OnTriggerExit(engine::Collider& other) {
 void ObjectPlacing::OnDisable() {
     list.clear();
     isTriggeringCorrect = false;
+    // Shown again elsewhere, it must be checked there before it can be located.
+    CanLocate = false;
 }
 
 void ObjectPlacing::OnDestroy() {

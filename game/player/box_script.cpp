@@ -45,17 +45,30 @@ void BoxScript::Awake() {
     initialSize = transform().localScale;
 }
 
-void BoxScript::Interact() {
+bool BoxScript::Interact() {
     HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
-    if (!hero) return ReportMissing("the player");
-    if (!rigidbody) return ReportMissing("the Rigidbody of '" + gameObject().name + "'");
-    if (!isHolding && !hero->isHoldingBox) PickUp(*hero);
-    else if (isHolding && hero->isHoldingBox) Throw(*hero);
+    if (!hero) {
+        ReportMissing("the player");
+        return false;
+    }
+    if (!rigidbody) {
+        ReportMissing("the Rigidbody of '" + gameObject().name + "'");
+        return false;
+    }
+    if (!isHolding && !hero->isHoldingBox) return PickUp(*hero);
+    if (isHolding && hero->isHoldingBox) {
+        Throw(*hero);
+        return true;
+    }
+    return false;
 }
 
-void BoxScript::PickUp(HeroPlayerScript& hero) {
+bool BoxScript::PickUp(HeroPlayerScript& hero) {
     CameraScript* look = CameraScript::Instance.Get();
-    if (!look) return ReportMissing("the first-person camera to carry '" + gameObject().name + "'");
+    if (!look) {
+        ReportMissing("the first-person camera to carry '" + gameObject().name + "'");
+        return false;
+    }
 
     isHolding = true;
     transform().localScale = kCarriedScale;
@@ -70,6 +83,7 @@ void BoxScript::PickUp(HeroPlayerScript& hero) {
     if (FPSHandRotator* hands = FPSHandRotator::Instance.Get()) hands->Switch_Hand(Hand_Type::Free);
     else ReportMissing("the FPSHandRotator");
     PlayGrab();
+    return true;
 }
 
 void BoxScript::Throw(HeroPlayerScript& hero) {

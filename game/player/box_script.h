@@ -21,7 +21,8 @@ public:
     glm::vec3 initialSize{1.0f};              // local scale when it was created
 
     // Picks the box up, or throws the one carried; at most one box is carried.
-    void Interact();
+    // Whether it did either.
+    bool Interact();
 
     // The player's colliders stay off for 0.2 s so a box let go in front of
     // the player does not push the player. Runs on the player, as the box may
@@ -31,7 +32,7 @@ public:
     void Awake() override;
 
 private:
-    void PickUp(HeroPlayerScript& hero);
+    bool PickUp(HeroPlayerScript& hero);
     void Throw(HeroPlayerScript& hero);
 };
 

@@ -16,8 +16,8 @@ constexpr float kFreeInnerItemAfter = 1;
 
 void CabinetScript::Awake() { SetInnerItemAimable(itemInCabinet, false, "CabinetScript"); }
 
-void CabinetScript::Open() {
-    if (isOpened) return;
+bool CabinetScript::Open() {
+    if (isOpened) return false;
     isOpened = true;
     if (AudioManager* sounds = AudioManager::Find("CabinetScript")) sounds->Play_Audio_Cabinet_Open();
     if (auto* doors = GetComponent<engine::Animation>()) doors->Play("Open");
@@ -26,6 +26,7 @@ void CabinetScript::Open() {
     if (auto* aim = GetComponent<engine::SphereCollider>()) aim->SetEnabled(false);
     else engine::Log::Error("CabinetScript: '" + gameObject().name + "' has no SphereCollider to switch off");
     StartRoutine(ActivateInsideCollider());
+    return true;
 }
 
 engine::Routine CabinetScript::ActivateInsideCollider() {

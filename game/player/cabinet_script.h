@@ -14,7 +14,8 @@ public:
     bool isOpened = false;
     engine::Ref<engine::GameObject> itemInCabinet; // optional
 
-    void Open();
+    // Whether it opened now; an open cabinet stays as it is.
+    bool Open();
     // Frees the inner item 1 s after opening.
     engine::Routine ActivateInsideCollider();
 

@@ -38,9 +38,9 @@ DoorScript* DoorScript::FindPartner() const {
     return nullptr;
 }
 
-void DoorScript::TryToOpen() {
+bool DoorScript::TryToOpen() {
     const float now = static_cast<float>(engine::Time::time());
-    if (!(now > LastTimeTry + kTryInterval)) return;
+    if (!(now > LastTimeTry + kTryInterval)) return false;
     LastTimeTry = now;
 
     DoorScript* partner = FindPartner();
@@ -54,12 +54,12 @@ void DoorScript::TryToOpen() {
                 partner->StartRoutine(partner->OpenTheDoor());
             }
             StartRoutine(OpenTheDoor());
-            return;
+            return true;
         }
         if (AudioManager* sounds = Sounds()) sounds->Play_Door_TryOpen();
         if (giveLockMessage)
             if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->ShowWarningPanel(kLockedNotice, false);
-        return;
+        return false;
     }
 
     // The partner's own guard refuses its call back to this leaf, so the chain stops.
@@ -73,6 +73,7 @@ void DoorScript::TryToOpen() {
         isOpened = true;
         if (AudioManager* sounds = Sounds()) sounds->Play_Door_Wooden_Open();
     }
+    return true;
 }
 
 void DoorScript::Swing(bool open) {

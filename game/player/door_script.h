@@ -21,7 +21,8 @@ public:
     float LastTimeTry = 0;                    // scaled seconds of the last accepted try
 
     // At most one accepted try per second.
-    void TryToOpen();
+    // Whether the door unlocked or swung: a refused or too early try is no use.
+    bool TryToOpen();
     void UnlockAndOpen();
     // Opens (or toggles) 0.5 s later, past the one-second guard.
     engine::Routine OpenTheDoor();

@@ -24,7 +24,7 @@ AudioManager* Sounds() { return AudioManager::Find("DrawerScript"); }
 
 void DrawerScript::Awake() { SetInnerItemAimable(itemInDrawer, false, "DrawerScript"); }
 
-void DrawerScript::Interact() {
+bool DrawerScript::Interact() {
     auto* slide = GetComponent<engine::Animation>();
     if (!slide) engine::Log::Error("DrawerScript: '" + gameObject().name + "' has no Animation to slide");
 
@@ -33,11 +33,14 @@ void DrawerScript::Interact() {
         // The same sound serves for closing.
         if (AudioManager* sounds = Sounds()) sounds->Play_Audio_Drawer_Open();
         if (slide) slide->Play("DrawerClose");
-        return;
+        // Shut again, its item is out of reach, and a pending opening frees nothing.
+        StopRoutine(freeing_);
+        SetInnerItemAimable(itemInDrawer, false, "DrawerScript");
+        return true;
     }
 
     const float now = static_cast<float>(engine::Time::time());
-    if (!(now > LastTimeTry + kTryInterval)) return;
+    if (!(now > LastTimeTry + kTryInterval)) return false;
     LastTimeTry = now;
 
     if (isLocked) {
@@ -45,7 +48,7 @@ void DrawerScript::Interact() {
         if (!PlayerHoldsKey(KeyID_ToOpen)) {
             if (AudioManager* sounds = Sounds()) sounds->Play_Door_TryOpen();
             if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->Show_WarningShort(kLockedInfo);
-            return;
+            return false;
         }
         isLocked = false;
         if (AudioManager* sounds = Sounds()) sounds->Play_Door_UnLock();
@@ -54,12 +57,13 @@ void DrawerScript::Interact() {
     isOpened = true;
     if (AudioManager* sounds = Sounds()) sounds->Play_Audio_Drawer_Open();
     if (slide) slide->Play("DrawerOpen");
-    StartRoutine(ActivateInsideCollider());
+    freeing_ = StartRoutine(ActivateInsideCollider());
+    return true;
 }
 
 engine::Routine DrawerScript::ActivateInsideCollider() {
     co_await engine::Wait{kFreeInnerItemAfter};
-    SetInnerItemAimable(itemInDrawer, true, "DrawerScript");
+    if (isOpened) SetInnerItemAimable(itemInDrawer, true, "DrawerScript");
 }
 
 } // namespace Corvane

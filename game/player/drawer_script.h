@@ -18,11 +18,15 @@ public:
     engine::Ref<engine::GameObject> itemInDrawer; // optional
 
     // Closing is immediate; opening is accepted at most once a second.
-    void Interact();
+    // Whether the drawer moved.
+    bool Interact();
     // Frees the inner item 1 s after opening.
     engine::Routine ActivateInsideCollider();
 
     void Awake() override;
+
+private:
+    engine::RoutineHandle freeing_; // the pending ActivateInsideCollider, if any
 };
 
 } // namespace Corvane

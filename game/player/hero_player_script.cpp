@@ -124,7 +124,7 @@ void HeroPlayerScript::Grab_Key(int ID) { Keys_Grabbed.push_back(ID); }
 void HeroPlayerScript::ChangeTag(bool hide) { gameObject().tag = hide ? "Untagged" : "Player"; }
 
 void HeroPlayerScript::ActivatePlayer() {
-    // Cleared again after enabling, in case the controllers turned the body as they woke up.
+    // Straightened again after enabling, in case the controllers tilted the body as they woke up.
     ResetRotation();
     SetMovementEnabled(true);
     ResetRotation();
@@ -135,8 +135,16 @@ void HeroPlayerScript::ActivatePlayerInputs() { SetMovementEnabled(true); }
 void HeroPlayerScript::DeactivatePlayer() { SetMovementEnabled(false); }
 
 void HeroPlayerScript::ResetRotation() {
-    transform().SetEulerAngles(glm::vec3(0));
-    transform().SetLocalEulerAngles(glm::vec3(0));
+    // Upright, facing where the view faces. Zeroing the heading would turn the
+    // camera riding on the body for a frame, and the look-at ray with it.
+    engine::Transform* view = MainCamera ? &MainCamera->transform() : nullptr;
+    if (!view)
+        if (CameraScript* look = CameraScript::Instance.Get()) view = &look->transform();
+    const bool carried = view && view != &transform() && view->IsChildOf(transform());
+    const glm::quat viewRotation = view ? view->rotation() : glm::quat(1, 0, 0, 0);
+    const float heading = view ? view->eulerAngles().y : 0;
+    transform().SetEulerAngles({0, heading, 0});
+    if (carried) view->SetRotation(viewRotation);
 }
 
 void HeroPlayerScript::SetMovementEnabled(bool enabled) {

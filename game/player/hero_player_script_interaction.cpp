@@ -125,6 +125,8 @@ glm::vec3 AimPoint(const engine::Camera& camera) {
 } // namespace
 
 void HeroPlayerScript::Update() {
+    // Nothing is looked at or used under the pause menu.
+    if (const GameCanvas* hud = Hud(); hud && hud->PauseMenuOpen()) return;
     // Taken back or otherwise removed: its hints go with it.
     if (GrableObject.WasSet() && !GrableObject) SetGrableObject(nullptr);
 
@@ -222,7 +224,8 @@ void HeroPlayerScript::HandleInteractKey(ItemScript& item) {
             if (!ToolFits(item.NeededHandType)) return ShowToolWarning(item.NeededHandType);
             FillStep(item);
             ShowFill(item);
-        } else if (engine::Input::GetMouseButtonUp(0)) {
+        } else if (engine::Input::GetKeyUp(manager->InteractingKey) || engine::Input::GetMouseButtonUp(0)) {
+            // Letting go of the key that held it starts the bar over.
             ResetFill(item);
         }
         return;
@@ -242,10 +245,12 @@ void HeroPlayerScript::Interact() {
 void HeroPlayerScript::UseItem(ItemScript& item) {
     if (!ToolFits(item.NeededHandType)) return ShowToolWarning(item.NeededHandType);
     // Letting a carried box go shows no hand at work.
-    if (IsCarriedBox(item)) return item.Interact();
+    if (IsCarriedBox(item)) {
+        item.Interact();
+        return;
+    }
     if (item.isInteracted) return;
-    item.Interact();
-    AnimateHand(item.interactionType);
+    if (item.Interact()) AnimateHand(item.interactionType);
 }
 
 void HeroPlayerScript::FillStep(ItemScript& item) {
@@ -268,7 +273,8 @@ void HeroPlayerScript::FillStep(ItemScript& item) {
     isHeroBusy = true;
     AnimateHand(item.interactionType);
     if (bar->fillAmount() > 0) return;
-    item.Interact();
+    // A refused use (too soon after the last) keeps the hammer for the next step.
+    if (!item.Interact()) return;
     if (FPSHandRotator* hands = Hands(); hands && hands->Current_HandType == Hand_Type::Build)
         hands->Switch_Hand(Hand_Type::Free);
 }
@@ -329,7 +335,11 @@ void HeroPlayerScript::PointerDown() {
     engine::Log::Info("level 3");
 }
 
-void HeroPlayerScript::PointerUp() { isButtonInteractHeld = false; }
+void HeroPlayerScript::PointerUp() {
+    isButtonInteractHeld = false;
+    // The button held the bar as the key does: letting go starts it over.
+    if (ItemScript* item = InteractableObject.Get(); item && IsHoldToFill(*item)) ResetFill(*item);
+}
 
 void HeroPlayerScript::target() { AimGuideAtStagePoint(kCivilianStage, kCivilianStagePoint); }
 

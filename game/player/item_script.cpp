@@ -103,28 +103,30 @@ void ItemScript::OnDestroy() {
 
 // --- the dispatcher ------------------------------------------------------------
 
-void ItemScript::Interact() {
+bool ItemScript::Interact() {
     HeroPlayerScript* hero = HeroPlayerScript::Instance.Get();
     if (!hero) {
         engine::Log::Error("ItemScript: no player to use " + Describe(*this));
-        return;
+        return false;
     }
     // Compared in float, as the player stores it, so exactly 0.5 s later is accepted.
     const float now = static_cast<float>(engine::Time::time());
-    if (now < hero->LastInteractedTime + kInteractInterval) return;
+    if (now < hero->LastInteractedTime + kInteractInterval) return false;
     hero->LastInteractedTime = now;
 
-    if (!RunAction(*hero)) return;
+    if (!RunAction(*hero)) return false;
     if (itemType == ItemType::Food || itemType == ItemType::Drink) Showrewarded();
     if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->Hide_Warning();
     if (!IsRewarded(itemType)) ReportObjectives();
+    return true;
 }
 
 bool ItemScript::RunAction(HeroPlayerScript& hero) {
     switch (itemType) {
-    case ItemType::Door:
-        if (auto* door = Companion<DoorScript>(*this, "DoorScript")) door->TryToOpen();
-        break;
+    case ItemType::Door: {
+        auto* door = Companion<DoorScript>(*this, "DoorScript");
+        return door && door->TryToOpen();
+    }
     case ItemType::Key:
         PlayGrab();
         if (auto* key = Companion<KeyScript>(*this, "KeyScript")) hero.Grab_Key(key->KeyID);
@@ -141,18 +143,25 @@ bool ItemScript::RunAction(HeroPlayerScript& hero) {
             }
         }
         break;
-    case ItemType::Cabinet:
-        if (auto* cabinet = Companion<CabinetScript>(*this, "CabinetScript")) cabinet->Open();
+    // The event follows these whatever they did; the objectives only a use that happened.
+    case ItemType::Cabinet: {
+        auto* cabinet = Companion<CabinetScript>(*this, "CabinetScript");
+        const bool opened = cabinet && cabinet->Open();
         FireEvent();
-        break;
-    case ItemType::Drawer:
-        if (auto* drawer = Companion<DrawerScript>(*this, "DrawerScript")) drawer->Interact();
+        return opened;
+    }
+    case ItemType::Drawer: {
+        auto* drawer = Companion<DrawerScript>(*this, "DrawerScript");
+        const bool moved = drawer && drawer->Interact();
         FireEvent();
-        break;
-    case ItemType::Box:
-        if (auto* box = Companion<BoxScript>(*this, "BoxScript")) box->Interact();
+        return moved;
+    }
+    case ItemType::Box: {
+        auto* box = Companion<BoxScript>(*this, "BoxScript");
+        const bool moved = box && box->Interact();
         FireEvent();
-        break;
+        return moved;
+    }
     case ItemType::MedKit:
         PlayGrab();
         FireEvent();
@@ -178,17 +187,15 @@ bool ItemScript::RunAction(HeroPlayerScript& hero) {
         DestroySelf();
         break;
     case ItemType::PaintBuilding:
-        // Never cleared: one building paint run per scene.
-        if (!hero.IsPainting) {
-            hero.IsPainting = true;
-            StartRoutine(PaintBuildingRoutine());
-        }
+        // Never cleared: one building paint run per scene, and a later use does nothing.
+        if (hero.IsPainting) return false;
+        hero.IsPainting = true;
+        StartRoutine(PaintBuildingRoutine());
         break;
     case ItemType::GroundFloor:
-        if (!hero.isGroundFloor) {
-            hero.isGroundFloor = true;
-            StartRoutine(GroundFloorRoutine());
-        }
+        if (hero.isGroundFloor) return false;
+        hero.isGroundFloor = true;
+        StartRoutine(GroundFloorRoutine());
         break;
     case ItemType::Food:
     case ItemType::Drink:

@@ -34,8 +34,9 @@ public:
     engine::Ref<engine::Image> imageToFill;     // optional fill bar
     float lastTime = 0;                         // the look-at loop's last fill step, scaled seconds
 
-    // Throttled to one accepted use per 0.5 s across all items.
-    void Interact();
+    // Throttled to one accepted use per 0.5 s across all items. Whether the
+    // use happened: a throttled, refused or empty one reports no objective.
+    bool Interact();
     void Showrewarded();
     // The grant of the reward this item asked for; reports the use's objectives.
     void GetRewardNow();
@@ -60,8 +61,9 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    // Runs the action of the item's kind; false when the use stops there
-    // (the bed refused or already sleeping).
+    // Runs the action of the item's kind; false when nothing was done (a
+    // locked door, a box that cannot be taken, a bed by day, a paint run
+    // already started), and the use stops there.
     bool RunAction(HeroPlayerScript& hero);
     bool UseBed();
     void ReportObjectives() const;

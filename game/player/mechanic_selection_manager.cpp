@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/objects.h"
 #include "engine/prefab.h"
 #include "engine/prefs.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/drink_script.h"
 #include "game/inventory/food_drink_consume.h"
@@ -26,6 +29,12 @@
 namespace Corvane {
 namespace {
 
+// The tool panel may stay on screen under the pause menu; its buttons wait.
+bool PauseMenuUp() {
+    const GameCanvas* hud = GameCanvas::Instance.Get();
+    return hud && hud->PauseMenuOpen();
+}
+
 void EnableLook(bool enabled) {
     if (CameraScript* look = CameraScript::Instance.Get()) look->SetEnabled(enabled);
 }
@@ -42,6 +51,17 @@ void SwitchHand(Hand_Type hand) {
 void HideTutorialHand(engine::Ref<engine::GameObject> GameCanvas::*pointer) {
     GameCanvas* hud = GameCanvas::Instance.Get();
     if (hud && hud->*pointer) (hud->*pointer)->SetActive(false);
+}
+
+// Every copy of the row template stands where the template does: the n-th
+// row and everything on it moves n row heights down, so no row hides another.
+void StackBelowTheRowsBefore(engine::GameObject& row, int index) {
+    const auto* own = row.GetComponent<engine::RectTransform>();
+    if (!own || index == 0) return;
+    const glm::vec2 offset = {0, -own->size.y * static_cast<float>(index)};
+    std::vector<engine::RectTransform*> rects;
+    row.GetComponentsInChildren(rects, true);
+    for (engine::RectTransform* rect : rects) rect->center += offset;
 }
 
 } // namespace
@@ -64,6 +84,7 @@ void MechanicSelectionManager::OnDestroy() {
 }
 
 void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool> Forceclose) {
+    if (PauseMenuUp()) return;
     Update_FoodDrinkList();
     AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
     if (Forceclose) {
@@ -87,6 +108,7 @@ void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool
 }
 
 void MechanicSelectionManager::Toogle_Panel_MechanicSelectionForSure() {
+    if (PauseMenuUp()) return;
     Close();
     OutlinesOff();
 }
@@ -111,6 +133,7 @@ void MechanicSelectionManager::OutlinesOff() {
 }
 
 void MechanicSelectionManager::Click_Select_Mechanic(int i) {
+    if (PauseMenuUp()) return;
     switch (i) {
     case 1:
         SwitchHand(Hand_Type::Free);
@@ -149,6 +172,7 @@ void MechanicSelectionManager::Update_FoodDrinkList() {
 
     const InventoryManager* inventory = InventoryManager::Instance.Get();
     if (!inventory) return;
+    int rows = 0;
     for (const engine::PrefabRef& kind : inventory->FoodAndDrinks) {
         if (!kind) continue;
         const engine::GameObject& entry = kind->reference();
@@ -157,6 +181,7 @@ void MechanicSelectionManager::Update_FoodDrinkList() {
         const int count = engine::Prefs().GetInt(FoodDrinkConsume::StockKey(item->Name), 0);
         if (count <= 0) continue;
         engine::GameObject& row = hud->Item_FoodDrink->Instantiate(&container);
+        StackBelowTheRowsBefore(row, rows++);
         auto* consume = row.GetComponent<FoodDrinkConsume>();
         if (!consume) continue; // keeps the template's contents
         if (const auto* food = entry.GetComponent<FoodScript>()) consume->Assign(food->Sprite, item->Name, count);

@@ -27,6 +27,12 @@ void DailyRewardsWindow::Awake() {
     if (ResultPanel) ResultPanel->SetActive(false);
 }
 
+// Closed during a result, the routine stops with the window: its pop-up must
+// not wait for the next open.
+void DailyRewardsWindow::OnDisable() {
+    if (ResultPanel) ResultPanel->SetActive(false);
+}
+
 void DailyRewardsWindow::Init() { ApplyValues(); }
 
 void DailyRewardsWindow::ApplyValues() {
@@ -46,8 +52,17 @@ int DailyRewardsWindow::GetDaysSinceSignUp() {
     const engine::DateTime now = engine::DateTime::Now();
     engine::DateTime signUp = now;
     const std::string stored = store.GetString(kSignUpTime, "");
-    if (stored.empty()) store.SetString(kSignUpTime, now.ToString());
-    else if (const auto parsed = engine::DateTime::Parse(stored)) signUp = *parsed;
+    if (const auto parsed = engine::DateTime::Parse(stored)) {
+        signUp = *parsed;
+    } else {
+        // Empty or unreadable: counted from now, and stored so that the
+        // repair happens once rather than at every read.
+        if (!stored.empty())
+            engine::Log::External(engine::LogLevel::Warning,
+                                  "DailyRewardsWindow: the stored sign_up_time '" + stored +
+                                      "' does not read back; the days count from now");
+        store.SetString(kSignUpTime, now.ToString());
+    }
     // Integer division truncates toward zero, as whole days of a span do.
     return static_cast<int>(now.SecondsSince(signUp) / engine::DateTime::kSecondsPerDay) + 1;
 }
@@ -70,19 +85,29 @@ void DailyRewardsWindow::ClaimDailyReward(int day) {
     else engine::Log::Warning("QuestManager.instance is NULL. Did you add QuestManager to the scene?");
 }
 
+void DailyRewardsWindow::DeleteClaims() {
+    engine::Store& store = engine::Prefs();
+    for (const RewardData& reward : rewards) store.DeleteKey(ClaimedKey(reward.day));
+}
+
 void DailyRewardsWindow::OnClickClaimButton() {
     const DailyRewardItem* selected = DailyRewardItem::selectedItem.Get();
     if (!selected || IsDailyRewardClaimed(selected->day)) return;
     const int day = selected->day;
-    ClaimDailyReward(day);
     const int index = day - 1;
+    // A claim that cannot pay marks nothing, so the day stays claimable.
     if (index < 0 || index >= static_cast<int>(rewards.size())) {
         engine::Log::Error("DailyRewardsWindow: no reward for day " + std::to_string(day));
-    } else if (MainMenuHandler* menu = MainMenuHandler::Instance.Get()) {
-        menu->UpdateCoin(rewards[static_cast<std::size_t>(index)].count);
-    } else {
-        engine::Log::Error("DailyRewardsWindow: no MainMenuHandler to pay the reward into");
+        return;
     }
+    MainMenuHandler* menu = MainMenuHandler::Instance.Get();
+    if (!menu) {
+        engine::Log::Error("DailyRewardsWindow: no MainMenuHandler to pay the reward into");
+        return;
+    }
+    // Paid before it is marked: the mark never stands for coins not paid.
+    menu->UpdateCoin(rewards[static_cast<std::size_t>(index)].count);
+    ClaimDailyReward(day);
     ShowResult(index);
 
     engine::Store& store = engine::Prefs();

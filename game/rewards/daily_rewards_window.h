@@ -34,16 +34,20 @@ public:
     std::vector<engine::Ref<DailyRewardItem>> rewardItemComponents;
 
     void Awake() override;
+    void OnDisable() override;
 
     void Init();
     void ApplyValues();
     // Whole days since sign-up plus 1 (day 1 on the first day; 0 or less when
-    // the clock was moved back before it).
+    // the clock was moved back before it). An empty or unreadable sign-up
+    // time is replaced by now.
     static int GetDaysSinceSignUp();
     static bool IsDailyRewardReadyToCollect(int day);
     static bool IsDailyRewardClaimed(int day);
     void RefreshClaimButton();
     void ClaimDailyReward(int day);
+    // Forgets the claim of every day of `rewards` (the hub's reset).
+    void DeleteClaims();
     void OnClickClaimButton();
     void ShowResult(int resultIndex);
     void Close();

@@ -18,8 +18,9 @@ constexpr const char* kSignUpTime = "sign_up_time";
 constexpr const char* kNextRewardTime = "next_reward_time";
 
 std::string Countdown(std::int64_t remaining) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(remaining / 3600 % 24),
+    char text[32];
+    // Total hours: a wait of more than a day must not read as a few hours.
+    std::snprintf(text, sizeof text, "%02lld:%02d:%02d", static_cast<long long>(remaining / 3600),
                   static_cast<int>(remaining / 60 % 60), static_cast<int>(remaining % 60));
     return text;
 }
@@ -118,8 +119,18 @@ void Main::OnClickNextButton() {
 }
 
 void Main::OnClickResetDailyRewardsButton() {
-    // Everything stored goes, not only the rewards' keys.
-    engine::Prefs().DeleteAll();
+    // Only the daily rewards' own keys go: coins, settings and progress stay.
+    engine::Store& store = engine::Prefs();
+    store.DeleteKey(kSignUpTime);
+    store.DeleteKey(kNextRewardTime);
+    if (DailyRewardsWindow) DailyRewardsWindow->DeleteClaims();
+    // As at a first start.
+    const engine::DateTime now = engine::DateTime::Now();
+    store.SetString(kNextRewardTime, now.ToString());
+    store.SetString(kSignUpTime, now.ToString());
+    nextRewardTime = now;
+    UpdateRewardTimerText();
+    static_cast<void>(store.Save());
     if (DailyRewardsWindow) DailyRewardsWindow->ApplyValues();
 }
 

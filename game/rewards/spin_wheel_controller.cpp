@@ -1,6 +1,5 @@
 #include "game/rewards/spin_wheel_controller.h"
 
-
 #include <algorithm>
 #include <string>
 
@@ -39,6 +38,10 @@ void SpinWheelController::Awake() {
     });
     HideResult();
 }
+
+// Closed during a prize, the routine stops with the window: its pop-up must
+// not wait for the next open.
+void SpinWheelController::OnDisable() { HideResult(); }
 
 void SpinWheelController::OnDestroy() {
     if (ins.Get() == this) DisconnectSpinWheelReward();
@@ -105,15 +108,19 @@ void SpinWheelController::ShowResult(int resultIndex) {
 }
 
 engine::Routine SpinWheelController::PrizeRoutine(int resultIndex) {
+    const int n = static_cast<int>(rewards.size());
+    const int k = n > 0 ? resultIndex % n : -1;
+    const RewardItem* reward = k >= 0 && k < n ? &rewards[static_cast<std::size_t>(k)] : nullptr;
+    // The prize is paid whether or not the scene gave a pop-up to show it.
+    if (reward) {
+        if (MainMenuHandler* menu = MainMenuHandler::Instance.Get()) menu->UpdateCoin(reward->count);
+        else engine::Log::Error("SpinWheelController: no MainMenuHandler to pay the prize into");
+    }
     if (engine::GameObject* panel = ResultPanel.Get()) {
         panel->SetActive(true);
-        const int n = static_cast<int>(rewards.size());
-        const int k = n > 0 ? resultIndex % n : -1;
-        if (k >= 0 && k < n) {
-            const RewardItem& reward = rewards[static_cast<std::size_t>(k)];
-            if (ResultIcon) ResultIcon->sprite = reward.icon;
-            if (ResultCount) ResultCount->text = "x" + std::to_string(reward.count);
-            if (MainMenuHandler* menu = MainMenuHandler::Instance.Get()) menu->UpdateCoin(reward.count);
+        if (reward) {
+            if (ResultIcon) ResultIcon->sprite = reward->icon;
+            if (ResultCount) ResultCount->text = "x" + std::to_string(reward->count);
         }
         if (auto* animation = panel->GetComponent<engine::Animation>()) animation->Play("clip");
     }

@@ -47,6 +47,7 @@ public:
     float _maxRotationTime = 0;
 
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 

@@ -19,7 +19,6 @@ void InternetManager::Start() {
     // A copy on its way out must not touch the clock the first one holds.
     if (instance.Get() != this) return;
     if (noInternetPanel) noInternetPanel->SetActive(false);
-    engine::Time::SetTimeScale(1);
     StartRoutine(CheckRoutine());
 }
 
@@ -40,11 +39,14 @@ void InternetManager::HandleConnection(bool status) {
     if (status) {
         engine::Log::Info("Network Available ✅");
         if (noInternetPanel) noInternetPanel->SetActive(false);
-        engine::Time::SetTimeScale(1);
+        // The scale play set (a pause, a level screen, a game over) comes back.
+        engine::Time::HoldTime(false);
     } else {
         engine::Log::Info("No Network ❌");
         if (noInternetPanel) noInternetPanel->SetActive(true);
-        engine::Time::SetTimeScale(0);
+        // Held rather than set to 0: nothing under the cover (a resume
+        // among others) can start play again.
+        engine::Time::HoldTime(true);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The run's one network watcher: every 2 s of real time it asks the device
 // whether a network is reachable, and on each change shows or hides its panel
-// and stops or restarts the game clock. It survives scene loads; a later copy
+// and holds or releases the game clock. It survives scene loads; a later copy
 // removes itself.
 
 #include <optional>

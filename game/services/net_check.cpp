@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/objects.h"
+#include "game/services/net_check_cover.h"
 
 namespace {
 
@@ -12,7 +13,16 @@ bool Reachable() { return engine::Application::internetReachability() != engine:
 
 } // namespace
 
-void NetCheck::Awake() { StartRoutine(CheckRepeatedly()); }
+void NetCheck::Awake() {
+    // A copy whose watcher went with an earlier scene is this one's to remove.
+    NetCheckCover* left = engine::FindObjectOfType<NetCheckCover>();
+    if (left && !left->owner) {
+        left->owner = this;
+        currentPanel = &left->gameObject();
+        isInternetAvailable = false;
+    }
+    StartRoutine(CheckRepeatedly());
+}
 
 engine::Routine NetCheck::CheckRepeatedly() {
     for (;;) {
@@ -37,6 +47,7 @@ void NetCheck::ShowNoInternetPanel() {
     if (!currentPanel) {
         engine::GameObject& copy = noInternetPanelPrefab->Instantiate();
         engine::DontDestroyOnLoad(copy);
+        copy.AddComponent<NetCheckCover>().owner = this;
         currentPanel = &copy;
     } else {
         currentPanel->SetActive(true);

@@ -1,7 +1,8 @@
 #pragma once
 // A scene's network watcher: every 5 s of game time it asks the device whether
 // a network is reachable and, while offline, shows a copy of its panel that
-// lives across scene loads until this watcher sees the network come back.
+// lives across scene loads until this watcher, or the next scene's, sees the
+// network come back.
 
 #include "engine/component.h"
 #include "engine/game_object.h"

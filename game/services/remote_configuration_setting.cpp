@@ -85,7 +85,8 @@ engine::Routine RemoteConfigurationSetting::StartUp() {
                                         bool ok, const std::string& error) {
         if (!alive) return;
         if (ok) engine::Log::Info("Remote configuration: the cloud services are initialised");
-        else engine::Log::Error("Remote configuration: the cloud services failed to start: " + error);
+        else engine::Log::External(engine::LogLevel::Error,
+                                   "Remote configuration: the cloud services failed to start: " + error);
         cloudServicesAnswered_ = true;
     });
     co_await engine::WaitUntil{[this] { return cloudServicesAnswered_; }};
@@ -103,8 +104,14 @@ void RemoteConfigurationSetting::OnDestroy() {
 void RemoteConfigurationSetting::OnRemoteConfigFetched(const sdk::ConfigResponse& response) {
     if (const char* line = OriginLine(response.requestOrigin)) engine::Log::Info(line);
     const sdk::RemoteConfig& service = sdk::RemoteConfigService();
-    for (const RemoteSwitch& entry : kSwitches) this->*entry.field = service.GetBool(entry.key, false);
-    GamePlayAdTime = service.GetFloat("GamePlayAdTime", 0);
+    if (response.succeeded) {
+        for (const RemoteSwitch& entry : kSwitches) this->*entry.field = service.GetBool(entry.key, false);
+        GamePlayAdTime = service.GetFloat("GamePlayAdTime", 0);
+    } else {
+        // A failed fetch's values are defaults, not decisions: what the last
+        // good fetch (or the scene) set stays.
+        engine::Log::Warning("Remote configuration: the fetch failed; the switches keep their last values");
+    }
 
     if (Corvane::AdManagerConnected()) {
         // The choices first: each network reads them as it starts.
@@ -114,5 +121,6 @@ void RemoteConfigurationSetting::OnRemoteConfigFetched(const sdk::ConfigResponse
     } else {
         engine::Log::Error("RemoteConfigurationSetting: no adsManager to start the ad networks");
     }
-    engine::Log::Info("Fetched value for 'someKey': " + service.GetString("someKey", "defaultValue"));
+    engine::Log::External(engine::LogLevel::Info,
+                          "Fetched value for 'someKey': " + service.GetString("someKey", "defaultValue"));
 }

@@ -8,5 +8,5 @@
 void OpenWifiSettingsOrLog(std::string_view failurePrefix) {
     const sdk::android::CallResult call =
         sdk::android::StartActivity(sdk::android::kIntentClass, "android.settings.WIFI_SETTINGS");
-    if (!call.ok) engine::Log::Error(std::string(failurePrefix) + call.error);
+    if (!call.ok) engine::Log::External(engine::LogLevel::Error, std::string(failurePrefix) + call.error);
 }

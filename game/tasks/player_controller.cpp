@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/physics/physics.h"
+#include "engine/time.h"
 
 namespace {
 
@@ -31,16 +32,35 @@ void PlayerController::OnEnable() {
     else engine::Log::Error("PlayerController: '" + gameObject().name + "' has no LineRenderer for the guide line");
     if (mapLine) ResetLine(*mapLine, mapLineWidth);
     pathPoints.clear();
+    plan_.reset();
 }
 
 void PlayerController::LateUpdate() {
-    if (!target) {
+    const engine::Transform* goal = target.Get();
+    if (!goal) {
         ClearPath();
         return;
     }
+    const Plan now = PlanNow(*goal);
+    if (plan_ && StillHolds(now)) return;
     CalculateSimplePath();
     if (pathPoints.size() > 1) DrawPath();
     else ClearPath();
+    plan_ = now;
+}
+
+PlayerController::Plan PlayerController::PlanNow(const engine::Transform& goal) const {
+    return {&goal,          transform().position(), goal.position(), obstacleLayer,     pathfindingHeight,
+            stepDistance,   maxPathPoints,          avoidanceDistance, engine::Time::time()};
+}
+
+bool PlayerController::StillHolds(const Plan& now) const {
+    const Plan& last = *plan_;
+    return now.target == last.target && glm::distance(now.from, last.from) <= kReplanDistance &&
+           glm::distance(now.goal, last.goal) <= kReplanDistance && now.obstacleLayer == last.obstacleLayer &&
+           now.pathfindingHeight == last.pathfindingHeight && now.stepDistance == last.stepDistance &&
+           now.maxPathPoints == last.maxPathPoints && now.avoidanceDistance == last.avoidanceDistance &&
+           now.at < last.at + kReplanSeconds;
 }
 
 void PlayerController::ClearTarget() {
@@ -52,6 +72,7 @@ void PlayerController::ClearPath() {
     if (worldLine) worldLine->SetPositionCount(0);
     if (mapLine) mapLine->SetPositionCount(0);
     pathPoints.clear();
+    plan_.reset();
 }
 
 void PlayerController::CalculateSimplePath() {

@@ -1,7 +1,11 @@
 #pragma once
 // The guide line: a path from the player to `target` that steps around
 // obstacles, drawn in the world and, flattened, on the map. It moves nothing.
-// The path is rebuilt from scratch every frame, after every Update.
+// The path is rebuilt from scratch after the Updates of a frame in which the
+// player or the target has moved more than kReplanDistance since the last
+// build, the target or a setting changed, or kReplanSeconds (scaled) passed,
+// so that the world moving around a still player shows soon; otherwise the
+// last path stays (for a still player in a still world, the same path).
 
 #include <optional>
 #include <vector>
@@ -46,4 +50,24 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
     const engine::MessageTable& Messages() const override;
+
+    static constexpr float kReplanDistance = 0.05f;
+    static constexpr double kReplanSeconds = 0.25;
+
+private:
+    // What the drawn path was built from.
+    struct Plan {
+        const engine::Transform* target;
+        glm::vec3 from;
+        glm::vec3 goal;
+        int obstacleLayer;
+        float pathfindingHeight;
+        float stepDistance;
+        int maxPathPoints;
+        float avoidanceDistance;
+        double at; // scaled time
+    };
+    Plan PlanNow(const engine::Transform& goal) const;
+    bool StillHolds(const Plan& now) const;
+    std::optional<Plan> plan_; // none: build at the next LateUpdate
 };

@@ -132,6 +132,8 @@ void CivilianController::SpeakwithHero() {
 }
 
 void CivilianController::GoSomewhere() {
+    // On the way home a civilian goes on to its door: it goes in only there.
+    if (isGoingHome) return WalkOnHome();
     const CityPointsManager* points = Points();
     engine::Transform* point = points ? points->GetRandomTargetPoint() : nullptr;
     if (!point) return;
@@ -142,6 +144,8 @@ void CivilianController::GoSomewhere() {
 void CivilianController::GoToHome(engine::Transform* homeDoor) {
     hasPath = false;
     isGoingHome = true;
+    // Kept even while switched off, so a civilian switched on at night makes for its door.
+    if (homeDoor) target = homeDoor;
     SetTargetAndWalkToHome(homeDoor);
 }
 
@@ -169,11 +173,14 @@ engine::Routine CivilianController::SetTargetAndWalk() {
     if (!isGoingHome) {
         StopAgent();
         co_await engine::Wait{static_cast<float>(engine::Random::Range(kShortestPause, kLongestPause + 1))};
-        // Not going home is not asked again: a civilian sent home meanwhile
-        // walks to the new target point and goes in there.
-        GoSomewhere();
+        // Sent home meanwhile, it is already on its way to its door.
+        if (!isGoingHome) GoSomewhere();
         co_return;
     }
+    WalkOnHome();
+}
+
+void CivilianController::WalkOnHome() {
     if (engine::Transform* home = target.Get()) WalkTo(*home, WalkSpeed());
     else engine::Log::Error("CivilianController: '" + gameObject().name + "' has no door to walk on to");
 }

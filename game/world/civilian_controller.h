@@ -54,6 +54,8 @@ private:
     void Face(engine::Transform& player, float dt);
     void CheckArrival(float now);
     void WalkTo(engine::Transform& point, float speed);
+    // On to the door in `target`, at the walking speed.
+    void WalkOnHome();
     void StopAgent();
     // Within the 4 s after talking; never before the first talk, though
     // LastTimeSpeking starts at 0.

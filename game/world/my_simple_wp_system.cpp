@@ -205,9 +205,21 @@ void MySimpleWpSystem::RotateTyres() {
     if (engine::Transform* tyre = rearTyre4.Get()) tyre->Rotate(spin);
 }
 
+void MySimpleWpSystem::RollFrontTyres() {
+    const glm::vec3 here = transform().position();
+    const float travelled = rolling_ ? glm::length(here - rolledFrom_) : 0;
+    rolledFrom_ = here;
+    rolling_ = true;
+    if (!(tyreRadius > 0)) return;
+    // Wrapped, so a long drive keeps the angle's precision.
+    const float turned = std::fmod(frontTiresRotation + glm::degrees(travelled / tyreRadius), 360.0f);
+    frontTiresRotation = turned < 0 ? turned + 360 : turned;
+}
+
 void MySimpleWpSystem::TurnTires() {
     const engine::Transform* waypoint = CurrentWaypoint();
     if (!waypoint) return;
+    RollFrontTyres();
     const float stepTime = engine::Time::fixedDeltaTime();
     const float angle = SignedAngle(waypoint->position() - transform().position(), transform().forward(), kWorldUp);
 
@@ -217,13 +229,11 @@ void MySimpleWpSystem::TurnTires() {
         const float target = angle < -kSteerThreshold ? kSteerAngle : -kSteerAngle;
         resetTurnLerp = 0;
         turnLerp = std::clamp(turnLerp + stepTime, 0.0f, 1.0f);
-        frontTiresRotation += tyreRotationSpeed;
         steer = turnLerp * target;
         upDatedTurn = steer;
     } else if (angle > -kSteerThreshold && angle < kSteerThreshold) {
         turnLerp = 0;
         resetTurnLerp = std::clamp(resetTurnLerp + stepTime, 0.0f, 1.0f);
-        frontTiresRotation += tyreRotationSpeed;
         steer = upDatedTurn + (0 - upDatedTurn) * resetTurnLerp;
     } else {
         return; // exactly on the threshold
@@ -264,4 +274,5 @@ void MySimpleWpSystem::ResetInitialPosition() {
     }
     transform().SetPosition(waypoints[0]->position());
     transform().SetRotation(waypoints[0]->rotation());
+    rolling_ = false; // put there, not driven there
 }

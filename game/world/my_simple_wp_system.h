@@ -71,7 +71,8 @@ public:
     float turnLerp = 0;      // steering progress, 0 to 1
     float resetTurnLerp = 0; // straightening progress, 0 to 1
     float upDatedTurn = 0;   // last steering angle, degrees
-    float frontTiresRotation = 0;
+    float frontTiresRotation = 0; // roll of the front tyres, degrees in [0, 360)
+    float tyreRadius = 0.3f;      // (scene) the front tyres roll one radian per this distance
     glm::vec3 movingVelocity = {0, 0, 0};
     float tyreRotationSpeed = 10; // degrees per physics step
     engine::Ref<engine::Rigidbody> rb;
@@ -96,4 +97,9 @@ private:
     void SetHightOfAllwpFromGround();
     void SetMaxHightOfAllWaPoints(int index);
     engine::Transform* CurrentWaypoint() const;
+    // The front tyres' roll for the distance the vehicle went since the last step.
+    void RollFrontTyres();
+
+    glm::vec3 rolledFrom_{0};
+    bool rolling_ = false; // rolledFrom_ holds the last step's position
 };

@@ -1,5 +1,7 @@
 #include "game/world/water_script.h"
 
+#include <cmath>
+
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
@@ -13,7 +15,10 @@ void WaterScript::Start() {
 }
 
 void WaterScript::Update() {
-    offset.x += speed * engine::Time::deltaTime();
+    // A whole texture width scrolled shows the same picture: kept within one,
+    // the offset never grows past what a float holds finely.
+    const float moved = offset.x + speed * engine::Time::deltaTime();
+    offset.x = moved - std::floor(moved);
     if (waterMaterial) waterMaterial->SetMainTextureOffset(offset);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Scrolls the main texture of the object's own material along x, without
-// wrapping.
+// Scrolls the main texture of the object's own material along x, the offset
+// wrapped into [0, 1).
 
 #include <glm/glm.hpp>
 

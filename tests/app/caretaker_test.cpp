@@ -4,12 +4,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -19,83 +13,34 @@
 #include <glm/glm.hpp>
 
 #include "engine/store.h"
+#include "tests/app/caretaker_run.h"
 #include "tests/app/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
 // What a run past the first task's hand-out writes: its marker's name, at
 // error level as the task list writes it, then the object found.
 constexpr const char* kFirstMarkerLines = "[error] Dusty Machine\n[info] Dusty Machine\n";
-// What the gameplay scene writes by then: the level screens' start, the day
-// clock's start time, then the marker.
-constexpr const char* kGameplayStartLines =
-    "[info] Start_Level_0\n[info] 28800\n[error] Dusty Machine\n[info] Dusty Machine\n";
+// What the gameplay scene writes by then, in this order, between the lines of
+// the run's services: the level screens' start, the day clock's start time,
+// then the marker.
+const std::vector<std::string> kGameplayStartLines = {"[info] Start_Level_0", "[info] 28800", "[error] Dusty Machine",
+                                                      "[info] Dusty Machine"};
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// `extraEnvironment` entries ("NAME=value") replace those of the same name.
-Outcome RunCaretaker(const TempDir& dir, const std::vector<std::string>& args,
-                     const std::vector<std::string>& extraEnvironment = {}) {
-    const std::string outPath = (dir / "stdout.txt").string();
-    const std::string errPath = (dir / "stderr.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-    std::vector<std::string> argvText = {CARETAKER_BINARY};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argvText) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    std::vector<std::string> environmentText;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view text = *entry;
-        bool replaced = false;
-        for (const std::string& extra : extraEnvironment)
-            replaced = replaced || text.substr(0, text.find('=') + 1) == extra.substr(0, extra.find('=') + 1);
-        if (!replaced) environmentText.emplace_back(text);
-    }
-    environmentText.insert(environmentText.end(), extraEnvironment.begin(), extraEnvironment.end());
-    std::vector<char*> environment;
-    for (std::string& entry : environmentText) environment.push_back(entry.data());
-    environment.push_back(nullptr);
-
-    Outcome outcome;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, CARETAKER_BINARY, &actions, nullptr, argv.data(), environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << CARETAKER_BINARY << ": " << std::strerror(spawned);
-        return outcome;
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-    outcome.out = ReadFile(outPath);
-    outcome.err = ReadFile(errPath);
-    return outcome;
-}
-
-// "t=1 scene=GamePlay money=1000 ..." as key -> value, one map per line.
-std::vector<std::map<std::string, std::string>> StatusLines(const std::string& out) {
-    std::vector<std::map<std::string, std::string>> lines;
-    std::istringstream stream(out);
-    for (std::string line; std::getline(stream, line);) {
-        std::map<std::string, std::string>& fields = lines.emplace_back();
-        std::istringstream words(line);
-        for (std::string word; words >> word;) {
-            const std::size_t equals = word.find('=');
-            fields[word.substr(0, equals)] = equals == std::string::npos ? "" : word.substr(equals + 1);
+// The gameplay start's lines come in order, and nothing else is a warning or
+// an error.
+void ExpectGameplayStart(const std::string& log) {
+    std::istringstream lines(log);
+    std::size_t next = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (next < kGameplayStartLines.size() && line == kGameplayStartLines[next]) {
+            ++next;
+            continue;
         }
+        EXPECT_NE(line.substr(0, 7), "[error]") << log;
+        EXPECT_NE(line.substr(0, 9), "[warning]") << log;
     }
-    return lines;
+    EXPECT_EQ(next, kGameplayStartLines.size()) << log;
 }
 
 class CaretakerTest : public ::testing::Test {
@@ -108,7 +53,7 @@ TEST_F(CaretakerTest, ThirtySecondsOfPlayDrainFullnessAndHydrationOnTheirTimers)
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "30", "--fixed-dt", "0.02",
                                             "--store", StorePath()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, kGameplayStartLines);
+    ExpectGameplayStart(run.err);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 30u) << run.out;
 
@@ -217,8 +162,12 @@ TEST_F(CaretakerTest, TheLogFileTakesTheEngineLog) {
                                             "--input", timeline.string(), "--log-file", log.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReadFile(log), "[info] Start_Level_0\n[info] 28800\n"
-                             "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n");
+    const std::string written = ReadFile(log);
+    EXPECT_NE(written.find("[info] Start_Level_0\n[info] "), std::string::npos) << written;
+    const std::string warning =
+        "[warning] Input timeline line 1 (t=0.5): no active object named 'Button_Nowhere' to click\n";
+    ASSERT_GE(written.size(), warning.size());
+    EXPECT_EQ(written.substr(written.size() - warning.size()), warning);
 }
 
 // "5.42,0.08,0" as x, y, z.
@@ -247,7 +196,7 @@ TEST_F(CaretakerTest, WalkingIntoTheWallAndTurningAQuarterEndsStoppedAtTheWallFa
     const Outcome run = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "6", "--fixed-dt", "0.02", "--store", StorePath(),
                                             "--input", timeline.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, kGameplayStartLines);
+    ExpectGameplayStart(run.err);
     const auto lines = StatusLines(run.out);
     ASSERT_EQ(lines.size(), 6u) << run.out;
 
@@ -299,7 +248,7 @@ namespace {
 // with task 2 without paying again.
 TEST_F(CaretakerTest, TheFirstTaskTimelineCompletesTaskOneAndANewProcessResumesWithTaskTwo) {
     const std::string timeline =
-        (std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/first-task.timeline").string();
+        std::string(CARETAKER_EXAMPLES) + "/first-task.timeline";
     const Outcome first = RunCaretaker(dir_, {"play", "--scene", "GamePlay", "--seconds", "16", "--fixed-dt", "0.02", "--store", StorePath(),
                                               "--input", timeline});
     ASSERT_EQ(first.exitCode, 0) << first.err;

@@ -44,6 +44,32 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Warning);
 }
 
+TEST(CommandLineTest, ReadsTheWindowAndScreenshotOptions) {
+    std::ostringstream out, err;
+    const ParsedCommandLine plain = Parse({"play"}, out, err);
+    EXPECT_EQ(plain.options.window, WindowMode::None);
+    EXPECT_EQ(plain.options.windowSize, glm::ivec2(1280, 720));
+    EXPECT_TRUE(plain.options.screenshots.empty());
+
+    const ParsedCommandLine parsed = Parse({"play", "--window", "--size", "800x600", "--screenshot", "2.5:/tmp/a.png",
+                                            "--screenshot", "0:/tmp/dir:with:colons.png"},
+                                           out, err);
+    ASSERT_TRUE(parsed.run) << err.str();
+    EXPECT_EQ(parsed.options.window, WindowMode::Required);
+    EXPECT_EQ(parsed.options.windowSize, glm::ivec2(800, 600));
+    EXPECT_FALSE(parsed.options.fullscreen);
+    ASSERT_EQ(parsed.options.screenshots.size(), 2u);
+    EXPECT_EQ(parsed.options.screenshots[0].seconds, 2.5);
+    EXPECT_EQ(parsed.options.screenshots[0].path, "/tmp/a.png");
+    EXPECT_EQ(parsed.options.screenshots[1].seconds, 0);
+    EXPECT_EQ(parsed.options.screenshots[1].path, "/tmp/dir:with:colons.png");
+
+    EXPECT_EQ(Parse({"play", "--prefer-window"}, out, err).options.window, WindowMode::IfAvailable);
+    const ParsedCommandLine full = Parse({"play", "--fullscreen"}, out, err);
+    EXPECT_EQ(full.options.window, WindowMode::Required);
+    EXPECT_TRUE(full.options.fullscreen);
+}
+
 TEST(CommandLineTest, HelpIsANormalEnd) {
     std::ostringstream out, err;
     const ParsedCommandLine parsed = Parse({"play", "--help"}, out, err);
@@ -85,7 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"StepNotANumber", {"play", "--fixed-dt", "nan"},
                        "--fixed-dt: must be a number of at least 1e-06"},
         BadCommandLine{"UnknownLogLevel", {"play", "--log-level", "loud"}, "--log-level"},
-        BadCommandLine{"ExtraArgument", {"play", "extra"}, "extra"}),
+        BadCommandLine{"ExtraArgument", {"play", "extra"}, "extra"},
+        BadCommandLine{"SizeWithoutHeight", {"play", "--size", "1280"}, "--size: must be WIDTHxHEIGHT"},
+        BadCommandLine{"SizeOfNothing", {"play", "--size", "0x720"}, "--size: must be WIDTHxHEIGHT"},
+        BadCommandLine{"SizeWithTrailer", {"play", "--size", "1280x720p"}, "--size: must be WIDTHxHEIGHT"},
+        BadCommandLine{"ScreenshotWithoutPath", {"play", "--screenshot", "2:"}, "--screenshot: must be SECONDS:PATH"},
+        BadCommandLine{"ScreenshotWithoutTime", {"play", "--screenshot", "/tmp/a.png"},
+                       "--screenshot: must be SECONDS:PATH"},
+        BadCommandLine{"ScreenshotBeforeTheStart", {"play", "--screenshot", "-1:/tmp/a.png"},
+                       "--screenshot: must be SECONDS:PATH"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

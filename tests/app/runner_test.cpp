@@ -25,11 +25,15 @@
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/ads/ads_manager.h"
 #include "game/hud/game_canvas.h"
+#include "game/hud/sound_manager.h"
 #include "game/player/bin_script.h"
 #include "game/player/door_script.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
+#include "game/services/internet_manager.h"
+#include "game/services/remote_configuration_setting.h"
 #include "tests/app/temp_dir.h"
 
 namespace {
@@ -339,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The example timeline opens a door, throws a box into the bin and cleans a machine with the broom.
 TEST_F(RunnerTest, TheUseItemsExampleOpensADoorBinsABoxAndCleansAMachine) {
-    options_.inputFile = std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/use-items.timeline";
+    options_.inputFile = std::filesystem::path(CARETAKER_EXAMPLES) / "use-items.timeline";
     options_.scene = "GamePlay";
     options_.seconds = 17;
     Runner runner(options_, out_, err_);
@@ -460,6 +464,34 @@ TEST_F(DefaultStorePathTest, FollowsXdgDataHomeThenHome) {
         Set("HOME", c.home);
         EXPECT_EQ(DefaultStorePath().string(), c.expected) << c.xdg.value_or("(unset)");
     }
+}
+
+} // namespace
+
+namespace {
+
+// Started straight into play, the run has what the boot scene would have
+// left alive, in the persistent set, so a money bag pays through the ad
+// manager as it does after the menu.
+TEST_F(RunnerTest, ADirectStartFirstBuildsWhatTheBootSceneKeepsForTheWholeRun) {
+    options_.scene = "GamePlay";
+    options_.seconds = 7;
+    Runner runner(options_, out_, err_);
+    ASSERT_TRUE(runner.Open()) << err_.str();
+    engine::Engine& engine = runner.engine();
+    EXPECT_EQ(engine.activeScene().name(), "GamePlay");
+    engine::Scene& persistent = engine.persistentScene();
+    EXPECT_NE(persistent.FindObjectOfType<Ads_Manager>(true), nullptr);
+    EXPECT_NE(persistent.FindObjectOfType<RemoteConfigurationSetting>(true), nullptr);
+    EXPECT_NE(persistent.FindObjectOfType<SoundManager>(true), nullptr);
+    EXPECT_NE(persistent.FindObjectOfType<InternetManager>(true), nullptr);
+
+    while (runner.StepFrame() && runner.elapsed() < 6) {}
+    EXPECT_EQ(engine.activeScene().FindObjectOfType<SoundManager>(true), nullptr) << "the scene's copy goes";
+    engine::GameObject* bag = engine.FindActive("Money Bag");
+    ASSERT_NE(bag, nullptr);
+    bag->GetComponent<Corvane::ItemScript>()->Interact();
+    EXPECT_EQ(engine.store().GetInt("Money", 1000), 1250);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
+#include "engine/objects.h"
 #include "engine/transform.h"
 #include "tests/engine/test_scene_fixture.h"
 
@@ -179,6 +180,45 @@ TEST_F(TransformTest, ChildByIndexInSiblingOrder) {
     ExpectError("Rack");
     EXPECT_EQ(second.transform().GetChild(0), nullptr);
     ExpectError("Second");
+}
+
+// Counts what a watched transform tells.
+struct MoveCounter final : TransformObserver {
+    int moved = 0;
+    int gone = 0;
+    void TransformMoved(Transform&) override { ++moved; }
+    void TransformGone(Transform&) override { ++gone; }
+};
+
+TEST_F(TransformTest, AWatchedTransformTellsOfMovesFromItselfAndAboveOncePerRound) {
+    GameObject& parent = engine.CreateObject("Parent");
+    GameObject& child = engine.CreateObject("Child", &parent.transform());
+    GameObject& other = engine.CreateObject("Other");
+    MoveCounter counter;
+    child.transform().SetObserver(&counter);
+    Transform::ForgetMoves();
+
+    parent.transform().localPosition = {1, 0, 0};
+    parent.transform().localRotation = glm::angleAxis(1.0f, glm::vec3(0, 1, 0));
+    child.transform().localScale *= 2.0f;
+    EXPECT_EQ(counter.moved, 1) << "told once until the moves are forgotten";
+
+    Transform::ForgetMoves();
+    other.transform().SetPosition({5, 0, 0});
+    LocalVector detached = child.transform().localPosition;
+    detached = {7, 7, 7};
+    EXPECT_EQ(counter.moved, 1) << "neither another transform nor a copy moves it";
+    EXPECT_EQ(child.transform().localPosition, glm::vec3(0, 0, 0));
+
+    child.transform().SetParent(&other.transform(), false);
+    EXPECT_EQ(counter.moved, 2) << "a new parent";
+    Transform::ForgetMoves();
+    other.transform().Rotate({0, 90, 0});
+    EXPECT_EQ(counter.moved, 3) << "the new parent turning";
+
+    Destroy(child);
+    Step();
+    EXPECT_EQ(counter.gone, 1);
 }
 
 } // namespace

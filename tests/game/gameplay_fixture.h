@@ -5,8 +5,11 @@
 // Tests tweak the scene before it wakes up and step frames with a fixed dt.
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,6 +27,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
+#include "engine/store.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -37,6 +41,8 @@
 #include "game/player/first_person_controller.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/simple_joystick.h"
+#include "scenes/gameplay_hud.h"
+#include "tests/app/temp_dir.h"
 
 namespace Corvane::testing {
 
@@ -94,6 +100,11 @@ struct GameplayScene {
 };
 
 class GameplayFixture : public ::testing::Test {
+public:
+    // The next fixture built runs its engine on a store opened from this file
+    // (StoreFileFirst sets it); every other runs on a store in memory.
+    static void SetNextStoreFile(std::filesystem::path path) { nextStoreFile_ = std::move(path); }
+
 protected:
     GameplayFixture() {
         engine::AudioJournal::Clear();
@@ -135,13 +146,21 @@ protected:
     }
 
     engine::CapturingLogSink log_; // before the engine, so it hears everything
-    engine::Engine engine_;
+    engine::Engine engine_{FixtureStore()};
     GameplayOptions options_;
     // Runs at the end of the build, before anything wakes up.
     std::function<void(GameplayScene&)> beforeAwake_;
     GameplayScene scene_;
 
 private:
+    static inline std::filesystem::path nextStoreFile_;
+    static std::unique_ptr<engine::Store> FixtureStore() {
+        if (nextStoreFile_.empty()) return nullptr;
+        std::unique_ptr<engine::Store> store = engine::Store::Open(std::exchange(nextStoreFile_, {}));
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+
     void Build(engine::Scene& scene) {
         scene_ = {};
         if (options_.managerBeforeHero) BuildManager(scene);
@@ -220,7 +239,7 @@ private:
         };
 
         engine::Image& blink = image("image_Blinking");
-        blink.gameObject().AddComponent<engine::Animation>().clip = engine::MakeAnimationClip("Blink", 1.0f);
+        AddBlinkClips(blink.gameObject()); // the scene's own clips
         blink.gameObject().SetActive(false);
         hud.image_Blinking = &blink;
 
@@ -300,6 +319,23 @@ private:
         sound.audioClip_Mana = engine::MakeAudioClip("Mana", 0.6f);
         scene_.sound = &sound;
     }
+};
+
+// Put first among a fixture's bases: the gameplay fixture built after it runs
+// on a store file of its own, and Reread opens a new store on that file, as the
+// game's next start would, to see what was really saved.
+class StoreFileFirst {
+protected:
+    StoreFileFirst() { GameplayFixture::SetNextStoreFile(file_); }
+    std::unique_ptr<engine::Store> Reread() const {
+        std::unique_ptr<engine::Store> store = engine::Store::Open(file_);
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+
+private:
+    TempDir dir_; // outlives the fixture's engine, which saves into it at the end
+    std::filesystem::path file_ = dir_ / "store.db";
 };
 
 } // namespace Corvane::testing

@@ -239,7 +239,7 @@ TEST_F(WindowTest, ARealWKeyWalksAndARealMouseMoveTurns) {
 // The same timeline played in a window on a fixed step leaves the very store a headless run leaves.
 TEST_F(WindowTest, AWindowRunOfATimelineEndsWithTheHeadlessRunsStore) {
     if (!NeedDisplay()) GTEST_SKIP() << "no X display with xdotool";
-    const std::string timeline = (std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/first-task.timeline").string();
+    const std::string timeline = (std::filesystem::path(CARETAKER_EXAMPLES) / "first-task.timeline").string();
     const std::string headlessStore = (dir_ / "headless.db").string();
     const std::filesystem::path headlessDir = dir_ / "headless";
     std::filesystem::create_directories(headlessDir);
@@ -260,7 +260,7 @@ TEST_F(WindowTest, AWindowRunOfATimelineEndsWithTheHeadlessRunsStore) {
 // Closing the window is the game's quit: a new process reads the money and the task it ended with.
 TEST_F(WindowTest, ClosingTheWindowMidPlaySavesTheStore) {
     if (!NeedDisplay()) GTEST_SKIP() << "no X display with xdotool";
-    const std::string timeline = (std::filesystem::path(CARETAKER_SOURCE_DIR) / "examples/first-task.timeline").string();
+    const std::string timeline = (std::filesystem::path(CARETAKER_EXAMPLES) / "first-task.timeline").string();
     // A fixed step, so the timeline plays as it was written; the run goes on until closed.
     Game game(dir_, {"play", "--window", "--scene", "GamePlay", "--fixed-dt", "0.02", "--store", Store(), "--input",
                      timeline});

@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "game/ads/ad_placements.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/rewarded_loading_ads.h"
 #include "game/ads/rewarded_video_adz.h"
 #include "game/frontend/menu_remote_switch.h"
 #include "game/hud/game_canvas.h"
+#include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
 #include "game/services/remote_configuration_setting.h"
 #include "scenes/ad_gameplay.h"
@@ -88,7 +92,9 @@ TEST_F(AdServicesTest, WithoutRemoteValuesNoAdLoadsOrShowsAndNothingIsWrong) {
     EXPECT_TRUE(mediation.displayedFullScreenAds().empty());
     EXPECT_TRUE(second.openedFullScreenAds().empty());
     EXPECT_FALSE(ReadShowOnlyTwoAdsPanal());
-    EXPECT_EQ(log.CountAtLevel(engine::LogLevel::Warning), 0) << log.TextsAtLevel(engine::LogLevel::Warning)[0];
+    // The remote file is missing: that fetch failed, and says so.
+    EXPECT_EQ(log.TextsAtLevel(engine::LogLevel::Warning),
+              std::vector<std::string>{"Remote configuration: the fetch failed; the switches keep their last values"});
     EXPECT_EQ(log.CountAtLevel(engine::LogLevel::Error), 0);
 }
 
@@ -190,6 +196,25 @@ TEST_F(GameplayAdsTest, OpeningThePauseMenuAsksForAnInterstitialByItsSwitch) {
     EXPECT_EQ(mediation.displayedFullScreenAds(), std::vector<std::string>{"inter-unit"});
 }
 
+TEST_F(GameplayAdsTest, APauseMenuInterstitialLeavesTheGamePausedWhenItCloses) {
+    LoadGameplayWithAds(R"({"AdInter": true, "IsPauesAds": true, "GamePlayAdTime": 600})");
+    auto* hud = engine.FindObjectOfType<Corvane::GameCanvas>(true);
+    Corvane::HeroPlayerScript* hero = Corvane::HeroPlayerScript::Instance.Get();
+    ASSERT_TRUE(hud && hero);
+    hud->Click_Pause();
+    EXPECT_EQ(mediation.displayedFullScreenAds(), std::vector<std::string>{"inter-unit"});
+    Frames(5);
+    ASSERT_TRUE(log.Contains("Interstitial dismissed"));
+
+    const double clock = engine::Time::time();
+    const float fullness = hero->Fullness;
+    Frames(1500); // 30 s under the pause menu
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_DOUBLE_EQ(engine::Time::time(), clock) << "the game clock stands still";
+    EXPECT_FLOAT_EQ(hero->Fullness, fullness) << "and the vitals do not drain";
+    EXPECT_TRUE(hud->isPaused);
+}
+
 TEST_F(GameplayAdsTest, WithoutRemoteValuesTheGameplayScenesAdsStayQuiet) {
     LoadGameplayWithAds("{}");
     log.Clear();
@@ -215,6 +240,27 @@ TEST_F(AdServicesTest, ABootSceneLoadedAgainKeepsTheRunsAdManagerAndItsSwitches)
     EXPECT_EQ(RemoteConfigurationSetting::instance.Get(), switches);
     EXPECT_TRUE(ReadShowOnlyTwoAdsPanal()) << "the copy did not take the menu's switch away";
     EXPECT_EQ(log.Count("Using remote configuration values."), 1) << "the copy never fetched";
+}
+
+} // namespace
+
+namespace {
+
+// The break notice counts the seconds down to its interstitial: 3, 2, 1.
+TEST_F(GameplayAdsTest, TheBreakNoticeCountsDownToItsInterstitial) {
+    LoadGameplayWithAds(R"({"AdInter": true, "GamePlayAdTime": 1})");
+    engine::GameObject* countdown = nullptr;
+    for (int frame = 0; frame < 200 && !countdown; ++frame) {
+        Frames(1);
+        countdown = engine.FindActive("Text_AdBreakCountdown");
+    }
+    ASSERT_NE(countdown, nullptr);
+    Frames(1);
+    EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "3");
+    Frames(40);
+    EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "2");
+    Frames(50);
+    EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "1");
 }
 
 } // namespace

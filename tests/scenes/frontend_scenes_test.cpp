@@ -21,6 +21,7 @@
 #include "game/frontend/main_menu_handler.h"
 #include "game/frontend/menu_remote_switch.h"
 #include "game/hud/sound_manager.h"
+#include "game/services/internet_checker.h"
 #include "scenes/scene_list.h"
 #include "sdk/analytics.h"
 #include "sdk/log_analytics.h"
@@ -195,6 +196,41 @@ TEST_F(FrontendScenesTest, TheWebPageButtonsOpenTheirPages) {
     ASSERT_TRUE(Click("Button_MoreGames"));
     ASSERT_TRUE(Click("Button_PrivacyPolicy"));
     EXPECT_EQ(engine::Application::OpenedURLs().size(), before + 3);
+}
+
+} // namespace
+
+namespace {
+
+// The splash's intro types its welcome, then offers OK, which counts into the menu on its own loading screen.
+TEST_F(FrontendScenesTest, TheSplashIntroTypesItsWelcomeAndItsOkCountsIntoTheMenu) {
+    engine_.LoadSceneNow("Splash");
+    engine_.Step(kDt);
+    EXPECT_FALSE(Shown("Button_Intro_Ok")) << "hidden while typing";
+    RunFor(2.5);
+    ASSERT_TRUE(Shown("Button_Intro_Ok"));
+    EXPECT_FALSE(engine_.FindActive("Text_Intro")->GetComponent<engine::Text>()->text.empty());
+    ASSERT_TRUE(Click("Button_Intro_Ok"));
+    EXPECT_FALSE(Shown("Panel_Intro"));
+    EXPECT_TRUE(Shown("Panel_IntroLoading"));
+    EXPECT_TRUE(RunUntilScene("MainMenu", 6));
+}
+
+// The menu's offer counts down from a time between 1 and 25 hours, and the
+// menu carries its own internet probe with its cover.
+TEST_F(FrontendScenesTest, TheMenuShowsTheOffersCountdownAndProbesTheInternet) {
+    engine_.LoadSceneNow("MainMenu");
+    RunFor(0.1);
+    const std::string shown = engine_.FindActive("Text_OfferEndsIn")->GetComponent<engine::Text>()->text;
+    ASSERT_EQ(shown.size(), 8u) << shown;
+    const int hours = std::stoi(shown.substr(0, 2));
+    EXPECT_GE(hours, 0);
+    EXPECT_LE(hours, 24);
+    EXPECT_EQ(shown[2], ':');
+    const InternetChecker* checker = engine_.FindObjectOfType<InternetChecker>();
+    ASSERT_NE(checker, nullptr);
+    ASSERT_TRUE(checker->noInternetPanel);
+    EXPECT_EQ(checker->noInternetPanel->name, "Panel_InternetCheck");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,12 @@ protected:
     bool IsTargetPoint(const engine::Transform* point) {
         const auto& points = Corvane::CityPointsManager::Instance->TargetPoints;
         return std::any_of(points.begin(), points.end(), [&](const auto& p) { return p.Get() == point; });
+    }
+    static float DistanceToNearestDoor(const CivilianController& civilian) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const auto& door : Corvane::CityPointsManager::Instance->Doors)
+            if (door) nearest = std::min(nearest, glm::length(civilian.transform().position() - door->position()));
+        return nearest;
     }
     // The scene's speech panel, on its HUD.
     Corvane::SpeechManager& EnsureSpeechPanel() {
@@ -186,14 +193,23 @@ TEST_F(GameplayCiviliansTest, AtNightTheyAllGoInThroughTheHomeDoorsAndComeOutInT
     RunFor(1);
     Corvane::DayNightManager::Instance->time = 21 * 3600;
     const std::vector<CivilianController*> civilians = Civilians();
-    ASSERT_TRUE(RunUntil([&] { return Corvane::NPCManager::Instance->SendEveryoneToHome; }, 10.5));
+    // Sent home while every one of them still waits out its first pause.
+    Corvane::NPCManager::Instance->CheckTimeAndDecide();
+    ASSERT_TRUE(Corvane::NPCManager::Instance->SendEveryoneToHome);
+    // Each goes in where it stands at the moment it disappears: that must be a door.
+    std::vector<bool> gone(civilians.size(), false);
     ASSERT_TRUE(RunUntil(
         [&] {
+            for (std::size_t i = 0; i < civilians.size(); ++i) {
+                if (gone[i] || civilians[i]->gameObject().activeSelf()) continue;
+                gone[i] = true;
+                EXPECT_LT(DistanceToNearestDoor(*civilians[i]), 1.5f) << civilians[i]->gameObject().name;
+            }
             return std::none_of(civilians.begin(), civilians.end(),
                                 [](CivilianController* c) { return c->gameObject().activeSelf(); });
         },
         90))
-        << "every civilian reaches its door (or the target point it was re-aimed at)";
+        << "every civilian reaches its door";
 
     Corvane::DayNightManager::Instance->Sleep();
     ASSERT_TRUE(RunUntil([&] { return !Corvane::NPCManager::Instance->SendEveryoneToHome; }, 10.5));

@@ -134,6 +134,7 @@ TEST_F(GameplayDayNightTest, ABedRefusesByDayAndAtNightSleepsUntilTheNextSunrise
     clock().time = 22 * 3600;
     RunFor(1);
     ASSERT_TRUE(clock().isDark);
+    const std::vector<std::string> errorsBefore = log_.TextsAtLevel(engine::LogLevel::Error);
     bed.Interact();
     EXPECT_TRUE(log_.Contains("Objective: Sleep"));
     EXPECT_FALSE(hero().firstPersonController->IsEnabled());
@@ -149,6 +150,7 @@ TEST_F(GameplayDayNightTest, ABedRefusesByDayAndAtNightSleepsUntilTheNextSunrise
     RunFor(2.5);
     EXPECT_TRUE(hero().firstPersonController->IsEnabled());
     EXPECT_EQ(clock().timetext->text.substr(0, 3), "08:");
+    EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Error), errorsBefore) << "a night's sleep logs no error";
 }
 
 TEST_F(GameplayDayNightTest, AnOldPaperOnTheLobbyWallCrumplesFallsAndIsGone) {

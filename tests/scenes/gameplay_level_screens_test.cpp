@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "game/hud/game_canvas.h"
 #include "game/hud/ui_manager.h"
 #include "tests/scenes/gameplay_scene_fixture.h"
 
@@ -41,6 +43,38 @@ TEST_F(GamePlayLevelScreensTest, ASuccessOffersTheBonusAndTheNextLevel) {
     EXPECT_EQ(engine_.store().GetInt("Level"), 1);
     EXPECT_EQ(UI_Manager::Instance->Levelno->text, "LEVEL NO: 2");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The last task's end event brings the success screen up, which pauses the
+// sound; the reload that follows starts with the sound running again.
+TEST_F(GamePlayLevelScreensTest, TheSuccessOfTheLastTaskShowsItsScreenAndTheReloadResumesTheSound) {
+    engine::GameObject* screens = engine_.FindActive("UI_Manager");
+    ASSERT_NE(screens, nullptr);
+    screens->SendMessage("Success");
+    RunFor(6); // 2.5 s, then 1 s at the slow time scale
+    EXPECT_TRUE(UI_Manager::Instance->SuccessPanal->activeSelf());
+    EXPECT_TRUE(engine::AudioListener::pause());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+
+    Start();
+    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+// The cover over the scene's start goes 3 s later; pause and fail are the HUD's panels.
+TEST_F(GamePlayLevelScreensTest, TheStartCoverFadesAndThePauseAndFailScreensAreTheHudsPanels) {
+    UI_Manager& screens = *UI_Manager::Instance;
+    ASSERT_TRUE(screens.LoadingScreenPanal);
+    EXPECT_TRUE(screens.LoadingScreenPanal->activeSelf());
+    RunFor(3.1);
+    EXPECT_FALSE(screens.LoadingScreenPanal->activeSelf());
+    auto* hud = Corvane::GameCanvas::Instance.Get();
+    EXPECT_EQ(screens.PausePanal.Get(), hud->Panel_Pause.Get());
+    EXPECT_EQ(screens.FailPanal.Get(), hud->Panel_GameOver.Get());
 }
 
 } // namespace

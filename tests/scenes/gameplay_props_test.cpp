@@ -74,8 +74,9 @@ TEST_F(GamePlayPropsTest, LeavesBlowInAroundThePlayerAndThePoolWaterFlows) {
               20.5f);
     EXPECT_NEAR(leaf.y, 0, 0.05f) << "on the ground";
 
+    // At half a width a second, 10 s in it has come round to where it started and on to 0.05.
     auto* water = Find("Pool Water").GetComponent<engine::MeshRenderer>();
-    EXPECT_GT(water->material()->mainTextureOffset().x, 4.9f);
+    EXPECT_NEAR(water->material()->mainTextureOffset().x, 0.05f, 0.015f);
     // The first task's marker is the one error line the gameplay start writes.
     EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Error), std::vector<std::string>{"Dusty Machine"});
 }

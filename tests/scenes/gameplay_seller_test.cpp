@@ -6,13 +6,18 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/key_code.h"
 #include "engine/log.h"
+#include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/seller_script.h"
 #include "game/inventory/speech_manager.h"
 #include "game/player/advanced_game_manager.h"
+#include "game/player/camera_script.h"
+#include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
 #include "tests/scenes/gameplay_scene_fixture.h"
 
@@ -61,6 +66,27 @@ TEST_F(GamePlaySellerTest, TheSpeechPanelClosesEightSecondsAfterTheLine) {
     for (int n = 0; n < 210; ++n) engine_.Step(kDt);
 
     EXPECT_FALSE(panel.activeSelf());
+}
+
+// The dusty machine stands behind the opening view: closing the shop with the
+// interact key held must not turn the view, or look at what is behind, for a frame.
+TEST_F(GamePlaySellerTest, ClosingTheShopKeepsTheViewWhereItWas) {
+    const engine::Transform& view = Corvane::CameraScript::Instance->transform();
+    const float heading = view.eulerAngles().y;
+    const engine::GameObject* machine = engine_.FindActive("Dusty Machine");
+    ASSERT_NE(machine, nullptr);
+    Corvane::GameCanvas::Instance->Show_Panel_SellerShop();
+    Frames(2);
+    engine_.input().Press(engine::KeyCode::E);
+
+    ASSERT_TRUE(Click("Button_CloseShop"));
+    for (int frame = 0; frame < 30; ++frame) {
+        engine_.Step(kDt);
+        EXPECT_NEAR(view.eulerAngles().y, heading, 1e-2) << "frame " << frame;
+        const Corvane::HeroPlayerScript& hero = *Corvane::HeroPlayerScript::Instance;
+        EXPECT_NE(hero.InteractableObject ? &hero.InteractableObject->gameObject() : nullptr, machine) << frame;
+    }
+    EXPECT_FALSE(ShopOpen());
 }
 
 } // namespace

@@ -141,8 +141,9 @@ TEST_F(GameplayTasksTest, TheSceneHoldsNineTasksEachNamingTheNextAndTheNinthTheF
         EXPECT_FALSE(task.Description.empty());
         objectives.insert(task.ObjectiveName);
     }
-    EXPECT_EQ(objectives, (std::set<std::string>{"Dusty Machine", "Decoration", "Build", "Carry", "Clean", "Poster",
-                                                 "Talk", "PaintBuilding", "GroundFloorPaint"}));
+    // "Build" and "Carry" would also count re-placed equipment and a bag only carried about.
+    EXPECT_EQ(objectives, (std::set<std::string>{"Dusty Machine", "Decoration", "Broken Fence", "Binned Rubbish",
+                                                 "Clean", "Poster", "Talk", "PaintBuilding", "GroundFloorPaint"}));
     EXPECT_EQ(tasks.gameManager.Get(), GameManager::Instance.Get());
     EXPECT_EQ(tasks.playerController.Get(), PlayerController::ins.Get());
     EXPECT_TRUE(tasks.Panel_Task);

@@ -12,13 +12,18 @@
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
+#include "game/inventory/equipment_script.h"
 #include "game/inventory/food_drink_consume.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
+#include "game/player/hero_player_script.h"
+#include "game/player/item_script.h"
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/mechanic_selection_manager.h"
 #include "tests/scenes/gameplay_scene_fixture.h"
@@ -122,6 +127,87 @@ TEST_F(GamePlayToolPanelTest, EscapeClosesAnOpenPanel) {
     EXPECT_FALSE(hud().isPaused);
 }
 
+// The dusty machine stands behind the opening view (heading 0, the view 90):
+// choosing a tool with the interact key held must neither turn the view for a
+// frame nor look at, or clean, what is behind.
+TEST_F(GamePlayToolPanelTest, ChoosingAToolWithTheInteractKeyHeldNeverLooksBehind) {
+    Start();
+    RunFor(1);
+    const Corvane::HeroPlayerScript& hero = *Corvane::HeroPlayerScript::Instance;
+    const engine::Transform& view = Corvane::CameraScript::Instance->transform();
+    const float heading = view.eulerAngles().y;
+    ASSERT_NEAR(heading, 90, 1e-2);
+    engine::GameObject* machine = engine_.FindActive("Dusty Machine");
+    ASSERT_NE(machine, nullptr);
+
+    for (const char* button : {"Button_Clean", "Button_Fix", "Button_Clean"}) {
+        Tap(engine::KeyCode::Tab);
+        engine_.input().Press(engine::KeyCode::E);
+        ASSERT_TRUE(Click(button)) << button;
+        for (int frame = 0; frame < 60; ++frame) {
+            engine_.Step(kDt);
+            EXPECT_NEAR(view.eulerAngles().y, heading, 1e-2) << button << " frame " << frame;
+            EXPECT_NE(hero.InteractableObject.Get() ? &hero.InteractableObject->gameObject() : nullptr, machine)
+                << button << " frame " << frame;
+        }
+        engine_.input().Release(engine::KeyCode::E);
+        engine_.Step(kDt);
+    }
+    EXPECT_EQ(engine_.FindActive("Dusty Machine"), machine) << "not cleaned from behind";
+}
+
+// Paused with the tool panel up (the pause button stays on screen): the
+// panel's buttons, the food list and the inventory rows all wait.
+TEST_F(GamePlayToolPanelTest, UnderThePauseMenuTheToolPanelAndItsListsDoNothing) {
+    engine_.store().SetInt("Storage_Burger", 2);
+    engine_.store().SetInt("Bench", 1);
+    Start();
+    Tap(engine::KeyCode::Tab);
+    ASSERT_TRUE(Click("Button_Pause"));
+    ASSERT_TRUE(hud().PauseMenuOpen());
+
+    for (const char* button : {"Button_Clean", "Button_Fix", "Button_Free"}) EXPECT_TRUE(Click(button)) << button;
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::InMechanicSelecting);
+    EXPECT_EQ(Corvane::FPSHandRotator::Instance->Current_HandType, Hand_Type::Free);
+    EXPECT_FALSE(PlayerFree());
+    EXPECT_EQ(engine::Cursor::lockState(), engine::CursorLockMode::Confined);
+
+    std::vector<Corvane::FoodDrinkConsume*> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0]->Consume();
+    EXPECT_EQ(engine_.store().GetInt("Storage_Burger"), 2);
+
+    Corvane::InventoryManager& inventory = *Corvane::InventoryManager::Instance;
+    inventory.LoadMyInventory();
+    inventory.FindRow("Bench")->Interact();
+    EXPECT_FALSE(inventory.CreatedObject);
+    EXPECT_EQ(mode(), Mode::InMechanicSelecting);
+
+    ASSERT_TRUE(Click("Button_Continue"));
+    ASSERT_TRUE(Click("Button_Clean"));
+    EXPECT_EQ(Corvane::FPSHandRotator::Instance->Current_HandType, Hand_Type::Clean) << "play goes on";
+}
+
+TEST_F(GamePlayToolPanelTest, OpeningThePanelWhilePlacingDropsTheHologramAndKeepsTheStock) {
+    engine_.store().SetInt("Bench", 1);
+    Start();
+    Corvane::InventoryManager& inventory = *Corvane::InventoryManager::Instance;
+    inventory.LoadMyInventory();
+    inventory.FindRow("Bench")->Interact();
+    ASSERT_EQ(mode(), Mode::InInventoryLocating);
+    const engine::Ref<engine::GameObject> hologram = inventory.CreatedObject;
+    ASSERT_TRUE(hologram);
+
+    Tap(engine::KeyCode::Tab);
+
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(mode(), Mode::InMechanicSelecting);
+    EXPECT_FALSE(hologram) << "no piece is left half-placed behind the panel";
+    EXPECT_FALSE(inventory.CreatedObject);
+    EXPECT_EQ(engine_.store().GetInt("Bench"), 1);
+}
+
 TEST_F(GamePlayToolPanelTest, TheListShowsEachStockedPortionAndEatingOneCountsItDown) {
     engine_.store().SetInt("Storage_Burger", 2);
     engine_.store().SetInt("Storage_Soda", 0);
@@ -138,6 +224,27 @@ TEST_F(GamePlayToolPanelTest, TheListShowsEachStockedPortionAndEatingOneCountsIt
     EXPECT_EQ(engine_.store().GetInt("Storage_Burger"), 1);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->text_amount->text, "1");
+}
+
+TEST_F(GamePlayToolPanelTest, TheRowsOfTheListStandOneBelowTheOtherEachWithItsOwnContents) {
+    engine_.store().SetInt("Storage_Burger", 2);
+    engine_.store().SetInt("Storage_Soda", 3);
+    Start();
+
+    tools().Toogle_Panel_MechanicSelection();
+    const std::vector<Corvane::FoodDrinkConsume*> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& first = *rows[0]->GetComponent<engine::RectTransform>();
+    const auto& second = *rows[1]->GetComponent<engine::RectTransform>();
+    EXPECT_LE(second.center.y + second.size.y / 2, first.center.y - first.size.y / 2) << "the second below the first";
+    EXPECT_EQ(first.center.x, second.center.x);
+    for (const Corvane::FoodDrinkConsume* row : rows) {
+        const auto& rect = *row->GetComponent<engine::RectTransform>();
+        for (const engine::Text* text : {row->text_name.Get(), row->text_amount.Get()})
+            EXPECT_TRUE(rect.Contains(text->GetComponent<engine::RectTransform>()->center)) << row->Name;
+        EXPECT_TRUE(rect.Contains(row->image->GetComponent<engine::RectTransform>()->center)) << row->Name;
+    }
+    EXPECT_FALSE(first.Contains(second.center));
 }
 
 TEST_F(GamePlayToolPanelTest, WithoutHungerOrThirstTheListIsLeftAsItIs) {

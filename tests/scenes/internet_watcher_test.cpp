@@ -7,7 +7,11 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "engine/input.h"
+#include "engine/key_code.h"
+#include "engine/scene.h"
 #include "engine/ui/button.h"
+#include "game/hud/game_canvas.h"
 #include "game/services/internet_manager.h"
 #include "scenes/scene_list.h"
 
@@ -38,6 +42,82 @@ TEST(InternetWatcherSceneTest, TheBootScenesWatcherCoversTheGameWhileOfflineWher
     ASSERT_TRUE(retry->GetComponent<engine::Button>()->Click());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(engine.FindActive("Button_Retry"), nullptr);
+}
+
+// Under the cover the clock is held: a pause survives a reconnect, and the
+// pause menu closed under the cover does not let play run.
+TEST(InternetWatcherSceneTest, TheCoverHoldsTheClockAndTheReconnectGivesBackThePlayersOwnScale) {
+    engine::CapturingLogSink log;
+    engine::Engine engine;
+    RegisterScenes(engine.scenes());
+    engine.LoadSceneNow(engine.scenes().Find(0)->name);
+    engine.Step(kDt);
+    engine.LoadSceneNow("GamePlay");
+    engine.Step(kDt);
+    auto* hud = engine.activeScene().FindObjectOfType<Corvane::GameCanvas>(true);
+    ASSERT_NE(hud, nullptr);
+    auto setOnline = [](bool online) {
+        engine::Application::SetInternetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                            : engine::NetworkReachability::NotReachable);
+    };
+    auto retry = [&engine] {
+        engine::GameObject* button = engine.FindActive("Button_Retry");
+        return button && button->GetComponent<engine::Button>()->Click();
+    };
+    auto tapEscape = [&engine] {
+        engine.input().Press(engine::KeyCode::Escape);
+        engine.Step(kDt);
+        engine.input().Release(engine::KeyCode::Escape);
+        engine.Step(kDt);
+    };
+
+    tapEscape();
+    ASSERT_TRUE(hud->isPaused);
+    setOnline(false);
+    for (int n = 0; n < 110; ++n) engine.Step(kDt);
+    setOnline(true);
+    ASSERT_TRUE(retry());
+    EXPECT_TRUE(hud->isPaused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0) << "the reconnect does not end the pause";
+
+    setOnline(false);
+    for (int n = 0; n < 110; ++n) engine.Step(kDt);
+    ASSERT_NE(engine.FindActive("Button_Retry"), nullptr);
+    tapEscape(); // the pause menu closes under the cover
+    EXPECT_FALSE(hud->isPaused);
+    const double clock = engine::Time::time();
+    for (int n = 0; n < 100; ++n) engine.Step(kDt);
+    EXPECT_DOUBLE_EQ(engine::Time::time(), clock) << "play does not run under the cover";
+
+    setOnline(true);
+    ASSERT_TRUE(retry());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(log.CountAtLevel(engine::LogLevel::Error), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Started straight into play (no run-long watcher to stop the clock), the
+// gameplay scene's own watcher covers it with a copy of its panel while
+// offline, which stays over the menu until the connection returns.
+TEST(InternetWatcherSceneTest, TheGameplayScenesNetCheckKeepsItsCoverAcrossTheLoadUntilTheNetworkReturns) {
+    engine::CapturingLogSink log;
+    engine::Engine engine;
+    RegisterScenes(engine.scenes());
+    engine.LoadSceneNow("GamePlay");
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    for (int n = 0; n < 260; ++n) engine.Step(kDt);
+    ASSERT_NE(engine.FindActive("NoInternetPanel_Copy"), nullptr);
+    EXPECT_TRUE(log.Contains(" No Internet - Panel Shown"));
+
+    engine.LoadSceneNow("MainMenu");
+    engine.Step(kDt);
+    EXPECT_NE(engine.FindActive("NoInternetPanel_Copy"), nullptr) << "kept over the next scene";
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    for (int n = 0; n < 260; ++n) engine.Step(kDt);
+    EXPECT_EQ(engine.FindActive("NoInternetPanel_Copy"), nullptr) << "the menu has no watcher, yet the cover goes";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/transform.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -135,6 +138,44 @@ TEST_F(RewardsHubSceneTest, ADailyClaimCountsTheDailyQuestWhichIsClaimedForNoCoi
     EXPECT_EQ(Label("Panel_Quests_Reward_Count"), "x100");
     EXPECT_TRUE(Shown("QuestRow_Claimed"));
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
+}
+
+// The segment whose view sits under the needle once the wheel has stopped.
+int SegmentUnderTheNeedle(engine::Engine& engine) {
+    const engine::GameObject* needle = engine.FindActive("SpinWheel_Needle");
+    int nearest = -1;
+    float best = std::numeric_limits<float>::max();
+    for (int i = 0; i < 8; ++i) {
+        const engine::GameObject* view = engine.FindActive(("SpinWheel_Segment" + std::to_string(i)).c_str());
+        if (!needle || !view) return -1;
+        const float distance = glm::length(view->transform().position() - needle->transform().position());
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+TEST_F(RewardsHubSceneTest, EverySeededSpinPaysTheSegmentUnderTheNeedle) {
+    ASSERT_TRUE(Click("Button_SpinWheel"));
+    Ostrell::SpinWheelController* wheel = Ostrell::SpinWheelController::ins.Get();
+    ASSERT_NE(wheel, nullptr);
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        engine::Random::Seed(seed);
+        const int before = Coins();
+        ASSERT_TRUE(Click("Button_SpinWheel_Spin"));
+        for (int n = 0; n < 600 && wheel->_isStarted; ++n) engine_.Step(kDt);
+        ASSERT_FALSE(wheel->_isStarted);
+        const int under = SegmentUnderTheNeedle(engine_);
+        ASSERT_GE(under, 0);
+        EXPECT_EQ(under, wheel->_randomRewardIndex) << "seed " << seed;
+        EXPECT_EQ(Coins() - before, wheel->rewards[static_cast<std::size_t>(under)].count) << "seed " << seed;
+        const std::string shown = Label(("SpinWheel_Segment" + std::to_string(under) + "_Count").c_str());
+        EXPECT_EQ(Label("Panel_SpinWheel_Result_Count"), "x" + shown) << "seed " << seed;
+        RunFor(3.4);
+        ASSERT_TRUE(Click("Button_SpinWheel"));
+    }
 }
 
 } // namespace

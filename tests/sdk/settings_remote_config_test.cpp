@@ -44,6 +44,31 @@ TEST_F(SettingsRemoteConfigTest, ReadsTypedValuesAndGivesTheDefaultForAnotherTyp
     EXPECT_EQ(origins_, (std::vector<ConfigOrigin>{ConfigOrigin::Remote}));
 }
 
+TEST_F(SettingsRemoteConfigTest, OnlyAFetchThatReadsTheFileOrHasNoneToReadSucceeds) {
+    std::vector<bool> succeeded;
+    config_.SubscribeFetchCompleted([&succeeded](const ConfigResponse& r) { succeeded.push_back(r.succeeded); });
+    Fetch(); // the file is missing
+    WriteFile(dir_ / "remote.json", R"({"on": true})");
+    Fetch();
+    WriteFile(dir_ / "remote.json", "{ not json");
+    Fetch();
+    config_.settingsPath.clear(); // no remote side at all
+    Fetch();
+
+    EXPECT_EQ(succeeded, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(origins_, (std::vector<ConfigOrigin>{ConfigOrigin::Default, ConfigOrigin::Remote, ConfigOrigin::Cached,
+                                                   ConfigOrigin::Cached}));
+}
+
+TEST_F(SettingsRemoteConfigTest, WithNoFileConfiguredTheDefaultsAreAGoodAnswer) {
+    config_.settingsPath.clear();
+    std::vector<bool> succeeded;
+    config_.SubscribeFetchCompleted([&succeeded](const ConfigResponse& r) { succeeded.push_back(r.succeeded); });
+    Fetch();
+    EXPECT_EQ(succeeded, std::vector<bool>{true});
+    EXPECT_EQ(origins_, std::vector<ConfigOrigin>{ConfigOrigin::Default});
+}
+
 TEST_F(SettingsRemoteConfigTest, TheAnswerComesOnTheMainThreadQueueNotInsideTheCall) {
     config_.FetchConfigs({}, {});
     EXPECT_TRUE(origins_.empty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/game/ads/ads_fixture.h"
 
 namespace {
@@ -36,12 +38,13 @@ protected:
     engine::Ref<engine::GameObject> blocker;
 };
 
-TEST_F(AdCheckTest, WithNoBreakTimeTheBreakStartsOnTheFirstWorkingFrameAndLeadsToAnInterstitial) {
-    adCheck& adBreak = MakeBreak(0, false);
-    Frames(5);
+TEST_F(AdCheckTest, TheCountdownIsFrozenWhileNotWorkingAndABreakLeadsToAnInterstitial) {
+    adCheck& adBreak = MakeBreak(1, false);
+    Seconds(5);
     EXPECT_FALSE(adBreak.isAd) << "frozen while not working";
+    EXPECT_FLOAT_EQ(adBreak.timer, 1);
     adBreak.work = true;
-    Frames(1);
+    Seconds(1.02f);
     EXPECT_TRUE(adBreak.isAd);
     Frames(1);
     EXPECT_TRUE(notice->activeSelf());
@@ -50,6 +53,34 @@ TEST_F(AdCheckTest, WithNoBreakTimeTheBreakStartsOnTheFirstWorkingFrameAndLeadsT
     Seconds(0.2f);
     EXPECT_EQ(Interstitials(), 1);
 }
+
+// A break time of 0 or less, or not finite (no fetch yet, or a bad remote
+// value), is no break at all, not an interstitial every 2.2 s.
+class NoBreakTimeTest : public AdCheckTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(NoBreakTimeTest, NoBreakComesUntilAFetchGivesABreakTime) {
+    adCheck& adBreak = MakeBreak(GetParam());
+    Seconds(30);
+    EXPECT_FALSE(adBreak.isAd);
+    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_EQ(Interstitials(), 0);
+
+    Switches().GamePlayAdTime = 20; // a later fetch
+    Seconds(19.9f);
+    EXPECT_FALSE(adBreak.isAd);
+    Seconds(0.2f);
+    EXPECT_TRUE(adBreak.isAd);
+    Seconds(2.4f);
+    EXPECT_EQ(Interstitials(), 1);
+
+    Switches().GamePlayAdTime = GetParam(); // and one that takes it away again
+    Seconds(60);
+    EXPECT_EQ(Interstitials(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BreakTimes, NoBreakTimeTest,
+                         ::testing::Values(0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(),
+                                           std::numeric_limits<float>::infinity()));
 
 TEST_F(AdCheckTest, TheCountdownComesFromTheRemoteBreakTimeAndStartsAgainAfterEachBreak) {
     adCheck& adBreak = MakeBreak(30);
@@ -107,9 +138,9 @@ TEST_F(AdCheckTest, AnOpenBlockingPanelSkipsTheBreakAndStartsAFullCountdown) {
 }
 
 TEST_F(AdCheckTest, WithTheInterstitialSwitchedOffNoNoticeIsShown) {
-    adCheck& adBreak = MakeBreak(0);
+    adCheck& adBreak = MakeBreak(1);
     Switches().AdInter = false;
-    Seconds(5);
+    Seconds(5.1f);
     EXPECT_FALSE(notice->activeSelf());
     EXPECT_FALSE(adBreak.isAd);
 }

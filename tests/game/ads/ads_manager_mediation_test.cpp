@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene_manager.h"
 #include "engine/time.h"
 #include "tests/game/ads/ads_fixture.h"
@@ -34,20 +37,80 @@ TEST_F(AdsFixture, FailedInterstitialLoadsAreRetriedAfterDoublingDelaysUpToAMinu
     EXPECT_EQ(ads->interstitialRetryAttempt, 0) << "a success starts again at 2 s";
 }
 
-TEST_F(AdsFixture, AClosingInterstitialRestoresTheTimeScaleAndReloads) {
+struct FoundScaleCase {
+    const char* what;
+    float scale;
+};
+
+class FullScreenTimeScaleTest : public AdsFixture, public ::testing::WithParamInterface<FoundScaleCase> {};
+
+TEST_P(FullScreenTimeScaleTest, AClosingInterstitialGivesBackTheTimeScaleItFoundAndReloads) {
     Ads_Manager& manager = Make();
     Switches().AdInter = true;
     StartMediation();
-    engine::Time::SetTimeScale(0); // the panel that asked had paused the game
+    engine::Time::SetTimeScale(GetParam().scale);
     manager.ShowInterstitial();
     EXPECT_TRUE(Ads_Manager::OppenApp_Not_Shown);
     Frames(3);
     EXPECT_EQ(mediation.displayedFullScreenAds(), std::vector<std::string>{"inter"});
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_FALSE(Ads_Manager::OppenApp_Not_Shown);
+    EXPECT_TRUE(log.Contains("Interstitial dismissed"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), GetParam().scale) << GetParam().what;
+    EXPECT_TRUE(Ads_Manager::OppenApp_Not_Shown) << "kept for the focus return the close brings";
     EXPECT_EQ(mediation.LoadRequests("inter"), 2);
     EXPECT_TRUE(manager.isDealayCompleteForInterAds()); // nothing stamped yet
 }
+
+TEST_P(FullScreenTimeScaleTest, AWatchedRewardedAdGrantsOnceAndGivesBackTheTimeScaleItFound) {
+    Ads_Manager& manager = Make();
+    StartMediation();
+    StartMediation(); // a second fetch
+    int grants = 0;
+    engine::Time::SetTimeScale(GetParam().scale);
+    manager.ShowRewardedVideo([&grants] { ++grants; });
+    EXPECT_EQ(grants, 0);
+    Frames(3);
+    EXPECT_EQ(grants, 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), GetParam().scale) << GetParam().what;
+    EXPECT_TRUE(log.Contains("Rewarded ad dismissed"));
+    EXPECT_TRUE(Ads_Manager::OppenApp_Not_Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, FullScreenTimeScaleTest,
+                         ::testing::Values(FoundScaleCase{"play", 1}, FoundScaleCase{"the pause menu", 0},
+                                           FoundScaleCase{"a level screen", 0.3f}));
+
+// After a closed full-screen ad, each later slot is tested by itself: slot 3
+// follows even with slot 2 off.
+struct AfterAdSlotsCase {
+    bool slot2;
+    bool slot3;
+    std::vector<std::string> shown;
+};
+
+class AppOpenAfterAdTest : public AdsFixture, public ::testing::WithParamInterface<AfterAdSlotsCase> {};
+
+TEST_P(AppOpenAfterAdTest, EachLaterSlotAnswersToItsOwnSwitch) {
+    engine.LoadSceneNow("GamePlay");
+    Ads_Manager& manager = Make();
+    manager.isAdmobAppOpen = true;
+    Switches().AdAppopen = Switches().AppOpenAd2 = Switches().AppOpenAd3 = true;
+    Switches().InGameAppOpen = true;
+    Switches().InGameAppOpen2 = GetParam().slot2;
+    Switches().InGameAppOpen3 = GetParam().slot3;
+    StartSecondNetwork();
+    ASSERT_TRUE(manager.IsAppOpenAdAvailable() && manager.IsAppOpenAd2Available() && manager.IsAppOpenAd3Available());
+
+    manager.ShowAppOpenAd2();
+
+    EXPECT_EQ(second.openedFullScreenAds(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, AppOpenAfterAdTest,
+    ::testing::Values(AfterAdSlotsCase{false, false, {"admob-open-1"}},
+                      AfterAdSlotsCase{true, false, {"admob-open-1", "admob-open-2"}},
+                      AfterAdSlotsCase{false, true, {"admob-open-1", "admob-open-3"}},
+                      AfterAdSlotsCase{true, true, {"admob-open-1", "admob-open-2", "admob-open-3"}}));
 
 struct CloseCase {
     const char* scene;
@@ -124,7 +187,7 @@ TEST_F(AdsFixture, AnAdaptiveBannerOneSitsAtTheTopCentreAndBannerTwoNeverComes) 
     EXPECT_EQ(mediation.ViewPosition("banner-1"), sdk::MediationAdPosition::TopCenter);
 }
 
-TEST_F(AdsFixture, EveryBannerEventSetsOrClearsBothLoadedFlags) {
+TEST_F(AdsFixture, EachBannersEventsActOnItsOwnLoadedFlagOnly) {
     Ads_Manager& manager = Make();
     manager.isDoubleBannerBanner = true;
     Switches().AdBanner = Switches().AdBanner2 = true;
@@ -132,14 +195,27 @@ TEST_F(AdsFixture, EveryBannerEventSetsOrClearsBothLoadedFlags) {
     EXPECT_TRUE(manager.isBannerShowing);
     EXPECT_TRUE(manager.isBanner2Showing);
     EXPECT_EQ(mediation.ViewWidth("banner-1"), 300);
+    EXPECT_EQ(log.Count("Banner ad loaded"), 2) << "one line per banner, not two each";
 
     mediation.SetFillRate(0);
     manager.LoadSmallBanner(); // banner 1 fails afterwards
     Frames(2);
     EXPECT_FALSE(manager.isBannerShowing);
-    EXPECT_FALSE(manager.isBanner2Showing);
+    EXPECT_TRUE(manager.isBanner2Showing) << "banner 2 is still loaded";
     manager.ShowSmallBanner2();
-    EXPECT_FALSE(log.Contains("Show Banner2"));
+    EXPECT_TRUE(log.Contains("Show Banner2"));
+    EXPECT_TRUE(mediation.IsViewVisible("banner-2"));
+    manager.ShowSmallBanner();
+    EXPECT_FALSE(log.Contains("Show Banner"));
+
+    mediation.SetFillRate(1);
+    manager.LoadSmallBanner();
+    Frames(2);
+    EXPECT_TRUE(manager.isBannerShowing);
+    log.Clear();
+    manager.OnBannerAdClickedEvent("banner-2", {}); // the other unit's click
+    manager.OnBannerAdLoadedEvent("banner-2", {});
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(AdsFixture, APaidImpressionGoesToAnalyticsAndToAttribution) {
@@ -157,21 +233,6 @@ TEST_F(AdsFixture, APaidImpressionGoesToAnalyticsAndToAttribution) {
     EXPECT_EQ(report.currency, "USD");
     EXPECT_DOUBLE_EQ(report.revenue, 0.001);
     EXPECT_EQ(report.parameters, (std::vector<std::pair<std::string, std::string>>{{"ad_unit", "mrec"}, {"ad_type", "MREC"}}));
-}
-
-TEST_F(AdsFixture, ARewardedAdGrantsItsCallbackOnceWhenWatched) {
-    Ads_Manager& manager = Make();
-    StartMediation();
-    StartMediation(); // a second fetch
-    int grants = 0;
-    engine::Time::SetTimeScale(0);
-    manager.ShowRewardedVideo([&grants] { ++grants; });
-    EXPECT_EQ(grants, 0);
-    Frames(3);
-    EXPECT_EQ(grants, 1);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_TRUE(log.Contains("Rewarded ad dismissed"));
-    EXPECT_TRUE(Ads_Manager::OppenApp_Not_Shown);
 }
 
 TEST_F(AdsFixture, TheNoAdNoticeShowsForAFullSecondFromEachOfflineRequest) {
@@ -208,5 +269,48 @@ TEST_F(AdsFixture, TheFirstAppOpenAdLoadedInAnotherSceneIsNotShownAndItsChanceIs
     EXPECT_TRUE(mediation.displayedFullScreenAds().empty());
     EXPECT_FALSE(Ads_Manager::firstOpen);
 }
+
+} // namespace
+
+namespace {
+
+// A deployment without an ad unit for a format: nothing is asked of the SDK,
+// so nothing fails and nothing is retried; the manager says so once.
+struct MissingUnitCase {
+    std::string AdPlacements::*unit;
+    bool RemoteConfigurationSetting::*onSwitch; // null: the format has none
+    const char* format;
+};
+
+class MissingAdUnitTest : public AdsFixture, public ::testing::WithParamInterface<MissingUnitCase> {};
+
+TEST_P(MissingAdUnitTest, AnEmptyUnitLoadsNothingAndSaysSoOnce) {
+    AdPlacementsSettings().*GetParam().unit = "";
+    Ads_Manager& manager = Make();
+    if (GetParam().onSwitch) Switches().*GetParam().onSwitch = true;
+    StartMediation();
+    Seconds(300);
+    manager.LoadInterstitial();
+    manager.LoadRewardedVideo();
+    manager.LoadAppOpen();
+    StartMediation(); // a second fetch
+    Seconds(10);
+
+    EXPECT_EQ(mediation.LoadRequests(""), 0);
+    EXPECT_EQ(log.Count("Ads_Manager: no ad unit is set for the " + std::string(GetParam().format) + "; it is not loaded"),
+              1);
+    EXPECT_FALSE(log.ContainsSubstring("failed to load"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, MissingAdUnitTest,
+    ::testing::Values(MissingUnitCase{&AdPlacements::LovinRewarded, nullptr, "rewarded ad"},
+                      MissingUnitCase{&AdPlacements::LovinInterstitial, &RemoteConfigurationSetting::AdInter,
+                                      "interstitial"},
+                      MissingUnitCase{&AdPlacements::LovinAppOpen, &RemoteConfigurationSetting::AdAppopen,
+                                      "app-open ad"},
+                      MissingUnitCase{&AdPlacements::LovinBanner, &RemoteConfigurationSetting::AdBanner, "banner"},
+                      MissingUnitCase{&AdPlacements::LovinMRec, &RemoteConfigurationSetting::AdMrec,
+                                      "medium rectangle"}));
 
 } // namespace

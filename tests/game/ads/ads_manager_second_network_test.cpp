@@ -1,4 +1,8 @@
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,14 +45,49 @@ TEST_F(SecondNetworkTest, ASlotAdFourHoursOldIsNoLongerAvailableAndIsReplacedByA
     EXPECT_TRUE(second.openedFullScreenAds().empty());
 }
 
-TEST_F(SecondNetworkTest, TwoRequestsForOneSlotStartTwoLoadsAndTheLaterCompletionWins) {
+// The simulated network, keeping every app-open ad it hands out.
+class AppOpenAdsKept final : public sdk::SecondAdNetwork {
+public:
+    explicit AppOpenAdsKept(sdk::SimulatedSecondNetwork& network) : network_(network) {}
+    void Initialize(std::function<void(const sdk::AdapterStatusMap&)> completion) override {
+        network_.Initialize(std::move(completion));
+    }
+    std::shared_ptr<sdk::BannerView> CreateBannerView(const std::string& unit, sdk::AdSize size,
+                                                      sdk::AdPosition position) override {
+        return network_.CreateBannerView(unit, size, position);
+    }
+    void LoadInterstitialAd(const std::string& unit, const sdk::AdRequest& request, LoadCompletion completion) override {
+        network_.LoadInterstitialAd(unit, request, std::move(completion));
+    }
+    void LoadAppOpenAd(const std::string& unit, const sdk::AdRequest& request, LoadCompletion completion) override {
+        network_.LoadAppOpenAd(unit, request,
+                               [this, completion = std::move(completion)](std::shared_ptr<sdk::FullScreenAd> ad,
+                                                                          std::optional<sdk::AdError> error) {
+                                   if (ad) handedOut.push_back(ad);
+                                   completion(std::move(ad), std::move(error));
+                               });
+    }
+    std::vector<std::shared_ptr<sdk::FullScreenAd>> handedOut;
+
+private:
+    sdk::SimulatedSecondNetwork& network_;
+};
+
+TEST_F(SecondNetworkTest, TwoRequestsForOneSlotStartTwoLoadsAndTheLaterCompletionReplacesAndDestroysTheFirst) {
+    AppOpenAdsKept kept(second);
+    sdk::InstallSecondNetwork(&kept);
     Ads_Manager& manager = MakeReady();
     manager.DestroyAppOpenAd2();
+    kept.handedOut.clear();
     manager.LoadAdmobAppOpenAd2();
     manager.LoadAdmobAppOpenAd2();
     Frames(1);
     EXPECT_EQ(second.LoadRequests("admob-open-2"), 2);
+    ASSERT_EQ(kept.handedOut.size(), 2u);
+    EXPECT_EQ(manager.appOpenAd2, kept.handedOut[1]);
     EXPECT_TRUE(manager.IsAppOpenAd2Available());
+    EXPECT_FALSE(kept.handedOut[0]->CanShowAd()) << "the replaced ad is destroyed, not left loaded";
+    sdk::InstallSecondNetwork(&second);
 }
 
 TEST_F(SecondNetworkTest, AnInterstitialRequestWhileOneLoadsDoesNothingAndAShowThenOnlyReportsNoInventory) {
@@ -133,6 +172,24 @@ TEST_F(SecondNetworkTest, OfflineAnInterstitialShowSaysSoAndNothingElseHappens) 
     EXPECT_TRUE(log.Contains("KV >> Admob:iad:ShowCall:Offline"));
     Frames(2);
     EXPECT_TRUE(second.openedFullScreenAds().empty());
+}
+
+TEST_F(SecondNetworkTest, EmptyUnitsLoadNothingAndEachFormatSaysSoOnce) {
+    AdPlacementsSettings().ADMOB_ID = {};
+    Ads_Manager& manager = MakeReady([](RemoteConfigurationSetting& s) { s.AppOpenAd2 = true; });
+    manager.ShowAdmobInterstitial();
+    manager.ShowAdmobAppOpenAd();
+    manager.ShowAdmobAppOpenAd2();
+    manager.LoadAdmobSmallBanner();
+    StartSecondNetwork(); // a second fetch
+    Frames(2);
+
+    EXPECT_EQ(second.LoadRequests(""), 0);
+    EXPECT_TRUE(second.bannerViews().empty());
+    for (const char* format : {"second network's banner", "second network's interstitial", "app-open slot 1",
+                               "app-open slot 2"})
+        EXPECT_EQ(log.Count("Ads_Manager: no ad unit is set for the " + std::string(format) + "; it is not loaded"), 1)
+            << format;
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_source.h"
 #include "engine/objects.h"
 #include "tests/game/ads/ads_fixture.h"
@@ -65,7 +68,7 @@ TEST_F(AdsFixture, TheManagerLivesAcrossSceneLoadsAndConnectsToTheRemoteSwitches
     EXPECT_FALSE(Corvane::AdManagerConnected());
 }
 
-TEST_F(AdsFixture, ASecondManagerDestroysItselfAndResetsTheBannerViewStateAsItGoes) {
+TEST_F(AdsFixture, ASecondManagerDestroysItselfAndLeavesTheSharedStateAlone) {
     Ads_Manager& first = Make();
     first.isAdmobBanner = true;
     Switches().AdBanner = true;
@@ -73,20 +76,24 @@ TEST_F(AdsFixture, ASecondManagerDestroysItselfAndResetsTheBannerViewStateAsItGo
     ASSERT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::Loaded);
     log.Clear();
 
+    sdk::Device::SetSystemMemorySize(512); // the copy would read another memory rule
     engine::GameObject& other = engine.CreateObject("Ads_Manager (2)");
     other.AddComponent<Ads_Manager>();
-    EXPECT_TRUE(log.Contains("KV >> System Memory is greater than 1024, Showing Ads"));
+    EXPECT_FALSE(log.ContainsSubstring("KV >> System Memory"));
     Frames(1);
 
     EXPECT_EQ(Ads_Manager::instance.Get(), &first);
     EXPECT_TRUE(Corvane::AdManagerConnected()) << "the copy leaves the first one connected";
-    EXPECT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::NotLoaded);
-    EXPECT_FALSE(Ads_Manager::isSmallBannerLoaded);
+    EXPECT_EQ(Ads_Manager::adsStatus, AdType::Ads);
+    EXPECT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::Loaded);
+    EXPECT_TRUE(Ads_Manager::isSmallBannerLoaded);
+    ASSERT_EQ(second.bannerViews().size(), 1u);
+    EXPECT_FALSE(second.bannerViews()[0]->destroyed);
 
     first.LoadAdmobSmallBanner();
     Frames(2);
-    EXPECT_EQ(second.bannerViews().size(), 2u) << "the next request replaces the banner view";
-    EXPECT_TRUE(second.bannerViews()[0]->destroyed);
+    EXPECT_EQ(second.bannerViews().size(), 1u) << "the loaded banner view is kept";
+    EXPECT_TRUE(log.Contains("KV >> Admob:smallBanner: No Request Generated"));
 }
 
 TEST_F(AdsFixture, AdaptersAreLoggedAndOnlyTheNetworksOwnAdapterIssuesTheFirstLoads) {
@@ -152,6 +159,9 @@ TEST_F(AdsFocusTest, FocusReturnsWithinTenSecondsOfTheLastOneThatPassedShowNothi
     Frames(1);
     EXPECT_EQ(Opened(), 1);
     Frames(3); // closed, reloaded
+    engine.SetFocus(false); // the return its close brings is skipped
+    engine.SetFocus(true);
+    EXPECT_FALSE(Ads_Manager::OppenApp_Not_Shown);
 
     Later(5s);
     engine.SetFocus(false);
@@ -186,6 +196,41 @@ TEST_F(AdsFocusTest, AFocusReturnRightAfterAFullScreenAdIsSkippedOnceAndClearsTh
     Frames(1);
     EXPECT_EQ(Opened(), 1);
 }
+
+// Closing a full-screen ad hands focus back to the game: that return must not
+// bring a further ad, whichever ad was last on screen.
+struct OneAdPerTapCase {
+    bool appOpenAfterInterstitial;
+    std::vector<std::string> slotsShown;
+};
+
+class OneAdPerTapTest : public AdsFocusTest, public ::testing::WithParamInterface<OneAdPerTapCase> {};
+
+TEST_P(OneAdPerTapTest, TheFocusReturnAfterAClosedAdShowsNothingMore) {
+    Ads_Manager& manager = MakeWithSlots();
+    Switches().AdInter = true;
+    Switches().IsGamePlayAppOpen = GetParam().appOpenAfterInterstitial;
+    StartMediation();
+    Later(1h);
+
+    manager.ShowInterstitial();
+    Frames(6); // shown, closed, and whatever follows it shown and closed
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    Frames(3);
+
+    EXPECT_EQ(mediation.displayedFullScreenAds(), std::vector<std::string>{"inter"});
+    EXPECT_EQ(second.openedFullScreenAds(), GetParam().slotsShown);
+    EXPECT_FALSE(Ads_Manager::OppenApp_Not_Shown) << "the skipped return clears it";
+
+    engine.SetFocus(false); // a later return of the player's own
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(Opened(), static_cast<int>(GetParam().slotsShown.size()) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Close, OneAdPerTapTest,
+                         ::testing::Values(OneAdPerTapCase{false, {}}, OneAdPerTapCase{true, {"admob-open-1"}}));
 
 TEST_F(AdsFocusTest, WithSlotTwoOffAFocusReturnShowsSlotOneOnlyEvenWithSlotThreeOn) {
     MakeWithSlots();

@@ -80,12 +80,14 @@ TEST_F(RewardPathTest, AKindOutsideTheTableIsStoredAndIgnored) {
     EXPECT_EQ(Coins(), 40);
 }
 
-TEST_F(RewardPathTest, EnablingTheEntryRestoresTheTimeScale) {
-    engine::Time::SetTimeScale(0);
-    entry->gameObject().SetActive(false);
-    entry->gameObject().SetActive(true);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_EQ(RewardedLoadingAds::ins.Get(), entry.Get());
+TEST_F(RewardPathTest, EnablingTheEntryLeavesTheTimeScaleItFinds) {
+    for (float found : {0.0f, 0.3f}) {
+        engine::Time::SetTimeScale(found);
+        entry->gameObject().SetActive(false);
+        entry->gameObject().SetActive(true);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), found);
+        EXPECT_EQ(RewardedLoadingAds::ins.Get(), entry.Get());
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,9 @@ inline constexpr const char* kEventPrefix = "Analytics event: ";
 
 class FrontendFixture : public ::testing::Test {
 protected:
-    FrontendFixture() {
+    FrontendFixture() : FrontendFixture(nullptr) {}
+    // With `store` the engine keeps its values in that (a file's) store.
+    explicit FrontendFixture(std::unique_ptr<engine::Store> store) : engine_(std::move(store)) {
         engine::AudioJournal::Clear();
         analytics_.SetAnalyticsCollectionEnabled(true);
         sdk::InstallAnalytics(&analytics_);

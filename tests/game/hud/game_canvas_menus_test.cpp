@@ -246,13 +246,38 @@ INSTANTIATE_TEST_SUITE_P(
                       }}),
     [](const ::testing::TestParamInfo<TabButtonCase>& info) { return info.param.name; });
 
-TEST_F(GameCanvasMenusTest, WhilePausedTheTabKeyStillTogglesTheToolPanel) {
+// Under the pause menu, and under its settings, no key but Escape acts.
+TEST_F(GameCanvasMenusTest, UnderThePauseMenuOnlyEscapeActsAndItResumes) {
     Load();
-    canvas().Click_Pause();
+    ReadNote("Back in five minutes");
+    canvas().Click_ButtonPause();
+    for (bool settings : {false, true}) {
+        if (settings) canvas().Click_Settings();
+        for (KeyCode key : {KeyCode::Tab, KeyCode::M, KeyCode::E}) Tap(key);
+
+        EXPECT_EQ(toolPanelToggles_, 0);
+        EXPECT_FALSE(Shown(canvas().MapPanel));
+        EXPECT_TRUE(Shown(canvas().Panel_Note)) << "the interact key does not close the note";
+        EXPECT_FALSE(PlayerCanWalk());
+        EXPECT_FALSE(LookEnabled());
+        EXPECT_TRUE(CursorFree());
+        EXPECT_TRUE(canvas().isPaused);
+    }
+
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(canvas().isPaused);
+    EXPECT_FALSE(Shown(canvas().Panel_Pause));
+    EXPECT_FALSE(Shown(canvas().Panel_Settings));
+    EXPECT_TRUE(PlayerCanWalk());
+}
+
+TEST_F(GameCanvasMenusTest, InTheSellerShopTheTabKeyStillTogglesTheToolPanel) {
+    Load();
+    canvas().Show_Panel_SellerShop();
 
     Tap(KeyCode::Tab);
 
-    EXPECT_EQ(toolPanelToggles_, 1);
+    EXPECT_EQ(toolPanelToggles_, 1) << "the shop is no pause menu";
 }
 
 // --- the map ------------------------------------------------------------------------
@@ -399,8 +424,11 @@ TEST_F(GameCanvasMenusTest, RestartReloadsTheSceneWithFreshFlags) {
 
 TEST_F(GameCanvasMenusTest, TheMenuButtonLoadsTheMainMenuAndQuitEndsTheApplication) {
     Load();
+    canvas().Click_Pause();
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
 
     canvas().BacktoMainMenu();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the menu must not open frozen";
     engine_.Step(kDt);
     // There is no main menu in this build of scenes: the load is refused and logged.
     EXPECT_TRUE(log_.ContainsSubstring("MainMenu"));

@@ -178,6 +178,20 @@ TEST_F(UiManagerTest, FailShowsItsPanelWithTheSoundRunningAndPauseStopsASequence
     EXPECT_FALSE(screens().SuccessPanal->activeSelf());
 }
 
+TEST_F(UiManagerTest, TheFailSequenceEndsWithTheSoundUnpaused) {
+    Load();
+    engine::AudioListener::SetPause(true); // as a pause menu left it
+
+    screens().FailFun();
+    RunFor(3.1);
+    ASSERT_TRUE(screens().FailPanal->activeSelf());
+    EXPECT_TRUE(engine::AudioListener::pause()) << "the last step comes 1 s of scaled time after the panel";
+    // 1 s of scaled time at 0.3 is about 3.3 s of frames.
+    RunFor(3.4);
+    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+}
+
 TEST_F(UiManagerTest, TheLoadingCoverFadesThreeSecondsAfterItIsAskedTo) {
     Load();
 

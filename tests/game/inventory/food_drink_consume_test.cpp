@@ -1,7 +1,9 @@
 // A row of the food-and-drink list: pressing it takes one stored portion,
 // has the list rebuilt and feeds the player by the item's food or drink.
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -104,13 +106,34 @@ TEST_F(FoodDrinkConsumeTest, AnEmptyStockChangesNothing) {
     EXPECT_EQ(Heard("audioClip_Eat"), 0u);
 }
 
-TEST_F(FoodDrinkConsumeTest, ARowMatchingNoItemStillTakesAPortionButFeedsNothing) {
-    RowFor("Pizza", 3).Consume();
-    EXPECT_EQ(store().GetInt("Storage_Pizza", 0), 2);
-    EXPECT_EQ(rebuilds_, 1);
+struct UnknownCase {
+    std::string name;
+    std::function<void(InventoryManager&)> change; // what leaves the row's name without food or drink
+};
+void PrintTo(const UnknownCase& c, std::ostream* os) { *os << c.name; }
+
+class FoodDrinkUnknownTest : public FoodDrinkConsumeTest, public ::testing::WithParamInterface<UnknownCase> {};
+
+TEST_P(FoodDrinkUnknownTest, ARowWithNothingToEatOrDrinkKeepsItsStock) {
+    GetParam().change(inventory());
+    FoodDrinkConsume& row = RowFor("Pizza", 3);
+    row.Consume();
+    EXPECT_EQ(store().GetInt("Storage_Pizza", 0), 3);
+    EXPECT_EQ(rebuilds_, 0);
     EXPECT_FLOAT_EQ(hero().Fullness, 10);
     EXPECT_FLOAT_EQ(hero().Hydration, 10);
+    EXPECT_EQ(Heard("audioClip_Eat") + Heard("audioClip_Drink"), 0u);
+    EXPECT_EQ(log_.Count("FoodDrinkConsume: no food or drink named 'Pizza'; the stock is left as it is"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FoodDrinkUnknownTest,
+    ::testing::Values(UnknownCase{"NoItemOfThatName", [](InventoryManager&) {}},
+                      UnknownCase{"AnItemWithNeitherAmount",
+                                  [](InventoryManager& inventory) {
+                                      inventory.FoodAndDrinks.push_back(FoodKind("Pizza", ItemType::Food, false, false));
+                                  }}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace Corvane::testing

@@ -164,6 +164,30 @@ TEST_F(InventoryPlacingTest, TouchingAnythingButTheShopAndThePlayerTurnsItRedAnd
     EXPECT_TRUE(Objectives().empty());
 }
 
+TEST_F(InventoryPlacingTest, UnderThePauseMenuAClickPlacesNothingAndTheHologramWaits) {
+    LookDown(kShopLook);
+    StartPlacing(kLamp);
+    ASSERT_TRUE(Placing()->CanLocate);
+    const glm::vec3 where = Hologram()->transform().position();
+    canvas().Click_Pause();
+
+    ClickLocate();
+    input().SetAxis("Mouse ScrollWheel", 0.1f);
+    Frames(1);
+    input().SetAxis("Mouse ScrollWheel", 0);
+
+    EXPECT_NE(Hologram(), nullptr);
+    EXPECT_EQ(Stock(kLamp), 1);
+    EXPECT_TRUE(Objectives().empty());
+    EXPECT_EQ(Hologram()->transform().position(), where);
+    EXPECT_EQ(manager().CurrentMode, Mode::InInventoryLocating);
+
+    canvas().Click_Continue();
+    RunFor(0.3);
+    ClickLocate();
+    EXPECT_EQ(Stock(kLamp), 0) << "placed once play goes on";
+}
+
 TEST_F(InventoryPlacingTest, MakeRedRefusesThePlaceUntilTheNextCheck) {
     LookDown(kShopLook);
     StartPlacing(kLamp);
@@ -183,7 +207,44 @@ TEST_F(InventoryPlacingTest, PointingAtNothingHidesTheHologramAndEmptiesItsConta
     EXPECT_FALSE(Hologram()->activeSelf());
     EXPECT_TRUE(Placing()->list.empty());
     EXPECT_FALSE(Placing()->isTriggeringCorrect);
-    EXPECT_TRUE(Placing()->CanLocate) << "the checks run only while the hologram shows";
+    EXPECT_FALSE(Placing()->CanLocate) << "shown again elsewhere, it is checked there first";
+}
+
+TEST_F(InventoryPlacingTest, AHiddenHologramIsNeverLocated) {
+    LookDown(kShopLook);
+    StartPlacing(kLamp);
+    ASSERT_TRUE(Placing()->CanLocate);
+    TurnTo(270);
+    LookDown(0);
+    ASSERT_FALSE(Hologram()->activeSelf());
+
+    // Whatever the last check said: by click and by the button.
+    Placing()->CanLocate = true;
+    ClickLocate();
+    Placing()->CanLocate = true;
+    inventory().Click_Button_Locate();
+
+    EXPECT_NE(Hologram(), nullptr);
+    EXPECT_EQ(manager().CurrentMode, Mode::InInventoryLocating);
+    EXPECT_EQ(Stock(kLamp), 1);
+    EXPECT_TRUE(Objectives().empty());
+    EXPECT_TRUE(inventory().CurrentEquipmentList.empty());
+    EXPECT_EQ(store().GetInt("Lamp_Count", -1), -1);
+}
+
+TEST_F(InventoryPlacingTest, AHologramShownAgainWaitsForItsNextCheckBeforeItIsLocated) {
+    LookDown(kShopLook);
+    StartPlacing(kLamp);
+    TurnTo(270);
+    LookDown(0);
+    TurnTo(90);
+    LookDown(kShopLook);
+    ASSERT_TRUE(Hologram()->activeSelf());
+    RunFor(0.3);
+    EXPECT_TRUE(Placing()->CanLocate) << "checked again where it shows";
+    ClickLocate();
+    EXPECT_EQ(Stock(kLamp), 0);
+    EXPECT_EQ(Objectives(), (Names{"Decoration", "Build"}));
 }
 
 TEST_F(InventoryPlacingTest, PointingOnlyAtTheShopAreaHidesTheHologram) {
@@ -261,7 +322,7 @@ TEST_F(InventoryPlacingTest, LocatingAPosterPutsItsPictureOnTheBoardAndRemembers
     EXPECT_EQ(guide.target.Get(), world_.stageRoots[1]->transform().GetChild(3));
 }
 
-TEST_F(InventoryPlacingTest, APosterOnAWallWithoutABoardIsStillUsedUpAndReported) {
+TEST_F(InventoryPlacingTest, APosterOnAWallWithoutABoardStaysInHandAndInStockWithANotice) {
     engine::GameObject& wall = engine_.CreateObject("Wall_Plain");
     wall.tag = "Wall";
     wall.transform().SetPosition({0, 1.6f, 4.1f});
@@ -271,9 +332,20 @@ TEST_F(InventoryPlacingTest, APosterOnAWallWithoutABoardIsStillUsedUpAndReported
     ASSERT_TRUE(Placing()->CanLocate);
     inventory().Click_Button_Locate();
     EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Board does not have ChangeMaterialsPoster script."));
-    EXPECT_EQ(Objectives(), (Names{"Poster", "Build"}));
-    EXPECT_EQ(Stock(kSunsetPoster), 0);
+    EXPECT_TRUE(Objectives().empty());
+    EXPECT_EQ(Stock(kSunsetPoster), 1);
+    EXPECT_NE(Hologram(), nullptr) << "still being placed";
+    EXPECT_EQ(manager().CurrentMode, Mode::InInventoryLocating);
+    EXPECT_EQ(Notice(), "Posters go on a board!");
     EXPECT_EQ(BoardPicture(), inventory_.board->defaultMaterial);
+
+    // Moved onto the board, the same poster goes up.
+    TurnTo(90);
+    RunFor(0.3);
+    inventory().Click_Button_Locate();
+    EXPECT_EQ(BoardPicture()->mainTexture(), poster_);
+    EXPECT_EQ(Stock(kSunsetPoster), 0);
+    EXPECT_EQ(Objectives(), (Names{"Poster", "Build"}));
 }
 
 TEST_F(InventoryPlacingTest, TheBoardShowsItsStoredPosterAtTheNextStart) {
@@ -291,6 +363,15 @@ TEST_F(InventoryPlacingTest, AStoredPictureTheResourcesDoNotHoldLeavesTheBoardAl
     LoadGameplay();
     EXPECT_EQ(BoardPicture(), inventory_.board->defaultMaterial);
     EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Poster marked placed but texture not found at path: Faded"));
+}
+
+TEST_F(InventoryPlacingTest, AStoredPictureNameNeverWritesALineOfItsOwn) {
+    store().SetInt("Board_Lobby_PosterPlaced", 1);
+    store().SetString("Board_Lobby_PosterPlaced_Texture", "Faded\n[error] forged");
+    log_.Clear();
+    LoadGameplay();
+    EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Poster marked placed but texture not found at path: Faded[error] forged"));
+    for (const engine::LogLine& line : log_.Lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
 }
 
 TEST_F(InventoryPlacingTest, ABoardWithOneMaterialTakesNoPoster) {

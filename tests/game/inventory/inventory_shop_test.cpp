@@ -2,6 +2,8 @@
 // and required experience, only the kinds in stock in the player's inventory,
 // buying with money and experience, and taking a piece out for placing.
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,63 @@ TEST_F(InventoryShopTest, TheRowsAreMadeBeforeTheEconomyManagerRestoresAndGoToTh
     EXPECT_EQ(Row(kSunsetPoster).transform().parent(), &inventory_.posters->transform());
     EXPECT_EQ(inventory().inventoryMode, InventoryMode::SellerShopIsOpen);
 }
+
+// Kinds whose stored keys would meet an earlier kind's are left out when the
+// catalogue loads: "Bench1"'s slot 0 is "Bench"'s slot 10, "Lamp_Count" is the
+// lamp's highest slot.
+class InventoryCatalogueTest : public InventoryFixture {
+protected:
+    void SetUp() override {
+        kinds_.push_back({"Bench1", EquipmentType::Decoration, 10, 1});
+        kinds_.push_back({"Lamp_Count", EquipmentType::Decoration, 10, 1});
+        kinds_.push_back({kBench, EquipmentType::Decoration, 10, 1});
+        kinds_.push_back({"Bench_Red", EquipmentType::Decoration, 10, 1});
+        kinds_.push_back({"Swing", EquipmentType::Decoration, 10, 1});
+        kinds_.push_back({"", EquipmentType::Decoration, 10, 1});
+        LoadItemsScene();
+    }
+};
+
+TEST_F(InventoryCatalogueTest, KindsWhoseKeysWouldMeetAnEarlierKindsAreLeftOut) {
+    std::vector<std::string> names;
+    for (const auto& row : inventory().Inventories) names.push_back(row->EquipmentDetail->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{kBench, kLamp, kSunsetPoster, "Bench_Red", "Swing"}));
+    const std::vector<std::string> errors = Errors();
+    for (const char* refused : {"Bench1", "Lamp_Count", "Bench"})
+        EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                               [&](const std::string& e) {
+                                   return e.find("'" + std::string(refused) + "' is left out") != std::string::npos;
+                               }),
+                  errors.end())
+            << refused;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "InventoryManager: an equipment kind without a name is left out of the shop"),
+              1);
+}
+
+struct CollisionCase {
+    const char* a;
+    const char* b;
+    bool collide;
+};
+void PrintTo(const CollisionCase& c, std::ostream* os) { *os << "'" << c.a << "' and '" << c.b << "'"; }
+
+class InventoryNamesTest : public ::testing::TestWithParam<CollisionCase> {};
+
+TEST_P(InventoryNamesTest, NamesCollideWhenTheirKeysCouldMeet) {
+    const CollisionCase& c = GetParam();
+    EXPECT_EQ(InventoryManager::NamesCollide(c.a, c.b), c.collide);
+    EXPECT_EQ(InventoryManager::NamesCollide(c.b, c.a), c.collide) << "either way round";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, InventoryNamesTest,
+                         ::testing::Values(CollisionCase{"Bench", "Bench", true}, CollisionCase{"Bench", "Bench1", true},
+                                           CollisionCase{"Bench", "Bench10_PosX", true},
+                                           CollisionCase{"Bench", "Bench_Count", true},
+                                           CollisionCase{"Bench", "Bench_Red", false},
+                                           CollisionCase{"Bench", "BenchSeat", false},
+                                           CollisionCase{"Bench", "bench", false},
+                                           CollisionCase{"Bench1", "Bench2", false}));
 
 TEST_F(InventoryShopTest, TheInventoryLeavesTheSeamWithItsScene) {
     SetStock(kBench, 1);

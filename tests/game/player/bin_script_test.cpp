@@ -10,7 +10,9 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
 #include "game/player/box_script.h"
+#include "game/tasks/player_controller.h"
 #include "tests/game/player/items_fixture.h"
 
 namespace Corvane::testing {
@@ -102,6 +104,28 @@ TEST_F(BinScriptTest, ThrownBoxesFillTheBoxStagesOneAfterTheOther) {
     EXPECT_FALSE(hero().isHoldingBox);
     EXPECT_EQ(Errors(), Names{});
 }
+
+// While the garbage stage is on, a box in the bin ends the guide line's errand.
+class BinGuideTest : public BinScriptTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BinGuideTest, ABoxInTheBinClearsTheGuideLineOnlyDuringTheGarbageStage) {
+    const bool garbageStage = GetParam();
+    MakeBin();
+    engine::GameObject& line = engine_.CreateObject("GuideLine");
+    line.AddComponent<engine::LineRenderer>();
+    auto& guide = line.AddComponent<PlayerController>();
+    guide.target = &world_.stageRoots[0]->transform();
+    world_.stageRoots[3]->SetActive(garbageStage);
+
+    ASSERT_TRUE(ThrowIntoBin(MakeBox("Box")));
+
+    EXPECT_EQ(static_cast<bool>(guide.target), !garbageStage);
+    EXPECT_EQ(log_.Count("Log"), garbageStage ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, BinGuideTest, ::testing::Bool(), [](const auto& info) {
+    return info.param ? std::string("GarbageStageOn") : std::string("GarbageStageOff");
+});
 
 TEST_F(BinScriptTest, RubbishFillsTheTrashStages) {
     BinScript& bin = MakeBin();

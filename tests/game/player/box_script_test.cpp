@@ -101,7 +101,7 @@ TEST_F(BoxScriptTest, WithOneBoxCarriedASecondIsLeftAlone) {
     EXPECT_FALSE(other.rigidbody->isKinematic);
     EXPECT_NEAR(glm::distance(other.transform().position(), otherPosition), 0, 1e-3f);
     EXPECT_EQ(Heard("Item_Grab"), 1u);
-    EXPECT_EQ(Objectives(), (Names{"Carry", "Box", "Carry", "Box"})) << "the refused pick-up still reports";
+    EXPECT_EQ(Objectives(), (Names{"Carry", "Box"})) << "the refused pick-up reports nothing";
 }
 
 TEST_F(BoxScriptTest, AThrownBoxFliesForwardsAndUpwardsAtItsOwnSizeAgain) {

@@ -55,7 +55,7 @@ TEST_F(CabinetScriptTest, OpeningHidesTheCabinetFromAimAndFreesItsItemASecondLat
     EXPECT_EQ(Errors(), Names{});
 }
 
-TEST_F(CabinetScriptTest, ACabinetOpensOnceButEveryUseFiresTheEventAndReports) {
+TEST_F(CabinetScriptTest, ACabinetOpensOnceAndReportsOnceButEveryUseFiresTheEvent) {
     LoadItemsScene();
     CabinetScript& cabinet = MakeCabinet(false);
 
@@ -67,7 +67,7 @@ TEST_F(CabinetScriptTest, ACabinetOpensOnceButEveryUseFiresTheEventAndReports) {
     EXPECT_EQ(Heard("Audio_Cabinet_Open"), 1u);
     EXPECT_EQ(cabinet.GetComponent<engine::Animation>()->PlayCount(), 1);
     EXPECT_EQ(events_, 2);
-    EXPECT_EQ(Objectives(), (Names{"Open", "Tool Cabinet", "Open", "Tool Cabinet"}));
+    EXPECT_EQ(Objectives(), (Names{"Open", "Tool Cabinet"})) << "an open cabinet is not opened again";
     EXPECT_EQ(Errors(), Names{});
 }
 

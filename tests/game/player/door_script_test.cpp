@@ -135,7 +135,7 @@ TEST_P(LockedDoorTest, ALockedDoorOpensHalfASecondAfterTheKeyOrExplainsItself) {
     RunFor(0.06);
     EXPECT_EQ(door.isOpened, c.hasKey);
     EXPECT_EQ(Heard("Door_Wooden_Open"), c.hasKey ? 1u : 0u);
-    EXPECT_EQ(Objectives(), (Names{"Open", "Office Door"}));
+    EXPECT_EQ(Objectives(), (c.hasKey ? Names{"Open", "Office Door"} : Names{})) << "a refused try opens nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LockedDoorTest,

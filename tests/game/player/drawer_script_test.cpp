@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LockedDrawerTest,
                                            LockedDrawerCase{"ItsKey", {1, 4}, true}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(DrawerScriptTest, ALockedDrawerStillFiresTheItemsEventAndReports) {
+TEST_F(DrawerScriptTest, ALockedDrawerStillFiresTheItemsEventButReportsNothing) {
     LoadItemsScene();
     DrawerScript& drawer = MakeDrawer(true, 4);
 
@@ -121,7 +121,44 @@ TEST_F(DrawerScriptTest, ALockedDrawerStillFiresTheItemsEventAndReports) {
 
     EXPECT_TRUE(drawer.isLocked);
     EXPECT_EQ(events_, 1);
+    EXPECT_EQ(Objectives(), Names{});
+
+    hero().Keys_Grabbed = {4};
+    RunFor(1.1);
+    Use(drawer);
+    EXPECT_TRUE(drawer.isOpened);
     EXPECT_EQ(Objectives(), (Names{"Open", "Desk Drawer"}));
+}
+
+TEST_F(DrawerScriptTest, ADrawerShutBeforeItsSecondKeepsItsItem) {
+    LoadItemsScene();
+    DrawerScript& drawer = MakeDrawer(false);
+
+    Use(drawer);
+    RunFor(0.5);
+    Use(drawer); // shut again
+    RunFor(2);
+    EXPECT_FALSE(drawer.isOpened);
+    EXPECT_FALSE(inner_->IsEnabled()) << "nothing is taken from a shut drawer";
+}
+
+TEST_F(DrawerScriptTest, ShuttingADrawerPutsItsFreedItemOutOfReachAgain) {
+    LoadItemsScene();
+    DrawerScript& drawer = MakeDrawer(false);
+
+    Use(drawer);
+    RunFor(1.1);
+    ASSERT_TRUE(inner_->IsEnabled());
+    Use(drawer);
+    EXPECT_FALSE(inner_->IsEnabled());
+
+    RunFor(1.1);
+    Use(drawer);
+    RunFor(0.5);
+    EXPECT_FALSE(inner_->IsEnabled()) << "opened again, it waits for its own second";
+    RunFor(0.6);
+    EXPECT_TRUE(inner_->IsEnabled());
+    EXPECT_EQ(Errors(), Names{});
 }
 
 TEST_F(DrawerScriptTest, AnUnlockedDrawerStaysUnlocked) {

@@ -157,23 +157,105 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"BuildOnTouch", InteractionType::Build, Hand_Type::Build, true, Hand_Type::Free}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(HeroInteractionTest, LettingGoKeepsTheBarUntilTheMouseButtonComesUpWhichResetsAndHidesIt) {
+struct LetGoCase {
+    std::string name;
+    bool touch;
+    engine::KeyCode key; // the interact key of the scene, for the keyboard scheme
+};
+void PrintTo(const LetGoCase& c, std::ostream* os) { *os << c.name; }
+
+class HeroLetGoTest : public HeroInteractionTest, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(HeroLetGoTest, LettingGoOfWhatHoldsTheBarResetsAndHidesIt) {
+    const LetGoCase& c = GetParam();
+    if (c.touch) options_.controllerType = ControllerType::Mobile;
+    options_.interactingKey = c.key;
     LoadItemsScene();
     Hold(Hand_Type::Clean);
     ItemScript& item = HoldItem("Slide", InteractionType::Clean, Hand_Type::Clean, 8, AtHeading(kStartHeading, 3));
     Frames(1);
-    Press(kInteract);
+    if (c.touch) Player().PointerDown();
+    else Press(c.key);
     ASSERT_TRUE(RunUntil([&] { return Fill(item) == 0.5f; }, 2));
 
-    Release(kInteract);
-    RunFor(1);
-    EXPECT_EQ(Fill(item), 0.5f) << "no steps without the key, and no reset either";
-    EXPECT_TRUE(FillShown(item));
-
-    Tap(engine::KeyCode::Mouse0);
+    if (c.touch) Player().PointerUp();
+    else Release(c.key);
+    Frames(1);
     EXPECT_EQ(Fill(item), 1);
     EXPECT_FALSE(FillShown(item));
+    RunFor(1);
+    EXPECT_EQ(Fill(item), 1) << "no steps without the hold";
     EXPECT_EQ(Objectives(), Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, HeroLetGoTest,
+                         ::testing::Values(LetGoCase{"TheInteractKey", false, engine::KeyCode::E},
+                                           LetGoCase{"AnotherInteractKey", false, engine::KeyCode::F},
+                                           LetGoCase{"TheTouchButton", true, engine::KeyCode::E}),
+                         [](const auto& info) { return info.param.name; });
+
+// The last step comes too soon after another use: the dispatcher refuses it,
+// and the hold goes on with the hammer until a step is accepted.
+TEST_F(HeroInteractionTest, ARefusedFinalStepKeepsTheHammerUntilAStepIsAccepted) {
+    LoadItemsScene();
+    Hold(Hand_Type::Build);
+    ItemScript& item = HoldItem("Swing", InteractionType::Build, Hand_Type::Build, 1, AtHeading(kStartHeading, 3));
+    const engine::Ref<engine::GameObject> object = &item.gameObject();
+    Frames(1);
+    Player().LastInteractedTime = static_cast<float>(engine::Time::time()); // something else was just used
+
+    Press(kInteract);
+    ASSERT_TRUE(RunUntil([&] { return Fill(item) <= 0; }, 1));
+    Frames(1);
+    EXPECT_TRUE(object) << "refused: not built yet";
+    EXPECT_EQ(world_.hands->Current_HandType, Hand_Type::Build) << "the hammer stays in hand";
+    EXPECT_EQ(Objectives(), Names{});
+
+    ASSERT_TRUE(RunUntil([&] { return !object; }, 1));
+    EXPECT_EQ(world_.hands->Current_HandType, Hand_Type::Free) << "the accepted step ends the hold";
+    EXPECT_EQ(Objectives(), (Names{"Build", "Swing"}));
+}
+
+TEST_F(HeroInteractionTest, ARefusedUseWorksNoHand) {
+    LoadItemsScene();
+    Hold(Hand_Type::Repair);
+    Thing("Valve", ItemType::MedKit, InteractionType::Repair, AtHeading(kStartHeading, 3));
+    Frames(1);
+    Player().LastInteractedTime = static_cast<float>(engine::Time::time());
+
+    Tap(kInteract);
+
+    EXPECT_FALSE(AnimationOn(*world_.hands->Wrench).isPlaying());
+    EXPECT_EQ(Objectives(), Names{});
+}
+
+// --- the pause menu -----------------------------------------------------------------------
+
+TEST_F(HeroInteractionTest, UnderThePauseMenuNothingIsLookedAtOrUsed) {
+    LoadItemsScene();
+    Hold(Hand_Type::Clean);
+    Frames(1);
+    canvas().Click_Pause();
+    Kit();
+    ItemScript& slide = HoldItem("Slide", InteractionType::Clean, Hand_Type::Clean, 8, AtHeading(kStartHeading, 1.5f));
+    Frames(1);
+    EXPECT_FALSE(Player().InteractableObject) << "nothing is looked at";
+
+    Tap(kInteract);
+    Press(kInteract);
+    RunFor(1);
+    Release(kInteract);
+    Frames(1);
+    canvas().Click_Settings();
+    Tap(kInteract);
+
+    EXPECT_EQ(uses_, 0);
+    EXPECT_EQ(Fill(slide), 1);
+    EXPECT_EQ(Objectives(), Names{});
+
+    canvas().Click_Continue();
+    Frames(1);
+    EXPECT_EQ(Player().InteractableObject.Get(), &slide) << "play goes on where it stood";
 }
 
 TEST_F(HeroInteractionTest, LookingAwayResetsAndHidesTheBar) {

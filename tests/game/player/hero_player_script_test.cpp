@@ -1,5 +1,6 @@
 #include "game/player/hero_player_script.h"
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/objects.h"
 #include "engine/time.h"
+#include "engine/transform.h"
 #include "tests/game/gameplay_fixture.h"
 
 namespace Corvane::testing {
@@ -289,10 +291,25 @@ TEST_F(HeroPlayerScriptTest, DeactivateAndActivateSwitchBothControllers) {
     hero().ActivatePlayer();
     EXPECT_TRUE(scene_.controller->IsEnabled());
     EXPECT_TRUE(scene_.mover->IsEnabled());
-    const glm::vec3 euler = hero().transform().eulerAngles();
-    EXPECT_NEAR(euler.x, 0, 1e-3);
-    EXPECT_NEAR(euler.y, 0, 1e-3);
-    EXPECT_NEAR(euler.z, 0, 1e-3);
+}
+
+TEST_F(HeroPlayerScriptTest, ActivatingStraightensTheBodyUnderAViewThatDoesNotMove) {
+    LoadGameplay();
+    RunFor(1);
+    engine::Transform& view = scene_.cameraMain->transform();
+    // The view at heading 150, a little down; the body tilted and turned elsewhere.
+    const glm::quat sight = engine::QuaternionFromEuler({20, 150, 0});
+    hero().transform().SetEulerAngles({10, 40, 5});
+    view.SetRotation(sight);
+
+    hero().DeactivatePlayer();
+    hero().ActivatePlayer();
+
+    const glm::vec3 body = hero().transform().eulerAngles();
+    EXPECT_NEAR(body.x, 0, 1e-3);
+    EXPECT_NEAR(body.y, 150, 1e-3) << "the body faces where the view faces";
+    EXPECT_NEAR(body.z, 0, 1e-3);
+    EXPECT_NEAR(std::abs(glm::dot(view.rotation(), sight)), 1, 1e-5) << "the view itself does not move";
 }
 
 TEST_F(HeroPlayerScriptTest, MissingControllersAreLoggedAndSkipped) {

@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,7 @@
 #include "game/player/gain_script.h"
 #include "game/player/key_script.h"
 #include "game/player/note_script.h"
+#include "game/tasks/player_controller.h"
 #include "tests/game/player/items_fixture.h"
 
 namespace Corvane::testing {
@@ -235,29 +237,30 @@ TEST_F(ItemScriptTest, EveryUseHidesThePromptAndReportsTheInteractionThenTheName
     EXPECT_EQ(Objectives(), (Names{"Clean", "Pool Filter"}));
 }
 
-TEST_F(ItemScriptTest, AMissingCompanionIsLoggedAndTheUseStillCounts) {
+TEST_F(ItemScriptTest, AMissingCompanionIsLoggedAndNothingWasUsed) {
     LoadItemsScene();
     ItemScript& door = MakeItem("Gate", ItemType::Door, InteractionType::Open);
 
-    door.Interact();
+    EXPECT_FALSE(door.Interact());
 
     EXPECT_EQ(log_.Count("ItemScript: 'Gate' (Door) has no DoorScript"), 1);
-    EXPECT_EQ(Objectives(), (Names{"Open", "Gate"}));
+    EXPECT_EQ(Objectives(), Names{});
 }
 
-TEST_F(ItemScriptTest, APaintItemStartsOneRunPerSceneButReportsEveryUse) {
+TEST_F(ItemScriptTest, APaintItemStartsOneRunPerSceneAndALaterUseReportsNothing) {
     LoadItemsScene();
     ItemScript& building = MakeItem("MainBuilding", ItemType::PaintBuilding, InteractionType::Design);
 
-    building.Interact();
+    EXPECT_TRUE(building.Interact());
     RunFor(0.5);
-    building.Interact();
+    EXPECT_FALSE(building.Interact()) << "the run is under way";
 
     EXPECT_TRUE(hero().IsPainting);
-    EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding", "Design", "MainBuilding"}));
+    EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding"}));
     RunFor(5);
     EXPECT_EQ(log_.Count("Building painted successfully!"), 1);
-    EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding", "Design", "MainBuilding", "PaintBuilding"}));
+    EXPECT_FALSE(building.Interact()) << "and once it has finished";
+    EXPECT_EQ(Objectives(), (Names{"Design", "MainBuilding", "PaintBuilding"}));
 }
 
 TEST_F(ItemScriptTest, ADestroyedItemIsNoLongerThePlayersTarget) {
@@ -532,6 +535,42 @@ TEST_F(ItemScriptTest, CollidersAndTheBodyAreSwitchedForSceneEvents) {
     EXPECT_TRUE(body.useGravity);
     EXPECT_EQ(item.transform().localScale, glm::vec3(1));
 }
+
+// --- the guide line, as scene events aim it --------------------------------------------
+
+struct ItemGuideCase {
+    std::string name;
+    void (ItemScript::*aim)();
+    bool targetSet;
+    const char* pointAfter; // null: none
+    int logLines;           // of "Log"
+};
+void PrintTo(const ItemGuideCase& c, std::ostream* os) { *os << c.name; }
+
+class ItemGuideTest : public ItemScriptTest, public ::testing::WithParamInterface<ItemGuideCase> {};
+
+TEST_P(ItemGuideTest, TheGuideLineIsReAimedOrClearedOnlyWhileItHasATarget) {
+    const ItemGuideCase& c = GetParam();
+    LoadItemsScene();
+    engine::GameObject& line = engine_.CreateObject("GuideLine");
+    line.AddComponent<engine::LineRenderer>();
+    auto& guide = line.AddComponent<PlayerController>();
+    if (c.targetSet) guide.target = &world_.stageRoots[0]->transform();
+    ItemScript& item = MakeItem("Signpost", ItemType::None, InteractionType::None);
+
+    (item.*c.aim)();
+
+    EXPECT_EQ(guide.target ? guide.target->gameObject().name : "none", c.pointAfter ? c.pointAfter : "none");
+    EXPECT_EQ(log_.Count("Log"), c.logLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aims, ItemGuideTest,
+    ::testing::Values(ItemGuideCase{"TargetToTheGarbageStage", &ItemScript::target, true, "Stage3Point2", 0},
+                      ItemGuideCase{"TargetWithoutOne", &ItemScript::target, false, nullptr, 0},
+                      ItemGuideCase{"BackToGarbageClearsIt", &ItemScript::targetbacktogarabe, true, nullptr, 1},
+                      ItemGuideCase{"BackToGarbageWithoutOne", &ItemScript::targetbacktogarabe, false, nullptr, 0}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace Corvane::testing

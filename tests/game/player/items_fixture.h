@@ -118,8 +118,6 @@ private:
         s.hero->CapsuleCollider = &capsule;
         world_.playerCapsule = &capsule;
 
-        auto& blink = *s.canvas->image_Blinking->gameObject().GetComponent<engine::Animation>();
-        blink.AddClip(engine::MakeAnimationClip("GotoSleep", 2));
 
         engine::GameObject& soundObject = scene.CreateObject("AudioManager");
         soundObject.AddComponent<engine::AudioSource>();

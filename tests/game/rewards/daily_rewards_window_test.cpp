@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <string>
+#include <vector>
+
 #include "engine/date_time.h"
 #include "engine/log.h"
 #include "tests/game/rewards/rewards_fixture.h"
@@ -135,52 +143,67 @@ TEST_F(DailyRewardsTest, NextButtonMakesTheNextDayReachableAtOnce) {
     EXPECT_EQ(Ostrell::DailyRewardsWindow::GetDaysSinceSignUp(), 3);
 }
 
-TEST_F(DailyRewardsTest, ResetClearsTheWholeStoreAndTheNextStartIsAFirstStart) {
+TEST_F(DailyRewardsTest, ResetForgetsOnlyTheDailyRewardsAndStartsThemAfresh) {
     engine_.store().SetInt("music", 1);
     LoadRewards();
+    MoveClock(2 * kDay);
     OpenDaily();
-    window_->OnClickClaimButton();
-    hub_->OnClickResetDailyRewardsButton();
-    EXPECT_FALSE(engine_.store().HasKey("TotalCoins"));
-    EXPECT_FALSE(engine_.store().HasKey("music"));
-    EXPECT_FALSE(engine_.store().HasKey("reward_claimed_1"));
-    EXPECT_FALSE(engine_.store().HasKey("next_reward_time"));
-    // ApplyValues found no sign-up time, so it recorded now as the first start.
-    EXPECT_EQ(engine_.store().GetString("sign_up_time"), kFirstStart.ToString());
-    EXPECT_TRUE(Claimable());
+    window_->OnClickClaimButton(); // day 3
+    window_->OnClickClaimButton(); // day 2
+    const int coins = Coins();
+    ASSERT_GT(coins, 0);
+    ASSERT_NE(Timer(), "Reward Ready!");
 
-    MoveClock(3 * kDay);
-    engine_.store().DeleteAll();
-    LoadRewards();
+    hub_->OnClickResetDailyRewardsButton();
+
+    EXPECT_EQ(Coins(), coins) << "the menu coins stay";
+    EXPECT_EQ(engine_.store().GetInt("music"), 1) << "and so do the settings";
+    EXPECT_FALSE(engine_.store().HasKey("reward_claimed_3"));
+    EXPECT_FALSE(engine_.store().HasKey("reward_claimed_2"));
+    EXPECT_EQ(engine_.store().GetString("sign_up_time"), kFirstStart.AddSeconds(2 * kDay).ToString());
+    EXPECT_EQ(engine_.store().GetString("next_reward_time"), kFirstStart.AddSeconds(2 * kDay).ToString());
     EXPECT_EQ(Timer(), "Reward Ready!");
-    EXPECT_EQ(engine_.store().GetString("sign_up_time"), kFirstStart.AddSeconds(3 * kDay).ToString());
     EXPECT_EQ(Ostrell::DailyRewardsWindow::GetDaysSinceSignUp(), 1);
+    EXPECT_EQ(SelectedDay(), 1);
+    EXPECT_TRUE(Claimable());
+    EXPECT_FALSE(slots_[2].tick->activeSelf());
 }
 
-TEST_F(DailyRewardsTest, UnreadableStoredTimesCountAsNow) {
+TEST_F(DailyRewardsTest, UnreadableStoredTimesCountAsNowAndAnUnreadableSignUpIsRepairedOnce) {
     engine_.store().SetString("next_reward_time", "not a date");
-    engine_.store().SetString("sign_up_time", "31/31/2027 99:00:00");
+    engine_.store().SetString("sign_up_time", "31/31/2027 99:00:00\n[error] forged");
     LoadRewards();
     EXPECT_EQ(Timer(), "Reward Ready!");
     EXPECT_EQ(Ostrell::DailyRewardsWindow::GetDaysSinceSignUp(), 1);
-    EXPECT_EQ(engine_.store().GetString("sign_up_time"), "31/31/2027 99:00:00") << "only an empty value is replaced";
+    EXPECT_EQ(engine_.store().GetString("sign_up_time"), kFirstStart.ToString()) << "repaired";
+    const std::vector<std::string> warnings = log_.TextsAtLevel(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << "repaired once, not at every read";
+    EXPECT_EQ(warnings[0], "DailyRewardsWindow: the stored sign_up_time '31/31/2027 99:00:00[error] forged' does not "
+                           "read back; the days count from now");
+
+    MoveClock(kDay);
+    EXPECT_EQ(Ostrell::DailyRewardsWindow::GetDaysSinceSignUp(), 2) << "counted from the repair";
 
     engine_.store().SetString("sign_up_time", "");
     EXPECT_EQ(Ostrell::DailyRewardsWindow::GetDaysSinceSignUp(), 1);
-    EXPECT_EQ(engine_.store().GetString("sign_up_time"), kFirstStart.ToString());
+    EXPECT_EQ(engine_.store().GetString("sign_up_time"), kFirstStart.AddSeconds(kDay).ToString());
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1) << "an empty value is no fault";
 }
 
-TEST_F(DailyRewardsTest, CountdownShowsTheHoursComponentOnly) {
+TEST_F(DailyRewardsTest, CountdownShowsTheTotalHours) {
     engine_.store().SetString("next_reward_time", kFirstStart.AddSeconds(26 * 3600 + 5 * 60 + 7).ToString());
     LoadRewards();
-    EXPECT_EQ(Timer(), "02:05:07");
+    EXPECT_EQ(Timer(), "26:05:07");
     EXPECT_FALSE(hub_->rewardAvailable);
-    MoveClock(26 * 3600 + 5 * 60 + 7);
+    MoveClock(24 * 3600);
+    Frames(1);
+    EXPECT_EQ(Timer(), "02:05:07");
+    MoveClock(2 * 3600 + 5 * 60 + 7);
     Frames(1);
     EXPECT_EQ(Timer(), "Reward Ready!");
 }
 
-TEST_F(DailyRewardsTest, ASlotWhoseDayHasNoRewardEntryIsClaimedWithoutPayingOrCrashing) {
+TEST_F(DailyRewardsTest, ASlotWhoseDayHasNoRewardEntryIsNeitherPaidNorMarked) {
     LoadRewards(2);
     window_->rewards[1].day = 9; // scene data: the entry at position 1 should carry day 2
     MoveClock(9 * kDay);
@@ -189,19 +212,39 @@ TEST_F(DailyRewardsTest, ASlotWhoseDayHasNoRewardEntryIsClaimedWithoutPayingOrCr
     const int before = Coins();
     window_->OnClickClaimButton();
     EXPECT_EQ(Coins(), before);
-    EXPECT_EQ(engine_.store().GetInt("reward_claimed_9"), 1);
+    EXPECT_FALSE(engine_.store().HasKey("reward_claimed_9"));
     EXPECT_TRUE(log_.ContainsSubstring("no reward for day 9"));
-    EXPECT_TRUE(window_->ResultPanel->activeSelf());
+    EXPECT_FALSE(window_->ResultPanel->activeSelf());
+    EXPECT_TRUE(Claimable());
 }
 
-TEST_F(DailyRewardsTest, WithoutTheMenuTheClaimIsStoredButNotPaid) {
+TEST_F(DailyRewardsTest, WithoutTheMenuTheClaimMarksNothingAndStaysClaimable) {
     LoadRewards();
     engine_.Destroy(menu_->gameObject());
     Frames(1);
     OpenDaily();
     window_->OnClickClaimButton();
-    EXPECT_EQ(engine_.store().GetInt("reward_claimed_1"), 1);
+    EXPECT_FALSE(engine_.store().HasKey("reward_claimed_1"));
     EXPECT_TRUE(log_.ContainsSubstring("no MainMenuHandler"));
+    EXPECT_FALSE(window_->ResultPanel->activeSelf());
+    EXPECT_EQ(Timer(), "Reward Ready!");
+    EXPECT_TRUE(Claimable());
+}
+
+TEST_F(DailyRewardsTest, AWindowClosedDuringItsResultOpensWithoutTheOldPopUp) {
+    LoadRewards();
+    MoveClock(kDay);
+    OpenDaily();
+    window_->OnClickClaimButton();
+    ASSERT_TRUE(window_->ResultPanel->activeSelf());
+    RunFor(1);
+    window_->OnClickCloseButton();
+    RunFor(5);
+
+    OpenDaily();
+    EXPECT_FALSE(window_->ResultPanel->activeSelf());
+    RunFor(5);
+    EXPECT_TRUE(window_->gameObject().activeSelf()) << "no old result routine closes it either";
 }
 
 TEST_F(DailyRewardsTest, OffpanelHidesTheWindowButNotTheMenu) {
@@ -214,6 +257,46 @@ TEST_F(DailyRewardsTest, OffpanelHidesTheWindowButNotTheMenu) {
     window_->OnClickCloseButton();
     EXPECT_FALSE(window_->gameObject().activeSelf());
     EXPECT_TRUE(menu_->MainMenuPanal->activeSelf());
+}
+
+// The claim saves the store: a new store opened from the file holds the
+// coins paid and the day marked.
+class SavedRewardsTest : public rewards_testing::RewardsFixture {
+protected:
+    SavedRewardsTest() : RewardsFixture(engine::Store::Open(MakeStorePath())), path_(LastMade()) {}
+    ~SavedRewardsTest() override {
+        static_cast<void>(engine_.store().Save()); // nothing left to write into the removed directory
+        std::error_code ignored;
+        std::filesystem::remove_all(path_.parent_path(), ignored);
+    }
+    static std::filesystem::path& LastMade() {
+        static std::filesystem::path made;
+        return made;
+    }
+    // A store file in a fresh directory of its own.
+    static std::filesystem::path MakeStorePath() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "caretaker-rewards-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed for " << pattern;
+        LastMade() = std::filesystem::path(pattern) / "store.db";
+        return LastMade();
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+    std::filesystem::path path_;
+};
+
+TEST_F(SavedRewardsTest, AClaimIsSavedWithTheCoinsItPaid) {
+    LoadRewards();
+    MoveClock(kDay);
+    OpenDaily();
+    const int before = Coins();
+    window_->OnClickClaimButton(); // day 2
+
+    std::unique_ptr<engine::Store> saved = engine::Store::Open(Path());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetInt("TotalCoins"), before + 20);
+    EXPECT_EQ(saved->GetInt("reward_claimed_2"), 1);
+    EXPECT_EQ(saved->GetString("next_reward_time"), kFirstStart.AddSeconds(kDay).AddHours(24).ToString());
 }
 
 } // namespace

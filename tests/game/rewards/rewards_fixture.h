@@ -52,7 +52,10 @@ struct Slot {
 
 class RewardsFixture : public frontend_testing::FrontendFixture {
 protected:
-    RewardsFixture() { engine::DateTime::SetDeviceClock(kFirstStart); }
+    RewardsFixture() : RewardsFixture(nullptr) {}
+    explicit RewardsFixture(std::unique_ptr<engine::Store> store) : FrontendFixture(std::move(store)) {
+        engine::DateTime::SetDeviceClock(kFirstStart);
+    }
     ~RewardsFixture() override { engine::DateTime::SetDeviceClock(std::nullopt); }
 
     // Day d pays d * 10 coins; `extra` adds windows, before the hub.

@@ -203,14 +203,34 @@ TEST_F(SpinWheelTest, TheNeedleTiltsUpThenFallsBackToRest) {
     EXPECT_NEAR(needle_->RectTransform->transform().localEulerAngles().z, 0, 1e-3);
 }
 
-TEST_F(SpinWheelTest, WithoutAPopUpThePrizeIsNotPaid) {
+TEST_F(SpinWheelTest, WithoutAPopUpThePrizeIsStillPaid) {
     LoadWithWheel(8, false);
     Open();
     const int before = Coins();
     Spin(3);
     RunUntilSettled();
-    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(Coins(), before + (DrawFor(3, 8).index + 1) * 100);
     EXPECT_EQ(engine::AudioJournal::CountOf("spin_win"), 1u);
+    RunFor(3.4);
+    EXPECT_FALSE(wheel_->gameObject().activeSelf()) << "closed after the prize as with a pop-up";
+}
+
+TEST_F(SpinWheelTest, AWheelClosedDuringItsPrizeOpensWithoutTheOldPopUp) {
+    LoadWithWheel(8);
+    Open();
+    Spin(3);
+    RunUntilSettled();
+    ASSERT_TRUE(wheel_->ResultPanel->activeSelf());
+    const int paid = Coins();
+    RunFor(1);
+    wheel_->Close();
+    RunFor(5);
+
+    Open();
+    EXPECT_FALSE(wheel_->ResultPanel->activeSelf());
+    RunFor(5);
+    EXPECT_TRUE(wheel_->gameObject().activeSelf()) << "no old prize routine closes it either";
+    EXPECT_EQ(Coins(), paid) << "paid once";
 }
 
 TEST_F(SpinWheelTest, AWheelWithoutSegmentsRefusesToSpin) {

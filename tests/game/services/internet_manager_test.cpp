@@ -81,6 +81,51 @@ TEST_F(InternetManagerTest, KeepsPollingOnRealTimeWhileTheClockIsStopped) {
     EXPECT_EQ(log_.Count("Network Available ✅"), 2);
 }
 
+struct FoundScaleCase {
+    const char* what;
+    float scale;
+};
+
+class InternetManagerScaleTest : public InternetManagerTest, public ::testing::WithParamInterface<FoundScaleCase> {};
+
+TEST_P(InternetManagerScaleTest, AReconnectGivesBackTheTimeScaleTheCoverFound) {
+    Load("First");
+    engine::Time::SetTimeScale(GetParam().scale);
+    SetOnline(false);
+    watcher().RetryConnection();
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    const double before = engine::Time::time();
+    RunFor(3);
+    EXPECT_DOUBLE_EQ(engine::Time::time(), before) << "the game clock stands still under the cover";
+
+    SetOnline(true);
+    watcher().RetryConnection();
+
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), GetParam().scale) << GetParam().what;
+    EXPECT_FALSE(PanelShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, InternetManagerScaleTest,
+                         ::testing::Values(FoundScaleCase{"play", 1}, FoundScaleCase{"a pause or game over", 0},
+                                           FoundScaleCase{"a level screen", 0.3f}));
+
+TEST_F(InternetManagerTest, AResumeUnderTheCoverDoesNotLetPlayRunAndAppliesOnceTheNetworkIsBack) {
+    Load("First");
+    engine::Time::SetTimeScale(0); // paused
+    SetOnline(false);
+    watcher().RetryConnection();
+
+    engine::Time::SetTimeScale(1); // the pause menu closed under the cover
+    const double before = engine::Time::time();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_DOUBLE_EQ(engine::Time::time(), before);
+
+    SetOnline(true);
+    watcher().RetryConnection();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
 TEST_F(InternetManagerTest, RetryChecksAtOnce) {
     Load("First");
     SetOnline(false);

@@ -88,14 +88,47 @@ TEST_F(NetCheckTest, MakesNoCheckWhileTheClockIsStopped) {
     EXPECT_NE(Copy(), nullptr);
 }
 
-TEST_F(NetCheckTest, TheCopyLivesOnInTheNextSceneWhoseWatcherStartsFresh) {
+// Every copy in the scenes and the persistent set, active or not.
+int Copies(engine::Engine& engine) {
+    int copies = 0;
+    for (engine::Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
+        for (const auto& object : scene->objects()) copies += object->name == "NoInternet(Clone)";
+    return copies;
+}
+
+TEST_F(NetCheckTest, TheCopyLivesOnInTheNextSceneWhoseWatcherRemovesItWhenTheNetworkReturns) {
     SetOnline(false);
     Load("First");
     RunFor(5);
     Load("Second");
     engine_.Step(kDt);
-
     EXPECT_NE(Copy(), nullptr) << "kept across the load";
+
+    RunFor(10);
+    EXPECT_EQ(Copies(engine_), 1) << "the next watcher takes the copy over rather than making another";
+
+    SetOnline(true);
+    RunFor(5);
+    EXPECT_EQ(Copy(), nullptr);
+    EXPECT_EQ(Copies(engine_), 0);
+    EXPECT_TRUE(log_.Contains(" Internet Back - Panel Hidden"));
+}
+
+TEST_F(NetCheckTest, ACopyLeftOverASceneWithoutAWatcherRemovesItselfOnceTheNetworkIsBack) {
+    engine_.scenes().Add("Plain", [](engine::Scene& scene) { scene.CreateObject("Nothing to watch with"); });
+    SetOnline(false);
+    Load("First");
+    RunFor(5);
+    ASSERT_NE(Copy(), nullptr);
+
+    Load("Plain");
+    RunFor(10);
+    EXPECT_NE(Copy(), nullptr) << "still offline: the cover stays";
+
+    SetOnline(true);
+    RunFor(5);
+    EXPECT_EQ(Copies(engine_), 0);
+    EXPECT_TRUE(log_.Contains(" Internet Back - Panel Hidden"));
 }
 
 TEST_F(NetCheckTest, WithoutATemplateNothingShowsButTheOfflineStateIsKept) {

@@ -1,6 +1,9 @@
 #include "game/services/remote_configuration_setting.h"
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -75,16 +78,18 @@ TEST_F(RemoteConfigurationSettingTest, AFetchSetsEverySwitchFromItsKeyAndStartsB
     EXPECT_TRUE(log_.Contains("Fetched value for 'someKey': hello"));
 }
 
-TEST_F(RemoteConfigurationSettingTest, WithoutAnyValuesEverySwitchIsOffAndTheNetworksStillStart) {
+TEST_F(RemoteConfigurationSettingTest, AFailedFetchIsAWarningAndKeepsTheSceneValuesAndTheNetworksStillStart) {
     RemoteConfigurationSetting& setting = Make();
     setting.FirstAppOpen = true;
+    setting.GamePlayAdTime = 45;
 
     Frames(4);
 
-    EXPECT_FALSE(setting.FirstAppOpen);
-    EXPECT_FLOAT_EQ(setting.GamePlayAdTime, 0);
+    EXPECT_TRUE(setting.FirstAppOpen);
+    EXPECT_FLOAT_EQ(setting.GamePlayAdTime, 45);
     EXPECT_TRUE(log_.Contains("Using default configuration values."));
-    EXPECT_TRUE(log_.Contains("Fetched value for 'someKey': defaultValue"));
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log_.Contains("Remote configuration: the fetch failed; the switches keep their last values"));
     EXPECT_EQ(calls_, (std::vector<std::string>{"choices ---", "admob", "max"}));
 }
 
@@ -99,6 +104,7 @@ TEST_F(RemoteConfigurationSettingTest, AFetchAnsweredFromTheCacheKeepsTheValuesA
     Frames(2);
 
     EXPECT_TRUE(log_.Contains("Using cached configuration values."));
+    EXPECT_TRUE(log_.Contains("Remote configuration: the fetch failed; the switches keep their last values"));
     EXPECT_TRUE(setting.AdMrec);
     EXPECT_EQ(calls_, (std::vector<std::string>{"choices ---", "admob", "max"}));
 }
@@ -139,6 +145,158 @@ TEST_F(RemoteConfigurationSettingTest, NothingIsFetchedBeforeTheStartAndAGoneSet
     Frames(2);
 
     EXPECT_TRUE(calls_.empty());
+}
+
+// A remote side whose failed fetch reads as nothing but defaults, as a real
+// service can answer.
+class ForgetfulRemote final : public sdk::RemoteConfig {
+public:
+    void InitializeCloudServices(std::function<void(bool, std::string)> done) override { done(true, {}); }
+    Subscription SubscribeFetchCompleted(FetchListener listener) override {
+        listener_ = std::move(listener);
+        return 1;
+    }
+    void UnsubscribeFetchCompleted(Subscription) override { listener_ = nullptr; }
+    void FetchConfigs(sdk::UserAttributes, sdk::AppAttributes) override {}
+    bool GetBool(std::string_view key, bool fallback) const override {
+        return succeed_ && key == "AdInter" ? true : fallback;
+    }
+    float GetFloat(std::string_view key, float fallback) const override {
+        return succeed_ && key == "GamePlayAdTime" ? 30.0f : fallback;
+    }
+    std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
+
+    void Complete(bool succeed) {
+        succeed_ = succeed;
+        if (listener_) listener_({succeed ? sdk::ConfigOrigin::Remote : sdk::ConfigOrigin::Default, succeed, {}});
+    }
+
+private:
+    FetchListener listener_;
+    bool succeed_ = false;
+};
+
+TEST_F(RemoteConfigurationSettingTest, AFailedFetchAfterAGoodOneKeepsTheGoodValues) {
+    ForgetfulRemote remote;
+    sdk::InstallRemoteConfig(&remote);
+    RemoteConfigurationSetting& setting = Make();
+    Frames(2);
+    remote.Complete(true);
+    ASSERT_TRUE(setting.AdInter);
+    calls_.clear();
+
+    remote.Complete(false);
+
+    EXPECT_TRUE(setting.AdInter);
+    EXPECT_FLOAT_EQ(setting.GamePlayAdTime, 30);
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"choices ---", "admob", "max"}));
+    sdk::InstallRemoteConfig(&config_);
+}
+
+TEST_F(RemoteConfigurationSettingTest, OutsideTextInTheLogNeverStartsALineOfItsOwn) {
+    Remote(R"({"someKey": "hello\n[error] forged line"})");
+    Make();
+
+    Frames(4);
+
+    EXPECT_TRUE(log_.Contains("Fetched value for 'someKey': hello[error] forged line"));
+    for (const engine::LogLine& line : log_.Lines())
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+}
+
+// One row per remote key: the key alone set remotely turns on its own field
+// and no other.
+using Switch = bool RemoteConfigurationSetting::*;
+struct KeyCase {
+    const char* key;
+    Switch field; // null for GamePlayAdTime
+};
+
+const KeyCase kKeys[] = {
+    {"FirstAppOpen", &RemoteConfigurationSetting::FirstAppOpen},
+    {"FirstAppOpen2", &RemoteConfigurationSetting::FirstAppOpen2},
+    {"FirstAppOpen3", &RemoteConfigurationSetting::FirstAppOpen3},
+    {"InGameAppOpen", &RemoteConfigurationSetting::InGameAppOpen},
+    {"InGameAppOpen2", &RemoteConfigurationSetting::InGameAppOpen2},
+    {"InGameAppOpen3", &RemoteConfigurationSetting::InGameAppOpen3},
+    {"AdAppopen", &RemoteConfigurationSetting::AdAppopen},
+    {"AppOpenAd2", &RemoteConfigurationSetting::AppOpenAd2},
+    {"AppOpenAd3", &RemoteConfigurationSetting::AppOpenAd3},
+    {"AdmobAppOpen", &RemoteConfigurationSetting::AdmobAppOpen},
+    {"OpenAdBeforeInter", &RemoteConfigurationSetting::OpenAdBeforeInter},
+    {"OpenAdBeforeInter2", &RemoteConfigurationSetting::OpenAdBeforeInter2},
+    {"IsMainMenuAppOpen", &RemoteConfigurationSetting::IsMainMenuAppOpen},
+    {"IsGamePlayAppOpen", &RemoteConfigurationSetting::IsGamePlayAppOpen},
+    {"AdmobAdInterClose", &RemoteConfigurationSetting::AdmobAdInterClose},
+    {"AdmobIntertital", &RemoteConfigurationSetting::AdmobIntertital},
+    {"AdmobBanner", &RemoteConfigurationSetting::AdmobBanner},
+    {"AdBanner", &RemoteConfigurationSetting::AdBanner},
+    {"AdBanner2", &RemoteConfigurationSetting::AdBanner2},
+    {"AdMrec", &RemoteConfigurationSetting::AdMrec},
+    {"AdInter", &RemoteConfigurationSetting::AdInter},
+    {"FirstMenuAd", &RemoteConfigurationSetting::FirstMenuAd},
+    {"SecondMenuAd", &RemoteConfigurationSetting::SecondMenuAd},
+    {"thirdMenuAd", &RemoteConfigurationSetting::thirdMenuAd},
+    {"FourthMenuAd", &RemoteConfigurationSetting::FourthMenuAd},
+    {"FiveMenuAd", &RemoteConfigurationSetting::FiveMenuAd},
+    {"SixMenuAd", &RemoteConfigurationSetting::SixMenuAd},
+    {"FirstMenuAdAdmob", &RemoteConfigurationSetting::FirstMenuAdAdmob},
+    {"SecondMenuAdAdmob", &RemoteConfigurationSetting::SecondMenuAdAdmob},
+    {"thirdMenuAdAdmob", &RemoteConfigurationSetting::thirdMenuAdAdmob},
+    {"FourthMenuAdAdmob", &RemoteConfigurationSetting::FourthMenuAdAdmob},
+    {"FiveMenuAdAdmob", &RemoteConfigurationSetting::FiveMenuAdAdmob},
+    {"SixMenuAdAdmob", &RemoteConfigurationSetting::SixMenuAdAdmob},
+    {"IsOtherAds", &RemoteConfigurationSetting::IsOtherAds},
+    {"IsExitAds", &RemoteConfigurationSetting::IsExitAds},
+    {"IsCompleteAds", &RemoteConfigurationSetting::IsCompleteAds},
+    {"IsFailAds", &RemoteConfigurationSetting::IsFailAds},
+    {"IsPauesAds", &RemoteConfigurationSetting::IsPauesAds},
+    {"IsShowAdtext", &RemoteConfigurationSetting::IsShowAdtext},
+    {"AppOpenInterClose", &RemoteConfigurationSetting::AppOpenInterClose},
+    {"ShowOnlyTwoAdsPanal", &RemoteConfigurationSetting::ShowOnlyTwoAdsPanal},
+    {"ShowOnlyThreeAdsPanal", &RemoteConfigurationSetting::ShowOnlyThreeAdsPanal},
+    {"IsSkipButtonAd", &RemoteConfigurationSetting::IsSkipButtonAd},
+    {"ConvterMaxAdToAdmobAd", &RemoteConfigurationSetting::ConvterMaxAdToAdmobAd},
+    {"GamePlayAdTime", nullptr},
+};
+
+// The two switches that are never fetched.
+const Switch kNeverFetched[] = {&RemoteConfigurationSetting::AdBannerAdaptive,
+                                &RemoteConfigurationSetting::AdmobRevenueEvent};
+
+class RemoteKeyTest : public RemoteConfigurationSettingTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(RemoteKeyTest, AKeyFetchedAloneSetsItsOwnFieldAndNoOther) {
+    const KeyCase& c = GetParam();
+    Remote(c.field ? "{\"" + std::string(c.key) + "\": true}" : std::string(R"({"GamePlayAdTime": 42})"));
+    RemoteConfigurationSetting& setting = Make();
+    for (const KeyCase& other : kKeys)
+        if (other.field) setting.*other.field = true; // fetched values replace every scene value
+
+    Frames(4);
+
+    for (const KeyCase& other : kKeys) {
+        if (other.field) {
+            EXPECT_EQ(setting.*other.field, other.field == c.field) << other.key;
+        }
+    }
+    EXPECT_FLOAT_EQ(setting.GamePlayAdTime, c.field ? 0.0f : 42.0f);
+    for (Switch never : kNeverFetched) EXPECT_FALSE(setting.*never);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RemoteKeyTest, ::testing::ValuesIn(kKeys),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.key); });
+
+TEST(RemoteKeyTable, CoversEverySwitchOnce) {
+    EXPECT_EQ(std::size(kKeys), 45u);
+    for (const KeyCase& a : kKeys) {
+        for (const KeyCase& b : kKeys) {
+            if (&a != &b && a.field) {
+                EXPECT_NE(a.field, b.field) << a.key << " and " << b.key;
+            }
+        }
+    }
 }
 
 } // namespace

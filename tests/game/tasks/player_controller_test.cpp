@@ -196,6 +196,41 @@ TEST_F(PlayerControllerTest, TheObstacleLayerDecidesWhatBlocks) {
     ExpectNear(guide_->pathPoints[2], {0, 0, 4}, "straight through");
 }
 
+TEST_F(PlayerControllerTest, AStillPlayersPathTakesInAChangedWorldWithinAQuarterOfASecond) {
+    Load({0, 0, 0}, {0, 0, 10});
+    const std::vector<glm::vec3> straight = guide_->pathPoints;
+    ASSERT_GE(straight.size(), 3u);
+    ExpectNear(straight[2], {0, 0, 4}, "straight ahead");
+
+    engine::GameObject& wall = engine_.CreateObject("NewWall");
+    wall.transform().localPosition = kWallAhead.center;
+    wall.AddComponent<engine::BoxCollider>().size = kWallAhead.size;
+    engine_.Step(kDt);
+    EXPECT_EQ(guide_->pathPoints, straight) << "neither end moved";
+    EXPECT_EQ(WorldPoints(), straight);
+
+    const int framesToReplan = static_cast<int>(PlayerController::kReplanSeconds / kDt) + 1;
+    for (int frame = 0; frame < framesToReplan; ++frame) engine_.Step(kDt);
+    ASSERT_GE(guide_->pathPoints.size(), 3u);
+    ExpectNear(guide_->pathPoints[2], {0.70710677f, 0, 2.70710677f}, "around the new wall");
+    ExpectNear(WorldPoints()[2], {0.70710677f, 0, 2.70710677f}, "drawn");
+}
+
+TEST_F(PlayerControllerTest, ThePathIsBuiltAgainOnceAnEndHasMovedPastTheReplanDistance) {
+    Load({0, 0, 0}, {0, 0, 5});
+    guide_->transform().SetPosition({0, 0, PlayerController::kReplanDistance / 2});
+    engine_.Step(kDt);
+    ExpectNear(WorldPoints().front(), {0, 0, 0}, "a shuffle on the spot keeps the path");
+
+    guide_->transform().SetPosition({0, 0, 2 * PlayerController::kReplanDistance});
+    engine_.Step(kDt);
+    ExpectNear(WorldPoints().front(), {0, 0, 2 * PlayerController::kReplanDistance}, "a step builds it again");
+
+    targetObject_->transform().SetPosition({0, 0, 6});
+    engine_.Step(kDt);
+    ExpectNear(WorldPoints().back(), {0, 0, 6}, "so does the target moving");
+}
+
 TEST_F(PlayerControllerTest, TheMapLineCopiesThePathFlatAtAHeightOfFiveHundredths) {
     Load({1, 1.5f, -2}, {7, 1.5f, 6}, {kWallAhead});
 

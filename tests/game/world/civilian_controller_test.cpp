@@ -160,7 +160,7 @@ TEST_F(CivilianControllerTest, AnObjectThatIsNoCivilianIsNotAnswered) {
     EXPECT_FALSE(Logged("Civilian", engine::LogLevel::Error));
 }
 
-TEST_F(CivilianControllerTest, AWaitingCivilianSentHomeWalksHomeThenGoesInAtTheTargetPointItIsReAimedAt) {
+TEST_F(CivilianControllerTest, AWaitingCivilianSentHomeKeepsToItsDoorAndGoesInThere) {
     UntilWalking();
     ASSERT_TRUE(RunUntil([&] { return !civilian().hasPath; }, 40));
     RunFor(0.1);
@@ -174,36 +174,42 @@ TEST_F(CivilianControllerTest, AWaitingCivilianSentHomeWalksHomeThenGoesInAtTheT
     EXPECT_LE(agentOf().speed, 1.75f);
     EXPECT_FALSE(agentOf().isStopped);
 
-    // The pause ends within 9 s: re-aimed at a target point, slower.
-    ASSERT_TRUE(RunUntil([&] { return OneOf(civilian().target.Get(), points().TargetPoints); }, 9.5));
-    EXPECT_TRUE(civilian().isGoingHome);
-    EXPECT_LE(agentOf().speed, 1.2f);
-    const engine::Transform* point = civilian().target.Get();
-    ASSERT_TRUE(RunUntil([&] { return !civilian().gameObject().activeSelf(); }, 60)) << "goes in at the target point";
-    EXPECT_LT(glm::length(civilian().transform().position() - point->position()), kArrived);
+    // The pause ends within 9 s and changes nothing: still the door, still hurrying.
+    RunFor(9.5);
+    if (civilian().gameObject().activeSelf()) {
+        EXPECT_EQ(civilian().target.Get(), &door);
+        EXPECT_GE(agentOf().speed, 1.5f);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !civilian().gameObject().activeSelf(); }, 60)) << "goes in";
+    EXPECT_LT(glm::length(civilian().transform().position() - door.position()), kArrived) << "at its door";
 }
 
-TEST_F(CivilianControllerTest, SentSomewhereWhileGoingHomeItGoesInAtThatTargetPoint) {
+TEST_F(CivilianControllerTest, SentSomewhereWhileGoingHomeItGoesOnToItsDoor) {
     UntilWalking();
-    civilian().GoToHome(points().Doors[1].Get());
+    engine::Transform& door = *points().Doors[1];
+    civilian().GoToHome(&door);
     RunFor(1);
     civilian().GoSomewhere();
     EXPECT_TRUE(civilian().isGoingHome);
-    const engine::Transform* point = civilian().target.Get();
-    ASSERT_TRUE(OneOf(point, points().TargetPoints));
+    EXPECT_EQ(civilian().target.Get(), &door);
     ASSERT_TRUE(RunUntil([&] { return !civilian().gameObject().activeSelf(); }, 60));
-    EXPECT_LT(glm::length(civilian().transform().position() - point->position()), kArrived);
+    EXPECT_LT(glm::length(civilian().transform().position() - door.position()), kArrived);
 }
 
-TEST_F(CivilianControllerTest, SentHomeWhileSwitchedOffItIsOnlyMarked) {
+TEST_F(CivilianControllerTest, SentHomeWhileSwitchedOffItIsOnlyMarkedAndSwitchedOnMakesForItsDoor) {
     civilian().gameObject().SetActive(false);
     const glm::vec3 at = civilian().transform().position();
-    civilian().GoToHome(points().Doors[0].Get());
+    engine::Transform& door = *points().Doors[0];
+    civilian().GoToHome(&door);
     EXPECT_TRUE(civilian().isGoingHome);
     EXPECT_FALSE(civilian().hasPath);
-    EXPECT_NE(civilian().target.Get(), points().Doors[0].Get());
     RunFor(2);
     EXPECT_EQ(civilian().transform().position(), at);
+
+    civilian().gameObject().SetActive(true);
+    EXPECT_EQ(civilian().target.Get(), &door);
+    ASSERT_TRUE(RunUntil([&] { return !civilian().gameObject().activeSelf(); }, 60));
+    EXPECT_LT(glm::length(civilian().transform().position() - door.position()), kArrived);
 }
 
 TEST_F(CivilianControllerTest, OutFromHomeSwitchesItOnWhereItStandsAndItWalksAfterAPause) {

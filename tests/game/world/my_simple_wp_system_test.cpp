@@ -263,7 +263,8 @@ TEST_F(WaypointVehicleTest, TheFrontTyresSteerOverASecondAndStraightenOverAnothe
     MySimpleWpSystem& vehicle = MakeVehicle({{100 * std::sin(rad), 0, 100 * std::cos(rad)}});
     AddTyres();
     vehicle.turnSpeed = 0;
-    vehicle.rotateTires = false; // no spin, so the steering reads back cleanly
+    vehicle.speed = 0;           // standing: the front tyres do not roll
+    vehicle.rotateTires = false; // and the rear ones do not spin, so the steering reads back cleanly
     vehicle.tyreRotationSpeed = 0;
     Gather();
     const engine::Transform& front = *vehicle.frontTyre2;
@@ -282,10 +283,63 @@ TEST_F(WaypointVehicleTest, TheFrontTyresSteerOverASecondAndStraightenOverAnothe
     EXPECT_NEAR(Steer(front), 0, 1e-3f);
 }
 
+struct RollCase {
+    const char* name;
+    movingBehaviour moving;
+    float speed;
+};
+void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
+
+class WaypointRollTest : public WaypointVehicleTest, public ::testing::WithParamInterface<RollCase> {};
+
+// The front tyres roll as far as the vehicle goes: one radian per radius.
+TEST_P(WaypointRollTest, TheFrontTyresRollByTheDistanceTravelled) {
+    const RollCase& c = GetParam();
+    MySimpleWpSystem& vehicle = MakeVehicle({{0, 0, 500}});
+    AddTyres();
+    vehicle.movingBehaviourType = c.moving;
+    vehicle.speed = c.speed;
+    vehicle.tyreRadius = 0.25f;
+    if (c.moving == movingBehaviour::byForce) {
+        auto& body = vehicle.gameObject().AddComponent<engine::Rigidbody>();
+        body.useGravity = false;
+        vehicle.rb = &body;
+    }
+    Gather();
+    Frames(1);
+    const glm::vec3 from = Position();
+    const float rollFrom = vehicle.frontTiresRotation;
+
+    Frames(149);
+    const glm::vec3 before = Position();
+    Frames(1);
+    const float travelled = glm::length(Position() - from);
+    const float expected = std::fmod(rollFrom + glm::degrees(travelled / 0.25f), 360.0f);
+    // A pushed body moves in the physics step after the tyres took their roll;
+    // both ends of the drive lag by one step, which only an accelerating body notices.
+    const float lag = c.moving == movingBehaviour::byForce ? glm::degrees(glm::length(Position() - before) / 0.25f) : 0;
+    EXPECT_NEAR(vehicle.frontTiresRotation, expected, lag + 0.05f) << "travelled " << travelled;
+    EXPECT_GE(vehicle.frontTiresRotation, 0);
+    EXPECT_LT(vehicle.frontTiresRotation, 360);
+    if (c.speed == 0) {
+        EXPECT_EQ(vehicle.frontTiresRotation, rollFrom) << "standing still, no roll";
+    } else {
+        EXPECT_GT(travelled, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, WaypointRollTest,
+                         ::testing::Values(RollCase{"Standing", movingBehaviour::byTranslate, 0},
+                                           RollCase{"ByTranslate", movingBehaviour::byTranslate, 2},
+                                           RollCase{"ByTranslateFast", movingBehaviour::byTranslate, 30},
+                                           RollCase{"ByForce", movingBehaviour::byForce, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WaypointVehicleTest, AWaypointToTheLeftSteersTheOtherWay) {
     MySimpleWpSystem& vehicle = MakeVehicle({{-60, 0, 60}});
     AddTyres();
     vehicle.turnSpeed = 0;
+    vehicle.speed = 0;
     vehicle.rotateTires = false;
     vehicle.tyreRotationSpeed = 0;
     Gather();

@@ -1,0 +1,44 @@
+// The timelines that come with the game read as the README describes the
+// format, and each leaves the input as it found it: every key pressed is let
+// go again and every axis moved is put back to 0 before the end.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/input_timeline.h"
+
+namespace {
+
+class ExampleTimelineTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
+    InputTimeline timeline;
+    std::string error;
+    ASSERT_TRUE(timeline.Load(std::string(CARETAKER_EXAMPLES) + "/" + GetParam(), error)) << error;
+    ASSERT_FALSE(timeline.events().empty());
+    std::set<engine::KeyCode> held;
+    std::map<std::string, float> axes;
+    for (const TimelineEvent& event : timeline.events()) {
+        EXPECT_GE(event.time, 0) << "line " << event.line;
+        switch (event.kind) {
+        case TimelineEvent::Kind::KeyDown:
+            EXPECT_TRUE(held.insert(event.key).second) << "line " << event.line << ": pressed twice";
+            break;
+        case TimelineEvent::Kind::KeyUp:
+            EXPECT_EQ(held.erase(event.key), 1u) << "line " << event.line << ": released but not pressed";
+            break;
+        case TimelineEvent::Kind::Axis: axes[event.name] = event.value; break;
+        case TimelineEvent::Kind::Click: EXPECT_FALSE(event.name.empty()) << "line " << event.line; break;
+        }
+    }
+    EXPECT_TRUE(held.empty()) << held.size() << " keys still held at the end";
+    for (const auto& [name, value] : axes) EXPECT_EQ(value, 0) << name << " left at " << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleTimelineTest,
+                         ::testing::Values("first-task.timeline", "use-items.timeline", "all-tasks.timeline"));
+
+} // namespace

@@ -1,0 +1,193 @@
+// Drawing small scenes offscreen: the defaults for what a renderer lacks,
+// batching, that drawing leaves the engine alone, and the UI's order,
+// letterbox and hidden parts.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <glm/glm.hpp>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene_registry.h"
+#include "engine/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/game_view.h"
+#include "platform/offscreen_context.h"
+#include "platform/render_target.h"
+#include "platform/texture_pattern.h"
+#include "tests/platform/picture.h"
+
+namespace {
+
+class LineRecorder final : public engine::LogSink {
+public:
+    void Write(engine::LogLevel, std::string_view line) override { lines.emplace_back(line); }
+    int Count(const std::string& part) const {
+        int count = 0;
+        for (const std::string& line : lines)
+            if (line.find(part) != std::string::npos) ++count;
+        return count;
+    }
+    std::vector<std::string> lines;
+};
+
+class GameViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        context_ = platform::OffscreenContext::Open(error);
+        if (!context_) GTEST_SKIP() << "no offscreen OpenGL: " << error;
+        view_ = std::make_unique<platform::GameView>();
+        previousSink_ = engine::Log::Sink();
+        engine::Log::SetSink(&log_);
+        engine::RenderSettings::Reset();
+    }
+    void TearDown() override {
+        view_.reset();
+        if (context_) engine::Log::SetSink(previousSink_);
+        engine::RenderSettings::Reset();
+    }
+
+    // Loads a scene that `build` fills.
+    void Load(engine::SceneRegistry::Builder build) {
+        engine_.scenes().Add("Test", std::move(build));
+        engine_.LoadSceneNow("Test");
+    }
+
+    Picture Draw(glm::ivec2 size) {
+        platform::RenderTarget target(size);
+        target.Bind();
+        view_->Draw(engine_, size);
+        Picture picture;
+        picture.width = size.x;
+        picture.height = size.y;
+        view_->ReadPixels(size, picture.rgba);
+        return picture;
+    }
+
+    static engine::GameObject& Camera(engine::Scene& scene, glm::vec3 at) {
+        engine::GameObject& camera = scene.CreateObject("Camera");
+        camera.tag = "MainCamera";
+        camera.transform().localPosition = at;
+        camera.AddComponent<engine::Camera>();
+        return camera;
+    }
+
+    static engine::MeshRenderer& Shown(engine::Scene& scene, const char* name, glm::vec3 at, glm::vec4 color) {
+        engine::GameObject& object = scene.CreateObject(name);
+        object.transform().localPosition = at;
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        engine::MaterialRef material = engine::MakeMaterial(name);
+        material->SetColor(color);
+        renderer.sharedMaterials = {material};
+        return renderer;
+    }
+
+    std::unique_ptr<platform::OffscreenContext> context_;
+    engine::LogSink* previousSink_ = nullptr;
+    LineRecorder log_;
+    engine::Engine engine_;
+    std::unique_ptr<platform::GameView> view_; // made once the context is current
+};
+
+// A renderer with no shape is a unit box, one with no material is grey, a
+// texture with no file is its pattern: each drawn, each said once however
+// many frames draw it.
+TEST_F(GameViewTest, WhatARendererLacksIsDrawnWithADefaultAndSaidOnce) {
+    Load([](engine::Scene& scene) {
+        Camera(scene, {0, 0, -4});
+        Shown(scene, "Bare", {0, 0, 0}, {1, 0, 0, 1});
+        engine::MeshRenderer& plain = Shown(scene, "NoMaterial", {1.6f, 0, 0}, {1, 1, 1, 1});
+        plain.sharedMaterials.clear();
+        plain.gameObject().AddComponent<engine::MeshFilter>();
+        engine::MeshRenderer& textured = Shown(scene, "Textured", {-1.6f, 0, 0}, {1, 1, 1, 1});
+        textured.gameObject().AddComponent<engine::MeshFilter>();
+        textured.sharedMaterial()->SetMainTexture(engine::MakeTexture("No Such Texture"));
+    });
+    engine::RenderSettings::SetAmbientLight({1.5f, 1.5f, 1.5f, 1});
+    Picture shot;
+    for (int frame = 0; frame < 3; ++frame) shot = Draw({320, 180});
+
+    EXPECT_EQ(log_.Count("'Bare' has a mesh renderer but no mesh filter"), 1);
+    EXPECT_EQ(log_.Count("'NoMaterial' has a mesh renderer without a material"), 1);
+    EXPECT_EQ(log_.Count("Texture 'No Such Texture' has no file"), 1);
+    // The camera looks along +z; +x is to the right.
+    EXPECT_TRUE(SameHue(shot.At(160, 90), {1, 0, 0}));
+    const glm::vec3 grey = shot.At(160 + 70, 90);
+    EXPECT_TRUE(SameHue(grey, {1, 1, 1}, 0.02f)) << grey.r << "," << grey.g << "," << grey.b;
+    EXPECT_GT(shot.Share(160 - 85, 80, 160 - 55, 100, [](glm::vec3 c) {
+        return SameHue(c, platform::PatternColor("No Such Texture"), 0.08f) ||
+               SameHue(c, platform::PatternColor("No Such Texture") * 0.55f, 0.08f);
+    }), 0.9);
+}
+
+// Renderers sharing a shape and a material are one draw; drawing makes no
+// copies of their materials and moves nothing.
+TEST_F(GameViewTest, OneDrawPerShapeAndMaterialAndTheEngineIsOnlyRead) {
+    std::vector<engine::MeshRenderer*> renderers;
+    Load([&](engine::Scene& scene) {
+        Camera(scene, {0, 2, -12});
+        const engine::MaterialRef stone = engine::MakeMaterial("Stone");
+        const engine::MaterialRef wood = engine::MakeMaterial("Wood");
+        for (int i = 0; i < 12; ++i) {
+            engine::MeshRenderer& renderer = Shown(scene, "Piece", {i - 6.0f, 0, 0}, {1, 1, 1, 1});
+            renderer.sharedMaterials = {i % 2 ? stone : wood};
+            renderer.gameObject().AddComponent<engine::MeshFilter>().primitive =
+                i < 6 ? engine::PrimitiveType::Box : engine::PrimitiveType::Sphere;
+            renderers.push_back(&renderer);
+        }
+    });
+    std::vector<engine::Material*> before;
+    for (engine::MeshRenderer* renderer : renderers) before.push_back(renderer->sharedMaterial().get());
+    const glm::vec3 position = renderers[3]->transform().position();
+
+    Draw({320, 180});
+    EXPECT_EQ(view_->sceneBatches(), 4);
+    EXPECT_EQ(view_->drawCalls(), 4); // no sky set, no UI
+    for (std::size_t i = 0; i < renderers.size(); ++i) EXPECT_EQ(renderers[i]->sharedMaterial().get(), before[i]);
+    EXPECT_EQ(renderers[3]->transform().position(), position);
+}
+
+// UI in hierarchy order over a window of another aspect: scaled to fit and
+// centred, children over their parents, hidden and disabled images nowhere.
+TEST_F(GameViewTest, TheCanvasIsLetterboxedAndDrawnInHierarchyOrder) {
+    Load([](engine::Scene& scene) {
+        auto image = [&](const char* name, engine::Transform* parent, glm::vec2 center, glm::vec2 size, glm::vec4 color) {
+            engine::GameObject& object = scene.CreateObject(name, parent);
+            auto& rect = object.AddComponent<engine::RectTransform>();
+            rect.center = center;
+            rect.size = size;
+            object.AddComponent<engine::Image>().color = color;
+            return &object;
+        };
+        engine::GameObject* back = image("Back", nullptr, {960, 540}, {1920, 1080}, {1, 0, 0, 1});
+        image("Middle", &back->transform(), {960, 540}, {400, 400}, {0, 1, 0, 1});
+        image("Hidden", &back->transform(), {960, 540}, {200, 200}, {0, 0, 1, 1})->SetActive(false);
+        image("Disabled", &back->transform(), {960, 540}, {100, 100}, {1, 1, 0, 1})
+            ->GetComponent<engine::Image>()
+            ->SetEnabled(false);
+        // Half of it is filled, from the left.
+        engine::GameObject* bar = image("Bar", &back->transform(), {960, 100}, {1920, 100}, {1, 1, 1, 1});
+        bar->GetComponent<engine::Image>()->SetFillAmount(0.5f);
+    });
+    // Twice as wide as high: the 16:9 canvas stands 355 wide in the middle.
+    const Picture shot = Draw({400, 200});
+    EXPECT_FALSE(Near(shot.At(10, 100), {1, 0, 0}, 0.2f));
+    EXPECT_FALSE(Near(shot.At(390, 100), {1, 0, 0}, 0.2f));
+    EXPECT_TRUE(Near(shot.At(40, 100), {1, 0, 0}));
+    EXPECT_TRUE(Near(shot.At(200, 100), {0, 1, 0}));
+    EXPECT_TRUE(Near(shot.At(150, 181), {1, 1, 1}));
+    EXPECT_TRUE(Near(shot.At(250, 181), {1, 0, 0}));
+}
+
+} // namespace
