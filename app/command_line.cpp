@@ -12,13 +12,14 @@
 
 namespace {
 
-// A finite number of at least `minimum`.
-CLI::Validator FiniteNumberFrom(double minimum, const std::string& description) {
+// A finite number from `minimum` to `maximum`.
+CLI::Validator FiniteNumberIn(double minimum, double maximum, const std::string& description) {
     return CLI::Validator(
-        [minimum](std::string& text) -> std::string {
+        [minimum, maximum](std::string& text) -> std::string {
             double value = 0;
-            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < minimum)
-                return "must be a number of at least " + CLI::detail::to_string(minimum) + ", not '" + text + "'";
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < minimum || value > maximum)
+                return "must be a number from " + CLI::detail::to_string(minimum) + " to " +
+                       CLI::detail::to_string(maximum) + ", not '" + text + "'";
             return {};
         },
         description);
@@ -68,11 +69,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     play->add_option("--scene", options.scene, "Scene to start")->capture_default_str();
     CLI::Option* secondsOption =
         play->add_option("--seconds", seconds, "Stop after S simulated seconds (default: until the game quits or Ctrl-C)")
-            ->check(FiniteNumberFrom(0, "SECONDS >= 0"));
+            ->check(FiniteNumberIn(0, kMaxRunSeconds, "0 <= SECONDS <= 1000000"));
     CLI::Option* fixedDtOption =
         play->add_option("--fixed-dt", fixedDt, "Step DT seconds per frame instead of the wall clock, as fast as it goes")
             // A microsecond at least: a step that rounds to 0 would never end a run.
-            ->check(FiniteNumberFrom(1e-6, "DT >= 0.000001"));
+            ->check(FiniteNumberIn(kMinFixedDt, kMaxFixedDt, "0.000001 <= DT <= 1"));
     play->add_option("--store", options.storePath,
                      "The store file (default: $XDG_DATA_HOME/caretaker/store.db, else "
                      "~/.local/share/caretaker/store.db)");

@@ -1,18 +1,15 @@
 #include "app/input_timeline.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "engine/format.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/text_file.h"
 #include "engine/ui/button.h"
 
 namespace {
@@ -47,7 +44,8 @@ std::optional<Number> ParseNumber(std::string_view word) {
     return value;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Names come from the file: control characters never reach the log or the terminal.
+std::string Quoted(std::string_view text) { return "'" + engine::StripControlCharacters(text) + "'"; }
 
 // Reads one line that holds an event; returns what is wrong with it, or an
 // empty string.
@@ -90,15 +88,16 @@ void Click(const TimelineEvent& event, engine::Engine& engine) {
         "Input timeline line " + std::to_string(event.line) + " (t=" + engine::FormatNumber(event.time) + "): ";
     engine::GameObject* object = engine.FindActive(event.name);
     if (!object) {
-        engine::Log::Warning(where + "no active object named " + Quoted(event.name) + " to click");
+        engine::Log::External(engine::LogLevel::Warning, where + "no active object named " + Quoted(event.name) + " to click");
         return;
     }
     auto* button = object->GetComponent<engine::Button>();
     if (!button) {
-        engine::Log::Warning(where + Quoted(event.name) + " has no button to click");
+        engine::Log::External(engine::LogLevel::Warning, where + Quoted(event.name) + " has no button to click");
         return;
     }
-    if (!button->Click()) engine::Log::Warning(where + "the button of " + Quoted(event.name) + " cannot be used now");
+    if (!button->Click())
+        engine::Log::External(engine::LogLevel::Warning, where + "the button of " + Quoted(event.name) + " cannot be used now");
 }
 
 } // namespace
@@ -133,18 +132,13 @@ bool InputTimeline::Parse(std::string_view text, std::string_view source, std::s
 }
 
 bool InputTimeline::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the input timeline " + Quoted(path.string()) + ": " + std::strerror(errno);
+    std::string text;
+    std::string why;
+    if (!engine::ReadTextFile(path, text, why)) {
+        error = "cannot read the input timeline " + Quoted(path.string()) + ": " + why;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        error = "cannot read the input timeline " + Quoted(path.string());
-        return false;
-    }
-    return Parse(text.str(), path.string(), error);
+    return Parse(text, path.string(), error);
 }
 
 void InputTimeline::ApplyDue(double frameTime, engine::Engine& engine) {

@@ -1,11 +1,11 @@
 #include "app/run_settings.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/log.h"
 #include "game/ads/ad_placements.h"
 #include "game/frontend/menu_web_pages.h"
+#include "sdk/json_file.h"
 #include "sdk/settings_remote_config.h"
 
 namespace {
@@ -16,62 +16,92 @@ bool ReadPath(const json& object, const char* key, const std::filesystem::path& 
               std::string& error) {
     const auto found = object.find(key);
     if (found == object.end()) return true;
-    if (!found->is_string()) {
-        error = std::string("\"") + key + "\" must be a path";
+    if (!found->is_string() || found->get<std::string>().empty()) {
+        error = std::string("\"") + key + "\" must be a path, not " + sdk::JsonTypeName(*found);
         return false;
     }
     path = base / found->get<std::string>();
     return true;
 }
 
-void ReadPage(const json& pages, const char* key, std::string& page) {
-    if (const auto found = pages.find(key); found != pages.end() && found->is_string()) page = found->get<std::string>();
+bool ReadPage(const json& pages, const char* key, std::string& page, std::string& error) {
+    const auto found = pages.find(key);
+    if (found == pages.end()) return true;
+    if (!found->is_string()) {
+        error = std::string("\"webPages\": \"") + key + "\" must be a string, not " + sdk::JsonTypeName(*found);
+        return false;
+    }
+    page = found->get<std::string>();
+    return true;
+}
+
+void LogWarnings(const std::filesystem::path& file, const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings)
+        engine::Log::External(engine::LogLevel::Warning, "Settings '" + file.string() + "': " + warning);
 }
 
 } // namespace
 
 bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, std::string& error) {
-    std::ifstream stream(file);
-    if (!stream) {
-        error = "cannot read the settings file '" + file.string() + "'";
+    json object;
+    std::string why;
+    if (!sdk::ReadJsonObject(file, object, why)) {
+        error = "cannot read the settings file " + why;
         return false;
     }
-    const json object = json::parse(stream, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) {
-        error = "the settings file '" + file.string() + "' is not a JSON object";
-        return false;
-    }
+    sdk::JsonProblems problems;
+    sdk::WarnUnknownKeys(object, {"adPlacements", "remoteConfig", "mediation", "secondNetwork", "webPages"}, "",
+                         problems);
     const std::filesystem::path base = file.parent_path();
+    auto fail = [&](const std::string& problem) {
+        error = "the settings file '" + file.string() + "': " + problem;
+        return false;
+    };
 
     std::filesystem::path placements;
     std::filesystem::path remoteValues;
-    if (!ReadPath(object, "adPlacements", base, placements, error) ||
-        !ReadPath(object, "remoteConfig", base, remoteValues, error))
-        return false;
-    if (!placements.empty() && !ReadAdPlacements(placements)) {
-        error = "cannot read the ad placements '" + placements.string() + "'";
+    if (!ReadPath(object, "adPlacements", base, placements, why) ||
+        !ReadPath(object, "remoteConfig", base, remoteValues, why))
+        return fail(why);
+    if (!remoteValues.empty()) {
+        // Read once now so a mistake is a message at start, not a quiet default later.
+        json values;
+        if (!sdk::ReadJsonObject(remoteValues, values, why)) {
+            error = "cannot read the remote configuration " + why;
+            return false;
+        }
+    }
+    if (!placements.empty() && !ReadAdPlacements(placements, why)) {
+        error = "cannot read the ad placements " + why;
         return false;
     }
-    if (!remoteValues.empty()) sdk::SettingsRemoteConfig::Shared().settingsPath = remoteValues.string();
 
-    for (auto [key, network] : {std::pair{"mediation", &settings.mediation}, std::pair{"secondNetwork", &settings.secondNetwork}}) {
+    RunSettings read;
+    for (auto [key, network] : {std::pair{"mediation", &read.mediation}, std::pair{"secondNetwork", &read.secondNetwork}}) {
         const auto found = object.find(key);
         if (found == object.end()) continue;
-        if (!found->is_object()) {
-            error = std::string("\"") + key + "\" must be an object";
-            return false;
-        }
-        *network = sdk::SimulatedAdSettingsFromJson(*found, {});
+        if (!found->is_object()) return fail(std::string("\"") + key + "\" must be an object, not " + sdk::JsonTypeName(*found));
+        sdk::JsonProblems networkProblems;
+        *network = sdk::SimulatedAdSettingsFromJson(*found, {}, &networkProblems);
+        if (!networkProblems.errors.empty()) return fail(std::string("\"") + key + "\": " + networkProblems.errors.front());
+        for (const std::string& warning : networkProblems.warnings)
+            problems.warnings.push_back(std::string("\"") + key + "\": " + warning);
     }
-    if (const auto pages = object.find("webPages"); pages != object.end()) {
-        if (!pages->is_object()) {
-            error = "\"webPages\" must be an object";
-            return false;
-        }
-        MenuWebPages& inUse = WebPagesSettings();
-        ReadPage(*pages, "gameStorePage", inUse.gameStorePage);
-        ReadPage(*pages, "developerPage", inUse.developerPage);
-        ReadPage(*pages, "privacyPolicyPage", inUse.privacyPolicyPage);
+    MenuWebPages pages = WebPagesSettings();
+    if (const auto found = object.find("webPages"); found != object.end()) {
+        if (!found->is_object()) return fail("\"webPages\" must be an object, not " + sdk::JsonTypeName(*found));
+        if (!ReadPage(*found, "gameStorePage", pages.gameStorePage, why) ||
+            !ReadPage(*found, "developerPage", pages.developerPage, why) ||
+            !ReadPage(*found, "privacyPolicyPage", pages.privacyPolicyPage, why))
+            return fail(why);
+        sdk::WarnUnknownKeys(*found, {"gameStorePage", "developerPage", "privacyPolicyPage"}, "\"webPages\": ",
+                             problems);
     }
+
+    // Nothing is put in use before the whole file is known to be good.
+    LogWarnings(file, problems.warnings);
+    WebPagesSettings() = std::move(pages);
+    if (!remoteValues.empty()) sdk::SettingsRemoteConfig::Shared().settingsPath = remoteValues.string();
+    settings = std::move(read);
     return true;
 }

@@ -182,7 +182,9 @@ float Runner::NextDelta() {
     if (view_ && view_->windowed()) period -= std::chrono::milliseconds(2);
     std::this_thread::sleep_until(lastFrame_ + period);
     const auto now = std::chrono::steady_clock::now();
-    const float dt = std::chrono::duration<float>(now - lastFrame_).count();
+    // A process stopped for an hour comes back to one long frame, not to an
+    // hour of frames in one (nor an hour of status lines).
+    const float dt = std::min(std::chrono::duration<float>(now - lastFrame_).count(), static_cast<float>(kMaxFixedDt));
     lastFrame_ = now;
     return dt;
 }

@@ -39,6 +39,13 @@ struct Screenshot {
     std::filesystem::path path;
 };
 
+// A frame longer than a second is no frame of a game; a run longer than
+// about eleven days is no run anyone waits for (and the clocks keep their
+// precision within it).
+inline constexpr double kMinFixedDt = 1e-6;
+inline constexpr double kMaxFixedDt = 1;
+inline constexpr double kMaxRunSeconds = 1e6;
+
 struct RunOptions {
     std::string scene = kBootScene; // the game starts from the boot scene
     std::optional<double> seconds; // simulated; none: until the game quits or the run is interrupted

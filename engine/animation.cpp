@@ -1,5 +1,7 @@
 #include "engine/animation.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "engine/game_object.h"
@@ -63,8 +65,10 @@ void Animation::AdvanceTime(float scaledDt, float) {
     s.time += scaledDt * s.speed;
     const float len = s.length();
     if (s.clip->loop && len > 0) {
-        while (s.time >= len) s.time -= len;
-        while (s.time < 0) s.time += len;
+        // fmod: a huge step must not spin a subtraction loop.
+        s.time = std::isfinite(s.time) ? std::fmod(s.time, len) : 0.0f;
+        if (s.time < 0) s.time += len;
+        if (s.time >= len) s.time = 0; // -tiny + len rounds up to len
         return;
     }
     if (s.time >= len) {

@@ -45,7 +45,8 @@ Engine::~Engine() {
     for (auto& r : routines_)
         if (r.root) r.root.destroy();
     routines_.clear();
-    if (store_->HasUnsavedChanges() && !store_->Save()) Log::Error("The store could not be saved at shutdown");
+    // Waits for the store's writer too: a quit leaves everything on disk.
+    if (!store_->IsReadOnly() && !store_->Flush()) Log::Error("The store could not be saved at shutdown");
     if (current == this) current = nullptr;
 }
 
@@ -168,8 +169,7 @@ void Engine::RunTimedDestroys() {
 void Engine::SetFocus(bool focus) {
     if (hasFocus_ == focus) return;
     hasFocus_ = focus;
-    if (!focus && store_->HasUnsavedChanges() && !store_->Save())
-        Log::Error("The store could not be saved on focus loss");
+    if (!focus && !store_->IsReadOnly() && !store_->Flush()) Log::Error("The store could not be saved on focus loss");
     const std::size_t n = focusListeners_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (focusListeners_[i]->enableCalled_) focusListeners_[i]->OnApplicationFocus(focus);

@@ -1,8 +1,12 @@
 #include "engine/store.h"
 
 #include "engine/log.h"
+#include "engine/store_writer.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
 
 #include <cfloat>
 #include <climits>
@@ -22,15 +26,29 @@
 // TEXT to match. A float goes in as the double that holds it exactly, so it
 // comes back bit for bit (-0.0, denormals, infinities included). SQLite keeps
 // no NaN: a NaN float is stored as NULL and reads back as a quiet NaN (its
-// payload is lost). Rows that fit none of this are skipped with a warning.
-// Journal mode WAL with synchronous=FULL: a committed Save survives the
-// process being killed.
+// payload is lost). An 'int' or 'float' row holding the other numeric form,
+// or a text that is a number, is read as that number; a number out of range
+// is read as the nearest value in range, with a warning. Rows that fit none
+// of this (a blob, an unknown type) are skipped with a warning.
+//
+// Journal mode WAL. A save's commit is written to the log, into the operating
+// system's hands: from then on it survives the process being killed. The
+// syncs are the writer thread's (store_writer.h): it syncs the log after
+// every save, and now and then copies the log into the file, so a save
+// survives a power cut once that is done; the next save waits for it. This
+// connection never syncs (synchronous=OFF: even NORMAL would sync the log's
+// header whenever the log starts over) and never checkpoints, except when it
+// closes, with FULL again. Without WAL, or without a writer, every save is
+// synchronous=FULL and syncs itself.
 
 namespace engine {
 namespace {
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
+// How SQLite records the table made by kCreateTable, to the letter.
+constexpr std::string_view kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
+constexpr std::string_view kKeyIndex = "sqlite_autoindex_prefs_1";
 // Rides over a short write by another connection instead of failing at once.
 constexpr int kBusyTimeoutMs = 100;
 
@@ -140,6 +158,87 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     return std::nullopt;
 }
 
+
+// A stored number, whichever numeric form (or text) it was kept in.
+struct StoredNumber {
+    bool integral = false;
+    sqlite3_int64 integer = 0;
+    double real = 0;
+};
+
+std::optional<StoredNumber> NumberOf(sqlite3_stmt* row, int storage) {
+    StoredNumber number;
+    if (storage == SQLITE_INTEGER) {
+        number.integral = true;
+        number.integer = sqlite3_column_int64(row, 2);
+        return number;
+    }
+    if (storage == SQLITE_FLOAT) {
+        number.real = sqlite3_column_double(row, 2);
+        return number;
+    }
+    if (storage != SQLITE_TEXT) return std::nullopt;
+    std::string_view text = ColumnText(row, 2);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    if (auto [stop, error] = std::from_chars(text.data(), end, number.integer); error == std::errc() && stop == end) {
+        number.integral = true;
+        return number;
+    }
+    if (auto [stop, error] = std::from_chars(text.data(), end, number.real); error == std::errc() && stop == end)
+        return number;
+    return std::nullopt;
+}
+
+std::string DescribeStored(sqlite3_stmt* row, int storage) {
+    if (storage == SQLITE_TEXT) return "'" + std::string(ColumnText(row, 2)) + "'";
+    return std::string(ColumnText(row, 2));
+}
+
+std::optional<int> ReadInt(sqlite3_stmt* row, const std::string& key, int storage) {
+    const std::optional<StoredNumber> number = NumberOf(row, storage);
+    if (!number || (!number->integral && std::isnan(number->real))) {
+        LogWarning("Store: skipped key '" + key + "': 'int' value stored as " + std::string(StorageClassName(storage)) +
+                   (storage == SQLITE_TEXT ? " that is not a number" : ""));
+        return std::nullopt;
+    }
+    int value = 0;
+    bool exact = true;
+    if (number->integral) {
+        value = static_cast<int>(std::clamp<sqlite3_int64>(number->integer, INT_MIN, INT_MAX));
+        exact = value == number->integer;
+    } else {
+        const double rounded = std::nearbyint(std::clamp(number->real, double(INT_MIN), double(INT_MAX)));
+        value = static_cast<int>(rounded);
+        exact = rounded == number->real;
+    }
+    if (!exact)
+        LogWarning("Store: key '" + key + "': 'int' value " + DescribeStored(row, storage) +
+                   " is out of range or not whole, read as " + std::to_string(value));
+    return value;
+}
+
+std::optional<float> ReadFloat(sqlite3_stmt* row, const std::string& key, int storage) {
+    if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    const std::optional<StoredNumber> number = NumberOf(row, storage);
+    if (!number) {
+        LogWarning("Store: skipped key '" + key + "': 'float' value stored as " +
+                   std::string(StorageClassName(storage)) + (storage == SQLITE_TEXT ? " that is not a number" : ""));
+        return std::nullopt;
+    }
+    if (number->integral) return static_cast<float>(number->integer);
+    const double real = number->real;
+    if (std::isfinite(real) && std::fabs(real) > FLT_MAX) {
+        const float nearest = real > 0 ? FLT_MAX : -FLT_MAX;
+        LogWarning("Store: key '" + key + "': 'float' value " + DescribeStored(row, storage) +
+                   " is out of range, read as " + std::to_string(nearest));
+        return nearest;
+    }
+    return static_cast<float>(real);
+}
+
 } // namespace
 
 class Store::Database {
@@ -150,6 +249,11 @@ public:
         Failure failure{SQLITE_OK, {}};
     };
 
+    bool readOnly() const { return readOnly_; }
+    bool wal() const { return wal_; }
+    // Saves sync themselves (FULL) or leave every sync to the writer (OFF).
+    std::optional<Failure> SetSelfSyncing(bool selfSyncing);
+
     static Opened Open(const std::filesystem::path& path);
 
     // One transaction; on failure nothing is written and the reason is returned.
@@ -159,11 +263,14 @@ public:
 private:
     std::optional<Failure> Prepare(const char* sql, Statement& statement);
     std::optional<Failure> Configure();
-    std::optional<Failure> CheckTableShape();
+    std::optional<Failure> CheckTableShape(bool& exists);
     std::optional<Failure> Load(Values& values);
     int BindRow(std::string_view key, const Value& value);
 
     Connection connection_; // declared first so the statements are finalised before it closes
+    bool readOnly_ = false;
+    bool hasTable_ = true;
+    bool wal_ = false;
     Statement begin_;
     Statement commit_;
     Statement rollback_;
@@ -189,59 +296,79 @@ std::optional<Failure> Store::Database::Configure() {
     // and closing a rejected file must not checkpoint its WAL either, so a
     // rejected file is moved aside exactly as it was found. The check
     // also reads the whole file: reading the rows alone would miss a damaged
-    // key index, which would only show later as every Save failing.
+    // key index, which would only show later as every Save failing. The full
+    // check, not the quick one: a key index that disagrees with its rows (an
+    // index entry "Money" for the row "7oney") makes a save of "Money"
+    // update the other row, and the save is lost.
     Statement check;
-    if (auto failure = Prepare("PRAGMA quick_check", check)) return failure;
+    if (auto failure = Prepare("PRAGMA integrity_check(1)", check)) return failure;
     int code = sqlite3_step(check.get());
     if (code != SQLITE_ROW) return LastFailure(connection, code);
     if (ColumnText(check.get(), 0) != "ok")
         return Failure{SQLITE_CORRUPT, "integrity check: " + std::string(ColumnText(check.get(), 0))};
     check.reset();
-    if (auto failure = CheckTableShape()) return failure;
-    if (sqlite3_db_readonly(connection, "main") == 1) return Failure{SQLITE_READONLY, "file is read-only"};
+    bool tableExists = false;
+    if (auto failure = CheckTableShape(tableExists)) return failure;
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        // Readable but not writable: play from it, never move it aside.
+        readOnly_ = true;
+        hasTable_ = tableExists; // without one, an empty store
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        return std::nullopt;
+    }
 
     Statement journalMode;
     if (auto failure = Prepare("PRAGMA journal_mode=WAL", journalMode)) return failure;
     code = sqlite3_step(journalMode.get());
     if (code != SQLITE_ROW) return LastFailure(connection, code);
     const std::string_view mode = ColumnText(journalMode.get(), 0);
-    if (mode != "wal") {
+    wal_ = mode == "wal";
+    if (!wal_) {
         // Still durable with synchronous=FULL, only slower.
         LogWarning("Store: journal mode WAL unavailable, using '" + std::string(mode) + "'");
     }
     journalMode.reset();
 
-    code = sqlite3_exec(connection, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return LastFailure(connection, code);
+    if (auto failure = SetSelfSyncing(true)) return failure;
     code = sqlite3_exec(connection, kCreateTable, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return LastFailure(connection, code);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return std::nullopt;
 }
 
-// A prefs table of another shape (say, key not unique) would take our writes
-// but not keep them the way the store reads them back.
-std::optional<Failure> Store::Database::CheckTableShape() {
-    Statement columns;
-    if (auto failure = Prepare("SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", columns))
+// With a writer, only the writer copies the log into the file: a save never
+// checkpoints (wal_autocheckpoint=0) nor syncs.
+std::optional<Failure> Store::Database::SetSelfSyncing(bool selfSyncing) {
+    const char* sql = selfSyncing ? "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=1000"
+                                  : "PRAGMA synchronous=OFF; PRAGMA wal_autocheckpoint=0";
+    const int code = sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return LastFailure(connection_.get(), code);
+    return std::nullopt;
+}
+
+// A prefs table of another shape would not keep our writes the way the store
+// reads them back, or would refuse them (an integer key, a CHECK, a trigger,
+// another unique index): every save would fail. Only the documented table and
+// its key's own index are accepted.
+std::optional<Failure> Store::Database::CheckTableShape(bool& exists) {
+    Statement schema;
+    if (auto failure = Prepare("SELECT type, name, sql FROM sqlite_master WHERE lower(tbl_name) = 'prefs' "
+                               "OR lower(name) = 'prefs'",
+                               schema))
         return failure;
-    struct Column {
-        std::string_view name;
-        int primaryKey;
-    };
-    constexpr Column kExpected[] = {{"key", 1}, {"type", 0}, {"value", 0}};
-    std::size_t index = 0;
+    exists = false;
     int code = SQLITE_OK;
-    while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
-        if (index >= std::size(kExpected) || ColumnText(columns.get(), 0) != kExpected[index].name ||
-            sqlite3_column_int(columns.get(), 1) != kExpected[index].primaryKey)
-            return Failure{SQLITE_ERROR, "table prefs has an unexpected shape"};
-        ++index;
+    while ((code = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        const std::string_view type = ColumnText(schema.get(), 0);
+        const std::string_view name = ColumnText(schema.get(), 1);
+        const bool table = type == "table" && name == "prefs" && ColumnText(schema.get(), 2) == kTableSql;
+        const bool keyIndex = type == "index" && name == kKeyIndex && sqlite3_column_type(schema.get(), 2) == SQLITE_NULL;
+        if (!table && !keyIndex)
+            return Failure{SQLITE_ERROR, "table prefs is not the documented one (" + std::string(type) + " '" +
+                                             std::string(name) + "')"};
+        exists = exists || table;
     }
     if (code != SQLITE_DONE) return LastFailure(connection_.get(), code);
-    // No columns at all: no table yet, it is created next.
-    if (index != 0 && index != std::size(kExpected))
-        return Failure{SQLITE_ERROR, "table prefs has an unexpected shape"};
     return std::nullopt;
 }
 
@@ -259,27 +386,18 @@ std::optional<Failure> Store::Database::Load(Values& values) {
         std::string key(ColumnText(row, 0));
         const std::string type(ColumnText(row, 1));
         const int storage = sqlite3_column_type(row, 2);
-        auto skip = [&](std::string_view why) {
-            LogWarning("Store: skipped key '" + key + "': " + std::string(why));
-        };
+        auto skip = [&](std::string_view why) { LogWarning("Store: skipped key '" + key + "': " + std::string(why)); };
 
         if (type == "int") {
-            const sqlite3_int64 number = sqlite3_column_int64(row, 2);
-            if (storage != SQLITE_INTEGER) skip("'int' value stored as " + std::string(StorageClassName(storage)));
-            else if (number < INT_MIN || number > INT_MAX) skip("'int' value out of range");
-            else values.insert_or_assign(std::move(key), static_cast<int>(number));
+            if (const std::optional<int> number = ReadInt(row, key, storage)) values.insert_or_assign(std::move(key), *number);
         } else if (type == "float") {
-            const double number = sqlite3_column_double(row, 2);
-            if (storage == SQLITE_NULL)
-                values.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
-            else if (storage != SQLITE_FLOAT)
-                skip("'float' value stored as " + std::string(StorageClassName(storage)));
-            else if (std::isfinite(number) && std::fabs(number) > FLT_MAX)
-                skip("'float' value out of range");
-            else values.insert_or_assign(std::move(key), static_cast<float>(number));
+            if (const std::optional<float> number = ReadFloat(row, key, storage))
+                values.insert_or_assign(std::move(key), *number);
         } else if (type == "string") {
-            if (storage != SQLITE_TEXT) skip("'string' value stored as " + std::string(StorageClassName(storage)));
-            else values.insert_or_assign(std::move(key), std::string(ColumnText(row, 2)));
+            // A number kept in a 'string' row reads as its text.
+            if (storage == SQLITE_TEXT || storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
+                values.insert_or_assign(std::move(key), std::string(ColumnText(row, 2)));
+            else skip("'string' value stored as " + std::string(StorageClassName(storage)));
         } else {
             skip("unknown type '" + type + "'");
         }
@@ -301,12 +419,15 @@ Store::Database::Opened Store::Database::Open(const std::filesystem::path& path)
     }
 
     std::optional<Failure> failure = database->Configure();
-    if (!failure) failure = database->Load(opened.values);
+    if (!failure && database->hasTable_) failure = database->Load(opened.values);
     if (!failure) failure = database->Prepare("BEGIN IMMEDIATE", database->begin_);
     if (!failure) failure = database->Prepare("COMMIT", database->commit_);
     if (!failure) failure = database->Prepare("ROLLBACK", database->rollback_);
+    // An upsert, not INSERT OR REPLACE: a changed key updates its row in place, so a
+    // save writes one page into the log instead of the row's and the key index's.
     if (!failure)
-        failure = database->Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
+        failure = database->Prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                                     database->upsert_);
     if (!failure) failure = database->Prepare("DELETE FROM prefs WHERE key = ?1", database->remove_);
     if (!failure) failure = database->Prepare("DELETE FROM prefs", database->removeAll_);
@@ -378,7 +499,12 @@ Store::Store(std::filesystem::path path, std::unique_ptr<Database> database, Val
     : path_(std::move(path)), database_(std::move(database)), values_(std::move(values)) {}
 
 Store::~Store() {
-    if (HasUnsavedChanges()) (void)Save();
+    if (HasUnsavedChanges() || writer_) (void)Flush();
+    if (writer_) {
+        writer_.reset();
+        // The checkpoint on close syncs like the writer's did.
+        (void)database_->SetSelfSyncing(true);
+    }
 }
 
 std::unique_ptr<Store> Store::Open(const std::filesystem::path& path) {
@@ -404,7 +530,28 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path) {
         LogError("Store: cannot open " + Quoted(path) + ": " + opened.failure.message);
         return nullptr;
     }
-    return std::unique_ptr<Store>(new Store(path, std::move(opened.database), std::move(opened.values)));
+    auto store = std::unique_ptr<Store>(new Store(path, std::move(opened.database), std::move(opened.values)));
+    if (store->database_->readOnly()) {
+        store->readOnly_ = true;
+        LogWarning("Store: " + Quoted(path) + " is read-only: playing on, but nothing will be saved");
+    } else if (store->database_->wal()) {
+        store->StartWriter();
+    }
+    return store;
+}
+
+void Store::StartWriter() {
+    std::string error;
+    std::unique_ptr<StoreWriter> writer = StoreWriter::Start(path_, error);
+    if (!writer) {
+        LogWarning("Store: no writer for " + Quoted(path_) + " (" + error + "); every save syncs itself");
+        return;
+    }
+    if (database_->SetSelfSyncing(false)) {
+        LogWarning("Store: cannot hand the syncs of " + Quoted(path_) + " to the writer; every save syncs itself");
+        return;
+    }
+    writer_ = std::move(writer);
 }
 
 int Store::GetInt(std::string_view key, int defaultValue) const {
@@ -459,16 +606,34 @@ void Store::DeleteAll() {
 
 bool Store::Save() {
     if (!HasUnsavedChanges()) return true;
+    if (readOnly_) return false;
     if (database_) {
+        // A save returned is on disk before the next one starts.
+        if (writer_) {
+            if (const std::optional<std::string> failure = writer_->Wait())
+                LogWarning("Store: syncing " + Quoted(path_) + " failed (" + *failure + "); retrying");
+        }
         if (const std::optional<Failure> failure = database_->Write(deleteAllPending_, changedKeys_, values_)) {
             LogError("Store: saving " + Quoted(path_) + " failed (" + failure->message +
                      "); the changes are kept for the next save");
             return false;
         }
+        if (writer_) writer_->Sync();
     }
     changedKeys_.clear();
     deleteAllPending_ = false;
     return true;
+}
+
+bool Store::Flush() {
+    bool saved = Save();
+    if (writer_) {
+        if (const std::optional<std::string> failure = writer_->Wait()) {
+            LogError("Store: syncing " + Quoted(path_) + " failed (" + *failure + ")");
+            saved = false;
+        }
+    }
+    return saved;
 }
 
 bool Store::HasUnsavedChanges() const { return deleteAllPending_ || !changedKeys_.empty(); }

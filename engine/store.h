@@ -1,7 +1,9 @@
 #pragma once
 // The game's persistent key-value store. Every value lives in memory (some keys
 // are read every frame); Save writes what changed since the last save to an
-// SQLite file in one transaction.
+// SQLite file in one transaction. A save that returned survives the process
+// being killed; the syncs that make it survive a power cut run on a writer
+// thread (see store_writer.h), finished before the next save starts.
 
 #include <filesystem>
 #include <functional>
@@ -14,13 +16,17 @@
 
 namespace engine {
 
+class StoreWriter;
+
 class Store {
 public:
     // In-memory store (tests, or when no file is wanted). Never touches disk.
     Store();
-    // Opens or creates the file. A file that cannot be opened or read is moved
-    // aside to "<path>.corrupt-<n>" (first free n) with a warning and a fresh
-    // store starts at <path>. Returns nullptr, after logging an error, when even
+    // Opens or creates the file. A file that cannot be opened or read, or
+    // whose prefs table is not the documented one, is moved aside to
+    // "<path>.corrupt-<n>" (first free n) with a warning and a fresh store
+    // starts at <path>. A file that can be read but not written is played
+    // from with a warning: nothing is saved to it, and it is never moved aside. Returns nullptr, after logging an error, when even
     // a fresh file cannot be created, or when another connection holds the file
     // locked (a busy file is never moved aside).
     [[nodiscard]] static std::unique_ptr<Store> Open(const std::filesystem::path& path);
@@ -43,8 +49,12 @@ public:
 
     // Writes every change since the last save in one transaction. Returns false
     // (and logs an error) on an I/O failure; the changes then stay pending so a
-    // later Save retries.
+    // later Save retries. False, without a log line, on a read-only store.
     [[nodiscard]] bool Save();
+    // Save, then wait until the writer has made every save survive a power
+    // cut: at quit and focus loss.
+    [[nodiscard]] bool Flush();
+    bool IsReadOnly() const { return readOnly_; }
     bool HasUnsavedChanges() const;
     const std::filesystem::path& Path() const; // empty for in-memory
 
@@ -55,10 +65,15 @@ private:
     using Values = std::map<std::string, Value, std::less<>>;
 
     Store(std::filesystem::path path, std::unique_ptr<Database> database, Values values);
+    void StartWriter();
     void Set(std::string_view key, Value value);
 
     std::filesystem::path path_;
     std::unique_ptr<Database> database_; // null for in-memory
+    bool readOnly_ = false;
+    // Null when in memory, read-only, or not in WAL mode (saves then sync
+    // themselves). Declared after database_ so it stops before that closes.
+    std::unique_ptr<StoreWriter> writer_;
     Values values_;
     // Keys set or deleted since the last save; whether a key is now in values_
     // tells which of the two it was.

@@ -9,10 +9,14 @@ caretaker_packages=(
   libx11-dev xvfb xauth xdotool
 )
 
+# Only for ./test --fuzz: clang with libFuzzer and the sanitizer runtimes.
+caretaker_fuzz_packages=(clang libclang-rt-14-dev)
+
+# caretaker_setup [extra packages...]
 caretaker_setup() {
   local missing=()
   local p
-  for p in "${caretaker_packages[@]}"; do
+  for p in "${caretaker_packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   ((${#missing[@]} == 0)) && return 0

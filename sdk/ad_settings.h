@@ -19,7 +19,12 @@ struct SimulatedAdSettings {
     std::string networkName; // the network that served the ad
 };
 
-SimulatedAdSettings SimulatedAdSettingsFromJson(const nlohmann::json& object, SimulatedAdSettings defaults);
+struct JsonProblems;
+
+// A key of the wrong type or out of range keeps its default and is an error
+// in `problems`; an unknown key is a warning there.
+SimulatedAdSettings SimulatedAdSettingsFromJson(const nlohmann::json& object, SimulatedAdSettings defaults,
+                                                JsonProblems* problems = nullptr);
 // A file that cannot be read or is not a JSON object is logged and the
 // defaults come back.
 SimulatedAdSettings ReadSimulatedAdSettings(const std::filesystem::path& file, SimulatedAdSettings defaults);

@@ -1,5 +1,6 @@
 #include "sdk/ad_simulated_second_network.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/application.h"
@@ -24,8 +25,15 @@ bool Online() {
            engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
+// Saturating: a revenue beyond what int64 micros hold (1e300) is the largest
+// value, not undefined behaviour that reads as a huge loss.
 AdValue PaidValue(const SimulatedAdSettings& settings) {
-    return {"USD", static_cast<std::int64_t>(settings.revenue * 1'000'000)};
+    const double micros = settings.revenue * 1'000'000;
+    constexpr double kLimit = 9.2e18; // just under 2^63, so the cast below is defined
+    std::int64_t value = 0;
+    if (micros >= kLimit) value = std::numeric_limits<std::int64_t>::max();
+    else if (micros > 0) value = static_cast<std::int64_t>(micros);
+    return {"USD", value};
 }
 
 class SimulatedFullScreenAd final : public FullScreenAd, public std::enable_shared_from_this<SimulatedFullScreenAd> {

@@ -1,10 +1,11 @@
 #include "sdk/settings_remote_config.h"
 
-#include <fstream>
+#include <filesystem>
 #include <utility>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "sdk/json_file.h"
 
 namespace sdk {
 namespace {
@@ -56,14 +57,16 @@ void SettingsRemoteConfig::FetchConfigs(UserAttributes /*user*/, AppAttributes /
 void SettingsRemoteConfig::CompleteFetch() {
     ConfigResponse response;
     nlohmann::json read;
-    std::ifstream file(settingsPath);
-    if (!settingsPath.empty() && file) {
-        read = nlohmann::json::parse(file, nullptr, false);
-        if (read.is_discarded() || !read.is_object()) {
+    std::string error;
+    // A file that went bad mid-game is a warning saying why (a missing one is
+    // the game's plain failed fetch); the last good values stay.
+    std::error_code missing;
+    if (!settingsPath.empty() && !ReadJsonObject(settingsPath, read, error)) {
+        if (std::filesystem::exists(settingsPath, missing))
             engine::Log::External(engine::LogLevel::Warning,
-                                  "Remote configuration: '" + settingsPath + "' is not a JSON object");
-            read = nullptr;
-        }
+                                  "Remote configuration: cannot read " + error +
+                                      (fetchedBefore_ ? "; keeping the last values read" : ""));
+        read = nullptr;
     }
     if (read.is_object()) {
         values_ = std::move(read);

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -68,7 +69,9 @@ void AudioSource::AdvanceTime(float, float unscaledDt) {
         time_ += step;
         if (time_ >= clip->length) {
             if (loop && clip->length > 0) {
-                while (time_ >= clip->length) time_ -= clip->length;
+                // fmod, not a subtraction loop: a step many lengths long (or one
+                // that a float can no longer subtract from) must not spin.
+                time_ = std::isfinite(time_) ? std::fmod(time_, clip->length) : 0.0f;
             } else {
                 playing_ = false;
                 time_ = 0;

@@ -25,3 +25,6 @@ AdPlacements& AdPlacementsSettings();
 // False, logged, when the file cannot be read or is not a JSON object; the
 // placements in use are then left as they were. Missing keys read empty.
 [[nodiscard]] bool ReadAdPlacements(const std::filesystem::path& file);
+// The same, with why it failed in `error` instead of the log. A value that is
+// not a string, or a key the placements do not have, is a warning.
+[[nodiscard]] bool ReadAdPlacements(const std::filesystem::path& file, std::string& error);

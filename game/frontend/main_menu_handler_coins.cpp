@@ -22,7 +22,13 @@ int Saturated(std::int64_t value) {
     return static_cast<int>(value);
 }
 
-void StoreBalance(std::int64_t balance) { engine::Prefs().SetInt(StoredKeyConstants::coin, Saturated(balance)); }
+// Saved at once, as gameplay money is: a crash right after a credit must not take it back.
+void StoreBalance(std::int64_t balance) {
+    engine::Store& store = engine::Prefs();
+    store.SetInt(StoredKeyConstants::coin, Saturated(balance));
+    // A failed save is logged by the store, which keeps the change for the next save.
+    static_cast<void>(store.Save());
+}
 
 } // namespace
 

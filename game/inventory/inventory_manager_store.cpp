@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/transform.h"
+#include "game/core/stored_value.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/equipment_script.h"
 #include "game/inventory/inventory_manager.h"
@@ -31,17 +32,22 @@ std::string SlotKey(const std::string& kind, int slot, const char* suffix) {
     return kind + std::to_string(slot) + suffix;
 }
 
-int HighestSlot(const std::string& kind) { return engine::Prefs().GetInt(kind + kCountSuffix, -1); }
+// Far more pieces of one kind than the shop can hold; a stored count beyond
+// it (or below -1, none) is read as the nearest sane value, so a damaged
+// count can neither stall a start nor overflow the slot counter.
+constexpr int kMaxSlots = 1000;
+
+int HighestSlot(const std::string& kind) { return ReadStoredInt(kind + kCountSuffix, -1, -1, kMaxSlots - 1); }
 
 void StoreVector(engine::Store& store, const std::string& kind, int slot, const std::array<const char*, 3>& keys,
                  glm::vec3 value) {
     for (int axis = 0; axis < 3; ++axis) store.SetFloat(SlotKey(kind, slot, keys[axis]), value[axis]);
 }
 
+// A NaN or infinite pose would take the piece, and physics with it, out of the world.
 glm::vec3 ReadVector(const std::string& kind, int slot, const std::array<const char*, 3>& keys, glm::vec3 fallback) {
-    const engine::Store& store = engine::Prefs();
     glm::vec3 value;
-    for (int axis = 0; axis < 3; ++axis) value[axis] = store.GetFloat(SlotKey(kind, slot, keys[axis]), fallback[axis]);
+    for (int axis = 0; axis < 3; ++axis) value[axis] = ReadStoredFiniteFloat(SlotKey(kind, slot, keys[axis]), fallback[axis]);
     return value;
 }
 
@@ -52,7 +58,7 @@ bool Occupied(const std::string& kind, int slot, glm::vec3& position) {
     const engine::Store& store = engine::Prefs();
     for (const char* suffix : kPositionKeys)
         if (!store.HasKey(SlotKey(kind, slot, suffix))) return false;
-    position = ReadVector(kind, slot, kPositionKeys, glm::vec3(0));
+    for (int axis = 0; axis < 3; ++axis) position[axis] = store.GetFloat(SlotKey(kind, slot, kPositionKeys[axis]), 0);
     return true;
 }
 
@@ -76,7 +82,7 @@ void InventoryManager::SavetoSystem(engine::GameObject& newOne, EquipmentScript&
     }
     const std::string& name = kind->Name;
     const int highest = HighestSlot(name);
-    if (highest == std::numeric_limits<int>::max()) {
+    if (highest >= kMaxSlots - 1) {
         engine::Log::Error("InventoryManager: '" + name + "' has no slot left to store a piece in");
         return;
     }

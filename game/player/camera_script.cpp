@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/glm.hpp>
 
+#include "engine/format.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr const char* kSensitivityKey = "MouseSensivity";
 constexpr float kDefaultSensitivity = 1;
+constexpr float kMaxSensitivity = 100;
 constexpr float kStartHeading = 90;
 constexpr float kFullTurn = 360;
 constexpr float kDampingScale = 100;
@@ -74,9 +77,22 @@ glm::vec2 CameraScript::TouchInput() {
     return {pad->HorizontalValue, pad->VerticalValue};
 }
 
+float CameraScript::Sensitivity() {
+    const float stored = engine::Prefs().GetFloat(kSensitivityKey, kDefaultSensitivity);
+    // A NaN or infinite value would make the view NaN (0 * inf) and the player unable to move.
+    const bool sane = std::isfinite(stored) && std::fabs(stored) <= kMaxSensitivity;
+    const float sensitivity = sane ? stored : std::isfinite(stored) ? std::copysign(kMaxSensitivity, stored) : kDefaultSensitivity;
+    if (!sane && !badSensitivityReported_)
+        engine::Log::External(engine::LogLevel::Warning, std::string("Stored '") + kSensitivityKey + "' " +
+                                                             engine::FormatNumber(stored) + " is out of range, read as " +
+                                                             engine::FormatNumber(sensitivity));
+    badSensitivityReported_ = !sane;
+    return sensitivity;
+}
+
 void CameraScript::LateUpdate() {
     // Read every frame: the settings slider may change it at any time.
-    const float sensitivity = engine::Prefs().GetFloat(kSensitivityKey, kDefaultSensitivity);
+    const float sensitivity = Sensitivity();
 
     float pitchInput = 0;
     if (Scheme() == ControllerType::Mobile) {

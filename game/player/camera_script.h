@@ -55,8 +55,10 @@ private:
     ControllerType Scheme() const;
     // The look pad's turn this frame, or none (logged once) when the pad is missing.
     glm::vec2 TouchInput();
+    float Sensitivity(); // the stored sensitivity, or a sane one in its place
 
     bool missingPadReported_ = false;
+    bool badSensitivityReported_ = false; // one warning while the stored value stays bad
     bool missingMainCameraReported_ = false;
     bool missingCameraTransformReported_ = false;
 };

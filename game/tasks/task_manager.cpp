@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/objects.h"
 #include "engine/prefs.h"
+#include "game/core/stored_value.h"
 #include "game/tasks/task_keys.h"
 
 namespace Corvane {
@@ -50,7 +51,8 @@ void TaskManager::LoadFromStore() {
 }
 
 int TaskManager::StoredAmount(const TaskItem& task) {
-    return std::min(engine::Prefs().GetInt(TaskAmountKey(task.ID), task.TotalAmount), task.TotalAmount);
+    // A negative count would wrap round as objectives are done.
+    return ReadStoredInt(TaskAmountKey(task.ID), task.TotalAmount, 0, std::max(task.TotalAmount, 0));
 }
 
 void TaskManager::MakeRow(const TaskItem& task) {

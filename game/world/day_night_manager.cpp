@@ -1,6 +1,7 @@
 #include "game/world/day_night_manager.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/format.h"
@@ -8,6 +9,7 @@
 #include "engine/prefs.h"
 #include "engine/render/render_settings.h"
 #include "engine/time.h"
+#include "game/core/stored_value.h"
 #include "game/player/hero_player_script.h"
 
 namespace Corvane {
@@ -46,7 +48,7 @@ void DayNightManager::Start() {
     engine::RenderSettings::SetAmbientIntensity(1);
     time = sunRiseHour / 24 * kSecondsPerDay;
     engine::Log::Info(engine::FormatNumber(time));
-    day = engine::Prefs().GetInt(kDayKey, 0);
+    day = ReadStoredInt(kDayKey, 0, 0, std::numeric_limits<int>::max());
     ShowDay();
 }
 
@@ -55,7 +57,7 @@ void DayNightManager::ChangeTime() {
     time += dt * static_cast<float>(speed);
     // The excess over midnight is dropped: the new day starts at 00:00 exactly.
     if (time > kSecondsPerDay) {
-        ++day;
+        NextDay();
         time = 0;
         ShowDay();
         StoreDay();
@@ -74,11 +76,16 @@ bool DayNightManager::IsDayTime() const {
 void DayNightManager::Sleep() {
     // Between midnight and sunrise the midnight step has already counted the day.
     const bool beforeSunrise = 0 < time && time < sunRiseHour * kSecondsPerHour;
-    if (!beforeSunrise) ++day;
+    if (!beforeSunrise) NextDay();
     StoreDay();
     time = sunRiseHour * kSecondsPerHour;
     ShowDay();
     ForgetLookedAtItem();
+}
+
+// Stops at the largest day rather than wrapping round to a negative one.
+void DayNightManager::NextDay() {
+    if (day < std::numeric_limits<int>::max()) ++day;
 }
 
 void DayNightManager::StoreDay() const {

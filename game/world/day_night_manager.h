@@ -63,6 +63,7 @@ public:
     void Update() override { ChangeTime(); }
 
 private:
+    void NextDay();
     void StoreDay() const;
     void ShowDay();
     void ShowClock();

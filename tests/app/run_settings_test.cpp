@@ -32,6 +32,7 @@ protected:
 
 TEST_F(RunSettingsTest, PutsThePlacementsRemoteValuesNetworksAndPagesInUse) {
     WriteFile(dir_ / "placements.json", R"({"LovinSdkKey": "key", "LovinInterstitial": "inter"})");
+    WriteFile(dir_ / "remote.json", "{}");
     ASSERT_TRUE(Load(R"({"adPlacements": "placements.json", "remoteConfig": "remote.json",
                          "mediation": {"fillRate": 0.5, "seed": 9},
                          "webPages": {"privacyPolicyPage": "https://example.org/privacy"}})"))
@@ -71,7 +72,7 @@ TEST_P(BadRunSettingsTest, IsRefusedWithWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadRunSettingsTest,
-    ::testing::Values(BadSettings{"NotJson", "{ nope", "is not a JSON object"},
+    ::testing::Values(BadSettings{"NotJson", "{ nope", "is not valid JSON"},
                       BadSettings{"NotAnObject", "[1, 2]", "is not a JSON object"},
                       BadSettings{"PathNotAString", R"({"adPlacements": 3})", "\"adPlacements\" must be a path"},
                       BadSettings{"MissingPlacements", R"({"adPlacements": "none.json"})",

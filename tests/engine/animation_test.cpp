@@ -53,6 +53,16 @@ TEST_F(AnimationTest, DefaultClipPlaysToItsEndOnScaledTime) {
     EXPECT_EQ(animation.PlayCount(), 1);
 }
 
+TEST_F(AnimationTest, AHugeStepWrapsALoopingClipAtOnce) {
+    Animation& animation = AddAnimation(MakeAnimationClip("Idle", 2.0f, true));
+    animation.Play();
+    animation.State("Idle")->speed = 1e30f;
+    engine.Step(kDt);
+    const float time = animation.State("Idle")->time;
+    EXPECT_GE(time, 0.0f);
+    EXPECT_LT(time, 2.0f);
+}
+
 TEST_F(AnimationTest, PlayWithoutADefaultClipFails) {
     Animation& animation = AddAnimation();
     EXPECT_FALSE(animation.Play());

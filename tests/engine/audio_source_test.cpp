@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -70,6 +72,22 @@ TEST_F(AudioSourceTest, LoopingWrapsAroundAndKeepsPlaying) {
     StepFor(2.5f);
     EXPECT_TRUE(source.isPlaying());
     EXPECT_NEAR(source.time(), 0.5f, 1e-4f);
+}
+
+// A step far longer than the clip (pitch or time scale gone wild) wraps at
+// once instead of subtracting lengths one by one, which at 1e30 never ends.
+TEST_F(AudioSourceTest, AHugeStepWrapsALoopAtOnce) {
+    AudioSource& source = AddSource("Speaker", song);
+    source.loop = true;
+    source.pitch = 1e30f;
+    source.Play();
+    engine.Step(kDt);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_GE(source.time(), 0.0f);
+    EXPECT_LT(source.time(), 1.0f);
+    source.pitch = 1;
+    StepFor(0.5f);
+    EXPECT_TRUE(std::isfinite(source.time()));
 }
 
 TEST_F(AudioSourceTest, PausedListenerHoldsEverySource) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -428,6 +429,110 @@ TEST_F(StoreFileTest, FailedSaveKeepsTheChangesForTheNextSave) {
     EXPECT_EQ(reopened->GetInt("new"), 3);
 }
 
+// The parent kills the child the moment it hears that a save returned, at
+// every stage of the writer's work: no returned save is ever lost.
+TEST_F(StoreFileTest, AProcessKilledRightAfterASaveReturnedLosesNothing) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::error_code ignored;
+        fs::remove(StorePath(), ignored);
+        fs::remove(StorePath().string() + "-wal", ignored);
+        fs::remove(StorePath().string() + "-shm", ignored);
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(saved[0]);
+            std::unique_ptr<Store> store = Store::Open(StorePath());
+            if (!store) _exit(2);
+            for (int coins = 1;; ++coins) {
+                store->SetInt("coins", coins);
+                store->SetString("name", "save " + std::to_string(coins));
+                if (!store->Save()) _exit(3);
+                if (write(saved[1], &coins, sizeof coins) != sizeof coins) _exit(4);
+            }
+        }
+        close(saved[1]);
+        int last = 0;
+        // A different moment each round: after the first save, or some way into the run.
+        for (int heard = 0; heard <= round * 7; ++heard)
+            ASSERT_EQ(read(saved[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        close(saved[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        const int coins = store->GetInt("coins");
+        EXPECT_GE(coins, last) << "a save that returned was lost";
+        EXPECT_EQ(store->GetString("name"), "save " + std::to_string(coins)) << "half of a save";
+    }
+}
+
+TEST_F(StoreFileTest, ClosingLeavesEverySaveInTheFileItself) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        for (int coins = 1; coins <= 300; ++coins) {
+            store->SetInt("coins", coins);
+            ASSERT_TRUE(store->Save());
+        }
+        store->SetInt("coins", 301);
+        ASSERT_TRUE(store->Flush());
+    }
+    EXPECT_FALSE(fs::exists(StorePath().string() + "-wal")) << "the log is copied in and removed at close";
+    // A reader that ignores any log (immutable) sees the last save.
+    sqlite3* raw = nullptr;
+    const std::string uri = "file:" + StorePath().string() + "?immutable=1";
+    ASSERT_EQ(sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT value FROM prefs WHERE key = 'coins'", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 301);
+    sqlite3_finalize(statement);
+    sqlite3_close(raw);
+}
+
+// Root reads and writes any file, so the child gives up root first.
+TEST_F(StoreFileTest, AReadOnlyStoreIsPlayedFromWithAWarningAndNeverMovedAside) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("coins", 1234);
+        store->SetFloat("volume", 0.5f);
+    }
+    const std::string original = ReadFile(StorePath());
+    ASSERT_EQ(chmod(StorePath().c_str(), 0444), 0);
+    ASSERT_EQ(chmod(StorePath().parent_path().c_str(), 0777), 0);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        CapturingLogSink log;
+        std::unique_ptr<Store> store = Store::Open(StorePath());
+        if (!store) _exit(2);
+        if (!store->IsReadOnly()) _exit(3);
+        if (store->GetInt("coins") != 1234 || store->GetFloat("volume") != 0.5f) _exit(4);
+        if (!LoggedLineWith(log, LogLevel::Warning, {StorePath().string(), "read-only"})) _exit(5);
+        store->SetInt("coins", 1300);
+        if (store->Save()) _exit(6);
+        if (store->GetInt("coins") != 1300) _exit(7); // plays on with what it was given
+        if (log.CountAtLevel(LogLevel::Warning) != 1 || log.CountAtLevel(LogLevel::Error) != 0) _exit(8);
+        store.reset();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed";
+    EXPECT_FALSE(fs::exists(Aside(1)));
+    EXPECT_EQ(ReadFile(StorePath()), original);
+}
+
 // --- bad files ---------------------------------------------------------------
 
 struct BadFile {
@@ -445,6 +550,38 @@ void WriteOtherShape(const fs::path& path) {
 }
 void WriteKeyNotUnique(const fs::path& path) {
     RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT, type TEXT NOT NULL, value)");
+}
+// Tables that read fine but refuse every write the store makes.
+void WriteIntegerKey(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key INTEGER PRIMARY KEY, type TEXT NOT NULL, value)");
+}
+void WriteCheck(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value CHECK(value < 0))");
+}
+void WriteTrigger(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+}
+void WriteUniqueType(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                           "CREATE UNIQUE INDEX one_per_type ON prefs(type)");
+}
+void WriteView(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE rows(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                           "CREATE VIEW prefs AS SELECT * FROM rows");
+}
+// The key index says "Money" where the row says "7oney": a quick check misses
+// it, and a save of "Money" would update the other row.
+void WriteKeyIndexDisagreeing(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+                           "INSERT INTO prefs VALUES('Money', 'int', 1100)");
+    const long long page = RawDatabase(path).Number("SELECT rootpage FROM sqlite_schema WHERE name = 'prefs'");
+    const long long pageSize = RawDatabase(path).Number("PRAGMA page_size");
+    std::string bytes = ReadFile(path);
+    const std::size_t at = bytes.find("Money", static_cast<std::size_t>((page - 1) * pageSize));
+    ASSERT_LT(at, static_cast<std::size_t>(page * pageSize));
+    bytes[at] = '7';
+    WriteFile(path, bytes);
 }
 // A real store with one page overwritten.
 void DamagePageOfRealStore(const fs::path& path, const char* pageQuery) {
@@ -501,6 +638,10 @@ INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreBadFile,
                                          BadFile{"HeaderThenGarbage", WriteHeaderThenGarbage},
                                          BadFile{"OtherTableShape", WriteOtherShape},
                                          BadFile{"KeyNotUnique", WriteKeyNotUnique},
+                                         BadFile{"IntegerKey", WriteIntegerKey}, BadFile{"Check", WriteCheck},
+                                         BadFile{"Trigger", WriteTrigger}, BadFile{"UniqueType", WriteUniqueType},
+                                         BadFile{"View", WriteView},
+                                         BadFile{"KeyIndexDisagreesWithItsRows", WriteKeyIndexDisagreeing},
                                          BadFile{"DamagedTable", WriteDamagedTable},
                                          BadFile{"DamagedKeyIndex", WriteDamagedKeyIndex}),
                          [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
@@ -522,19 +663,19 @@ TEST_F(StoreFileTest, BadFileGoesToTheFirstFreeName) {
     EXPECT_EQ(ReadFile(Aside(3).string() + "-wal"), "stale log");
 }
 
-TEST_F(StoreFileTest, BadRowsAreSkippedWithAWarning) {
+TEST_F(StoreFileTest, RowsInAnotherNumericFormAreReadAndUnreadableOnesSkippedWithAWarning) {
     {
         RawDatabase raw(StorePath());
         raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)");
         raw.Exec("INSERT INTO prefs VALUES('good int', 'int', 5), ('good string', 'string', 'ok'),"
-                 "('text as int', 'int', '5'), ('real as int', 'int', 1.5), ('int too big', 'int', 1 << 40),"
-                 "('int as float', 'float', 3), ('float too big', 'float', 1e300),"
+                 "('text as int', 'int', '1100'), ('whole real as int', 'int', 1100.0), ('real as int', 'int', 1.5),"
+                 "('int too big', 'int', 1 << 40), ('int too small', 'int', -(1 << 40)), ('text not a number', 'int', 'lots'),"
+                 "('int as float', 'float', 3), ('text as float', 'float', '0.25'), ('float too big', 'float', 1e300),"
+                 "('float too small', 'float', -1e300), ('number as string', 'string', 12),"
                  "('blob as string', 'string', x'00ff'), ('unknown type', 'bool', 1),"
-                 "('null float', 'float', NULL)");
+                 "('null float', 'float', NULL), ('null int', 'int', NULL)");
         raw.Exec("INSERT INTO prefs VALUES(NULL, 'int', 1)");
     }
-    const std::vector<std::string> skipped = {"text as int",   "real as int",     "int too big", "int as float",
-                                              "float too big", "blob as string", "unknown type"};
     CapturingLogSink log;
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
@@ -542,19 +683,35 @@ TEST_F(StoreFileTest, BadRowsAreSkippedWithAWarning) {
     EXPECT_EQ(store->GetInt("good int"), 5);
     EXPECT_EQ(store->GetString("good string"), "ok");
     EXPECT_TRUE(std::isnan(store->GetFloat("null float")));
-    for (const std::string& key : skipped) {
-        EXPECT_FALSE(store->HasKey(key)) << key;
-        EXPECT_TRUE(LoggedLineWith(log, LogLevel::Warning, {"'" + key + "'"})) << key;
-    }
-    EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), static_cast<int>(skipped.size()) + 1); // + the NULL key
+    // The other numeric form, or a number kept as text, is that number.
+    EXPECT_EQ(store->GetInt("text as int"), 1100);
+    EXPECT_EQ(store->GetInt("whole real as int"), 1100);
+    EXPECT_EQ(store->GetFloat("int as float"), 3.0f);
+    EXPECT_EQ(store->GetFloat("text as float"), 0.25f);
+    EXPECT_EQ(store->GetString("number as string"), "12");
+    // Out of range or not whole: the nearest value, with a warning naming the key.
+    const std::vector<std::string> nearest = {"real as int", "int too big", "int too small", "float too big",
+                                              "float too small"};
+    EXPECT_EQ(store->GetInt("real as int"), 2);
+    EXPECT_EQ(store->GetInt("int too big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->GetInt("int too small"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->GetFloat("float too big"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store->GetFloat("float too small"), -std::numeric_limits<float>::max());
+    const std::vector<std::string> skipped = {"text not a number", "blob as string", "unknown type", "null int"};
+    for (const std::string& key : skipped) EXPECT_FALSE(store->HasKey(key)) << key;
+    for (const auto* keys : {&nearest, &skipped})
+        for (const std::string& key : *keys) EXPECT_TRUE(LoggedLineWith(log, LogLevel::Warning, {"'" + key + "'"})) << key;
+    EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), static_cast<int>(nearest.size() + skipped.size()) + 1)
+        << "one each, + the NULL key";
 
     // A skipped row is replaced by a good one on the next set.
-    store->SetInt("text as int", 6);
+    store->SetInt("blob as string", 6);
     ASSERT_TRUE(store->Save());
     store.reset();
     auto reopened = OpenStore();
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->GetInt("text as int"), 6);
+    EXPECT_EQ(reopened->GetInt("blob as string"), 6);
+    EXPECT_EQ(reopened->GetInt("text as int"), 1100) << "a row read is kept as it was";
 }
 
 TEST_F(StoreFileTest, UnopenablePathGivesNullptrWithAnError) {

@@ -1,5 +1,7 @@
 #include "sdk/ad_simulated_second_network.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,6 +96,27 @@ TEST_F(SimulatedSecondNetworkTest, AHiddenBannerViewLoadsWithoutAnImpressionUnti
     EXPECT_TRUE(network.bannerViews()[0]->visible());
     view->Destroy();
     EXPECT_FALSE(network.bannerViews()[0]->visible());
+}
+
+// Paid values are int64 micros: a revenue beyond them is the largest value,
+// never the undefined conversion that read as a huge loss.
+TEST_F(SimulatedSecondNetworkTest, AnExtremeRevenueIsPaidAsTheLargestValue) {
+    for (const double revenue : {1e300, 9.3e12, std::numeric_limits<double>::infinity()}) {
+        sdk::SimulatedSecondNetwork rich{{.fillRate = 1, .seed = 5, .revenue = revenue, .networkName = {}}};
+        rich.Initialize([](const sdk::AdapterStatusMap&) {});
+        engine.Step(0.02f);
+        std::shared_ptr<sdk::FullScreenAd> ad;
+        rich.LoadInterstitialAd("inter", {}, [&](std::shared_ptr<sdk::FullScreenAd> loaded, std::optional<sdk::AdError>) {
+            ad = std::move(loaded);
+        });
+        engine.Step(0.02f);
+        ASSERT_TRUE(ad);
+        std::int64_t paid = 0;
+        ad->events.paid += [&](const sdk::AdValue& value) { paid = value.value; };
+        ad->Show();
+        engine.Step(0.02f);
+        EXPECT_EQ(paid, std::numeric_limits<std::int64_t>::max()) << revenue;
+    }
 }
 
 TEST(AdSettingsTest, KeysThatAreMissingOrOfTheWrongTypeKeepTheirDefaults) {

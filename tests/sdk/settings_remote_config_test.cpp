@@ -1,5 +1,7 @@
 #include "sdk/settings_remote_config.h"
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,51 @@ TEST_F(SettingsRemoteConfigTest, ABrokenFileAfterAGoodOneAnswersFromTheCache) {
     EXPECT_TRUE(config_.GetBool("on", false));
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1);
 }
+
+// Mid-game, a remote values file that went bad is one warning saying why, and
+// the last good values stay in use. (A missing one is a plain failed fetch,
+// which the game reports.)
+struct BadRemoteFile {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+    const char* why;
+};
+
+void PrintTo(const BadRemoteFile& file, std::ostream* out) { *out << file.name; }
+
+class BadRemoteFileTest : public SettingsRemoteConfigTest, public ::testing::WithParamInterface<BadRemoteFile> {};
+
+TEST_P(BadRemoteFileTest, KeepsTheLastValuesWithAWarning) {
+    WriteFile(dir_ / "remote.json", R"({"on": true, "seconds": 4})");
+    Fetch();
+    std::filesystem::remove(dir_ / "remote.json");
+    GetParam().make(dir_ / "remote.json");
+    Fetch();
+
+    EXPECT_EQ(origins_, (std::vector<ConfigOrigin>{ConfigOrigin::Remote, ConfigOrigin::Cached}));
+    EXPECT_TRUE(config_.GetBool("on", false));
+    EXPECT_FLOAT_EQ(config_.GetFloat("seconds", 0), 4);
+    ASSERT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1);
+    const std::string warning = log_.TextsAtLevel(engine::LogLevel::Warning)[0];
+    EXPECT_NE(warning.find(GetParam().why), std::string::npos) << warning;
+    EXPECT_NE(warning.find("keeping the last values read"), std::string::npos) << warning;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadRemoteFileTest,
+    ::testing::Values(
+        BadRemoteFile{"Directory", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+                      "it is a directory"},
+        BadRemoteFile{"NotAnObject", [](const std::filesystem::path& path) { WriteFile(path, "[1]"); },
+                      "it is not a JSON object"},
+        BadRemoteFile{"NestedDeep",
+                      [](const std::filesystem::path& path) {
+                          WriteFile(path, "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+                      },
+                      "nested deeper than 32 levels"},
+        BadRemoteFile{"Truncated", [](const std::filesystem::path& path) { WriteFile(path, R"({"on": fal)"); },
+                      "it is not valid JSON"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace sdk

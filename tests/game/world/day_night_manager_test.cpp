@@ -1,6 +1,7 @@
 #include "game/world/day_night_manager.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -83,6 +84,23 @@ TEST_F(DayNightManagerTest, MidnightDropsTheExcessCountsADayAndSavesIt) {
     EXPECT_EQ(world_.timeText->text, "00:00");
     EXPECT_EQ(store().GetInt("Day"), 1);
     EXPECT_FALSE(store().HasUnsavedChanges());
+}
+
+TEST_F(DayNightManagerTest, TheLastDayStaysTheLastAtMidnightInsteadOfTurningNegative) {
+    store().SetInt("Day", std::numeric_limits<int>::max());
+    LoadGameplay();
+    clock().time = 86398;
+    engine_.Step(2.5f / 128);
+    EXPECT_EQ(clock().day, std::numeric_limits<int>::max());
+    EXPECT_EQ(store().GetInt("Day"), std::numeric_limits<int>::max());
+}
+
+TEST_F(DayNightManagerTest, AStoredDayBelowZeroReadsAsDayZeroWithAWarning) {
+    store().SetInt("Day", -5);
+    LoadGameplay();
+    EXPECT_EQ(clock().day, 0);
+    EXPECT_EQ(world_.dayText->text, "DAY 0");
+    EXPECT_TRUE(log_.ContainsSubstring("Stored 'Day' -5 is out of range, read as 0"));
 }
 
 TEST_F(DayNightManagerTest, AFullDayBeforeTheMidnightStepReadsMidnight) {
