@@ -133,7 +133,7 @@ BENCHMARK(BM_EngineStep);
 // sweeps still query the world.
 void BM_EngineStepWithoutPhysicsStep(benchmark::State& state) {
     GamePlayWorld world;
-    world.engine.fixedStepHook = nullptr;
+    world.engine.stepPhysics = false;
     const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
     for (auto _ : state) world.engine.Step(kDt);
     ReportAllocations(state, before);

@@ -7,6 +7,9 @@
 
 #include "engine/engine_internal.h"
 #include "engine/log.h"
+#include "engine/navigation/nav_mesh_world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics2d/physics_world_2d.h"
 #include "engine/render/render_settings.h"
 #include "engine/store.h"
 #include "engine/ui/event_system.h"
@@ -85,7 +88,8 @@ void Engine::Step(float dt) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         if (!fixedUpdates_.empty()) RunPhase(fixedUpdates_, &Behaviour::FixedUpdate);
-        if (fixedStepHook) fixedStepHook(time_.fixedDeltaTime);
+        if (physics && stepPhysics) physics->FixedStep(time_.fixedDeltaTime);
+        if (physics2d) physics2d->FixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
         ++steps;
     }

@@ -26,6 +26,9 @@ namespace engine {
 
 
 class MessageTable;
+class NavMeshWorld;
+class PhysicsWorld;
+class PhysicsWorld2D;
 class Prefab;
 
 struct EngineTime {
@@ -104,17 +107,18 @@ public:
     // What the device says of its network; headless play is on the local network.
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
-    // Called once per fixed step after FixedUpdate (physics lives behind it).
-    std::function<void(float)> fixedStepHook;
-    // The physics world (engine/physics/physics_world.h), made by the first
-    // collider or rigid body to enter the simulation. Declared before the
-    // scenes so that it outlives every object in them.
-    std::shared_ptr<void> physics;
-    // The planar trigger world (engine/physics2d/physics_world_2d.h), made likewise.
-    std::shared_ptr<void> physics2d;
-    // The walkable surface (engine/navigation/nav_mesh_world.h), baked on
-    // first use and dropped at each scene load.
-    std::shared_ptr<void> navigation;
+    // --- worlds ---------------------------------------------------------------
+    // Each is made on first use and is null until then. Declared before the
+    // scenes so that they outlive every object in them. Step runs their fixed
+    // steps in this order, 3D before 2D; navigation has none.
+    // The physics world, made by the first collider or rigid body to enter the simulation.
+    std::unique_ptr<PhysicsWorld> physics;
+    // The planar trigger world, made likewise.
+    std::unique_ptr<PhysicsWorld2D> physics2d;
+    // The walkable surface, baked on first use after each scene load.
+    std::unique_ptr<NavMeshWorld> navigation;
+    // Off only to measure a frame without the physics world's step (the benchmarks).
+    bool stepPhysics = true;
 
     // Main-thread queue: services that finish elsewhere post here; drained
     // once per frame before the delayed calls.

@@ -5,6 +5,9 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/navigation/nav_mesh_world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics2d/physics_world_2d.h"
 #include "engine/render/render_settings.h"
 
 namespace engine {
@@ -66,7 +69,10 @@ void Engine::BuildScene(const SceneRegistry::Entry& entry) {
         FlushDestroyQueue(); // whatever the OnDestroys queued
     }
     RenderSettings::Reset(); // fog and sky belong to the scene
-    navigation.reset();      // so does the walkable surface
+    // The worlds in their fixed order; the walkable surface goes with the scene.
+    if (physics) physics->SceneUnloaded();
+    if (physics2d) physics2d->SceneUnloaded();
+    if (navigation) navigation->SceneUnloaded();
     activeScene_ = std::make_unique<Scene>(*this, entry.name, entry.buildIndex);
     Scene& scene = *activeScene_;
     Build([&] { entry.builder(scene); });

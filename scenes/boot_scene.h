@@ -2,11 +2,11 @@
 // The first scene (build index 0): starts analytics, brings up what lives for
 // the whole run, and loads "Splash" after a moment.
 
+#include "game/core/scene_names.h"
+
 namespace engine {
 class Scene;
 }
-
-inline constexpr const char* kBootScene = "Boot";
 
 void BuildBootScene(engine::Scene& scene);
 // What the boot scene leaves alive for the whole run: the sound service, the

@@ -6,8 +6,8 @@
 #include "engine/scene.h"
 #include "game/frontend/auto_type.h"
 #include "game/frontend/custscene.h"
+#include "game/frontend/cut_scene_director.h"
 #include "game/frontend/loading_cutscene.h"
-#include "scenes/cut_scene_director.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/sound_service.h"
 

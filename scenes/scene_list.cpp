@@ -1,6 +1,6 @@
 #include "scenes/scene_list.h"
 
-#include "game/frontend/scene_names.h"
+#include "game/core/scene_names.h"
 #include "scenes/boot_scene.h"
 #include "scenes/cut_scene.h"
 #include "scenes/gameplay_scene.h"

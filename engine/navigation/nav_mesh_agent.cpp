@@ -18,13 +18,13 @@ namespace {
 constexpr float kPlaceWithin = 2; // how far off the surface an enabled agent may start
 constexpr float kAtCorner = 1e-3f;
 
-NavMeshWorld& World() { return NavMeshWorld::Of(Engine::Current()); }
+NavMeshWorld& Surface() { return NavMeshWorld::Of(Engine::Current()); }
 
 } // namespace
 
 void NavMeshAgent::OnEnable() {
     glm::vec3 onSurface;
-    onNavMesh_ = World().Nearest(transform().position(), kPlaceWithin, onSurface);
+    onNavMesh_ = Surface().Nearest(transform().position(), kPlaceWithin, onSurface);
     if (onNavMesh_) transform().SetPosition(onSurface);
     else Log::Warning("NavMeshAgent: '" + gameObject().name + "' is not close enough to the walkable surface");
 }
@@ -39,7 +39,7 @@ bool NavMeshAgent::SetDestination(glm::vec3 target) {
     corners_.clear();
     nextCorner_ = 0;
     if (!onNavMesh_) return false;
-    if (!World().FindPath(transform().position(), target, corners_)) return false;
+    if (!Surface().FindPath(transform().position(), target, corners_)) return false;
     nextCorner_ = corners_.size() > 1 ? 1 : 0;
     return true;
 }
@@ -53,7 +53,7 @@ void NavMeshAgent::ResetPath() {
 bool NavMeshAgent::Warp(glm::vec3 position) {
     ResetPath();
     glm::vec3 onSurface;
-    onNavMesh_ = World().Nearest(position, kPlaceWithin, onSurface);
+    onNavMesh_ = Surface().Nearest(position, kPlaceWithin, onSurface);
     if (onNavMesh_) transform().SetPosition(onSurface);
     return onNavMesh_;
 }

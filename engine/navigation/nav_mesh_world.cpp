@@ -100,8 +100,15 @@ void NavMeshWorld::MeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMes
 void NavMeshWorld::QueryDeleter::operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
 
 NavMeshWorld& NavMeshWorld::Of(Engine& engine) {
-    if (!engine.navigation) engine.navigation = std::make_shared<NavMeshWorld>(engine.activeScene());
-    return *static_cast<NavMeshWorld*>(engine.navigation.get());
+    if (!engine.navigation || engine.navigation->stale_)
+        engine.navigation = std::make_unique<NavMeshWorld>(engine.activeScene());
+    return *engine.navigation;
+}
+
+void NavMeshWorld::SceneUnloaded() {
+    query_.reset();
+    mesh_.reset();
+    stale_ = true;
 }
 
 NavMeshWorld::~NavMeshWorld() = default;

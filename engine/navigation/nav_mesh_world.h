@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/world.h"
+
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
@@ -18,7 +20,7 @@ namespace engine {
 class Engine;
 class Scene;
 
-class NavMeshWorld {
+class NavMeshWorld final : public World {
 public:
     // Agents are 2 high with a radius of 0.5 and step up 0.4.
     static constexpr float kAgentHeight = 2;
@@ -26,12 +28,16 @@ public:
     static constexpr float kAgentClimb = 0.4f;
 
     explicit NavMeshWorld(const Scene& scene);
-    ~NavMeshWorld();
+    ~NavMeshWorld() override;
     NavMeshWorld(const NavMeshWorld&) = delete;
     NavMeshWorld& operator=(const NavMeshWorld&) = delete;
 
-    // The engine's, baked on first use.
+    // The engine's, baked from the active scene on first use after each scene load.
     static NavMeshWorld& Of(Engine& engine);
+
+    void FixedStep(float) override {}
+    // The surface belonged to the scene: it is dropped, and the next use bakes the next scene's.
+    void SceneUnloaded() override;
 
     bool empty() const { return !query_; }
     // The closest point of the surface within `maxDistance` (along each axis, up
@@ -52,6 +58,7 @@ private:
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh_;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     std::unique_ptr<dtQueryFilter> filter_;
+    bool stale_ = false; // its scene is gone
 };
 
 } // namespace engine

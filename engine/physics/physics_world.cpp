@@ -153,19 +153,12 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     if (PhysicsWorld* world = Find(&engine)) return *world;
-    auto world = std::make_shared<PhysicsWorld>(engine);
-    PhysicsWorld* raw = world.get();
-    engine.physics = std::move(world);
-    // The world lives as long as the engine, so the hook never outlives it.
-    engine.fixedStepHook = [raw, previous = std::move(engine.fixedStepHook)](float dt) {
-        if (previous) previous(dt);
-        raw->Step(dt);
-    };
-    return *raw;
+    engine.physics = std::make_unique<PhysicsWorld>(engine);
+    return *engine.physics;
 }
 
 PhysicsWorld* PhysicsWorld::Find(Engine* engine) {
-    return engine ? static_cast<PhysicsWorld*>(engine->physics.get()) : nullptr;
+    return engine ? engine->physics.get() : nullptr;
 }
 
 // ---------------------------------------------------------------------------

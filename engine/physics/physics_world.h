@@ -44,6 +44,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/transform.h"
+#include "engine/world.h"
 
 class btBroadphaseInterface;
 class btBroadphaseProxy;
@@ -131,16 +132,16 @@ struct BodyRecord {
     glm::quat rotation{1, 0, 0, 0};
 };
 
-class PhysicsWorld {
+class PhysicsWorld final : public World {
 public:
     enum class Exits { Send, Silent };
 
     explicit PhysicsWorld(Engine& engine);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The engine's world, made (and hooked to the fixed step) on first use.
+    // The engine's world, made on first use.
     static PhysicsWorld& Of(Engine& engine);
     // nullptr while the engine has none.
     static PhysicsWorld* Find(Engine* engine);
@@ -168,6 +169,9 @@ public:
     std::uint64_t syncCount() const { return syncCount_; }
     // One fixed step and its messages.
     void Step(float dt);
+    void FixedStep(float dt) override { Step(dt); }
+    // Colliders and bodies leave the world one by one as their objects go.
+    void SceneUnloaded() override {}
 
     // --- queries on the world as last synced (physics_world_queries.cpp) ----
     // `direction` is unit length. Fills `hit` with the nearest hit, or `all`

@@ -15,19 +15,12 @@ PhysicsWorld2D::~PhysicsWorld2D() {
 
 PhysicsWorld2D& PhysicsWorld2D::Of(Engine& engine) {
     if (PhysicsWorld2D* world = Find(&engine)) return *world;
-    auto world = std::make_shared<PhysicsWorld2D>();
-    PhysicsWorld2D* raw = world.get();
-    engine.physics2d = std::move(world);
-    // The world lives as long as the engine, so the hook never outlives it.
-    engine.fixedStepHook = [raw, previous = std::move(engine.fixedStepHook)](float dt) {
-        if (previous) previous(dt);
-        raw->Step();
-    };
-    return *raw;
+    engine.physics2d = std::make_unique<PhysicsWorld2D>();
+    return *engine.physics2d;
 }
 
 PhysicsWorld2D* PhysicsWorld2D::Find(Engine* engine) {
-    return engine ? static_cast<PhysicsWorld2D*>(engine->physics2d.get()) : nullptr;
+    return engine ? engine->physics2d.get() : nullptr;
 }
 
 bool PhysicsWorld2D::Less(const Pair& x, const Pair& y) {

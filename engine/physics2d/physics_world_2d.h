@@ -17,21 +17,22 @@
 #include <vector>
 
 #include "engine/physics2d/collider_2d.h"
+#include "engine/world.h"
 
 namespace engine {
 
 class Engine;
 
-class PhysicsWorld2D {
+class PhysicsWorld2D final : public World {
 public:
     enum class Exits { Send, Silent };
 
     PhysicsWorld2D() = default;
     PhysicsWorld2D(const PhysicsWorld2D&) = delete;
     PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
-    ~PhysicsWorld2D();
+    ~PhysicsWorld2D() override;
 
-    // The engine's world, made (and hooked to the fixed step) on first use.
+    // The engine's world, made on first use.
     static PhysicsWorld2D& Of(Engine& engine);
     // nullptr while the engine has none.
     static PhysicsWorld2D* Find(Engine* engine);
@@ -39,6 +40,9 @@ public:
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider, Exits exits);
     void Step();
+    void FixedStep(float) override { Step(); }
+    // Colliders leave the world one by one as their objects go.
+    void SceneUnloaded() override {}
     std::size_t ColliderCount() const { return colliders_.size(); }
     std::size_t ContactCount() const { return pairs_.size(); }
 

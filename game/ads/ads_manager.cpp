@@ -6,7 +6,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
 #include "engine/objects.h"
-#include "game/ads/ad_manager_seam.h"
 #include "game/ads/ad_placements.h"
 #include "game/services/remote_configuration_setting.h"
 #include "sdk/ad_device.h"
@@ -72,23 +71,6 @@ void Ads_Manager::Awake() {
         instance = this;
         isRunsManager_ = true;
         engine::DontDestroyOnLoad(gameObject());
-        const engine::Ref<Ads_Manager> self = this;
-        Corvane::ConnectAdManager({
-            [self](const Corvane::AdNetworkChoices& choices) {
-                if (Ads_Manager* ads = self.Get()) {
-                    ads->isAdmobBanner = choices.isAdmobBanner;
-                    ads->isAdmobAppOpen = choices.isAdmobAppOpen;
-                    ads->isAdmobInter = choices.isAdmobInter;
-                }
-            },
-            [self] {
-                if (Ads_Manager* ads = self.Get()) ads->InitializeAdmob();
-            },
-            [self] {
-                if (Ads_Manager* ads = self.Get()) ads->InitializeMaxlovin();
-            },
-        });
-        connectedToRemote_ = true;
     }
     if (sdk::Device::SystemMemorySize() > kMemoryForAdsMb) {
         engine::Log::Info("KV >> System Memory is greater than 1024, Showing Ads");
@@ -123,10 +105,6 @@ void Ads_Manager::OnDisable() {
     DestroyBannerAd();
     isSmallBannerLoaded = false;
     smallBannerStatus = AdLoadingStatus::NotLoaded;
-}
-
-void Ads_Manager::OnDestroy() {
-    if (connectedToRemote_) Corvane::DisconnectAdManager();
 }
 
 void Ads_Manager::SetBannerPos(BannerPos Pos) {

@@ -191,7 +191,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
     const engine::MessageTable& Messages() const override;
 
@@ -229,8 +228,7 @@ private:
     bool interstitialSubscribed_ = false;
     bool rewardedSubscribed_ = false;
     bool appOpenSubscribed_ = false;
-    bool connectedToRemote_ = false; // this copy answers the remote switches
-    bool isRunsManager_ = false;     // the run's manager, not a copy on its way out
+    bool isRunsManager_ = false; // the run's manager, not a copy on its way out
     // Formats whose empty ad unit was already reported.
     std::vector<std::string_view> missingUnitsSaid_;
     // An ad unit the deployment left empty loads nothing; each format says so once.

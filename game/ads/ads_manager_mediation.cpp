@@ -12,6 +12,7 @@
 #include "engine/prefs.h"
 #include "engine/scene_manager.h"
 #include "game/ads/ads_manager.h"
+#include "game/core/scene_names.h"
 #include "game/services/remote_configuration_setting.h"
 #include "sdk/ad_device.h"
 #include "sdk/ad_revenue_attribution.h"
@@ -306,7 +307,7 @@ void Ads_Manager::OnInterstitialDismissedEvent(const std::string&, const sdk::Me
     // and the skip flag stays set for the focus return this close brings.
     LoadInterstitial();
     const std::string& scene = engine::SceneManager::ActiveSceneName();
-    const bool menuSide = scene == "MainMenu" || scene == "CutScene";
+    const bool menuSide = scene == kMainMenuScene || scene == kCutSceneScene;
     if ((menuSide && Remote(&Setting::IsMainMenuAppOpen)) || (!menuSide && Remote(&Setting::IsGamePlayAppOpen))) {
         ShowAppOpenAd2();
         engine::Log::Info("Show AppOpen Ad");

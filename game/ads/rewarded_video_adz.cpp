@@ -4,9 +4,9 @@
 #include "engine/log.h"
 #include "engine/objects.h"
 #include "game/ads/ads_manager.h"
-#include "game/ads/spin_wheel_reward_seam.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/player/item_script.h"
+#include "game/rewards/spin_wheel_controller.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ void RewardedVideoAdz::Showrewarded() {
 }
 
 void RewardedVideoAdz::SpinWheelRewardAd() {
-    if (!GrantSpinWheelReward()) engine::Log::Error("RewardedVideoAdz: no prize wheel to spin");
+    if (Ostrell::SpinWheelController* wheel = Ostrell::SpinWheelController::ins.Get()) wheel->SpinFromRewarded();
+    else engine::Log::Error("RewardedVideoAdz: no prize wheel to spin");
 }
 
 void RewardedVideoAdz::RewardAd2x() {

@@ -1,7 +1,7 @@
 #include "game/frontend/boot_scene_loader.h"
 
+#include "game/core/scene_names.h"
 #include "engine/scene_manager.h"
-#include "game/frontend/scene_names.h"
 
 void BootSceneLoader::Start() { Invoke("BeginSplash", loadAfter); }
 

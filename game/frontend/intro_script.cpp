@@ -2,16 +2,15 @@
 
 #include "engine/log.h"
 #include "engine/scene_manager.h"
+#include "game/core/scene_field.h"
+#include "game/core/scene_names.h"
 #include "game/frontend/percent_count.h"
-#include "game/frontend/scene_names.h"
 
 void IntroScript::Awake() { Instance = this; }
 
 void IntroScript::InroPanalOkFun() {
-    if (IntroPanal) IntroPanal->SetActive(false);
-    else engine::Log::Error("IntroScript: IntroPanal is not set");
-    if (LoadingPanal) LoadingPanal->SetActive(true);
-    else engine::Log::Error("IntroScript: LoadingPanal is not set");
+    ShowField(IntroPanal, false, "IntroScript", "IntroPanal");
+    ShowField(LoadingPanal, true, "IntroScript", "LoadingPanal");
 
     const engine::Ref<IntroScript> self = this;
     StartRoutine(RunPercentCount({

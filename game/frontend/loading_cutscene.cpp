@@ -4,17 +4,14 @@
 
 #include "engine/log.h"
 #include "engine/scene_manager.h"
+#include "game/core/scene_field.h"
+#include "game/core/scene_names.h"
 #include "game/frontend/percent_count.h"
-#include "game/frontend/scene_names.h"
 
 namespace {
 
 void Show(const engine::Ref<engine::GameObject>& panel, bool shown, const char* field) {
-    if (!panel) {
-        engine::Log::Error(std::string("LoadingCutscene: ") + field + " is not set");
-        return;
-    }
-    panel->SetActive(shown);
+    ShowField(panel, shown, "LoadingCutscene", field);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "game/core/scene_field.h"
 #include "game/hud/sound_manager.h"
 #include "sdk/analytics.h"
 
@@ -31,11 +32,7 @@ void MainMenuHandler::Awake() {
 void MainMenuHandler::Start() { UpdateCoin(kCoinsPerMenuStart); }
 
 void MainMenuHandler::Show(const engine::Ref<engine::GameObject>& panel, bool shown, std::string_view field) const {
-    if (!panel) {
-        engine::Log::Error("MainMenuHandler: " + std::string(field) + " is not set");
-        return;
-    }
-    panel->SetActive(shown);
+    ShowField(panel, shown, "MainMenuHandler", field);
 }
 
 const engine::MessageTable& MainMenuHandler::Messages() const {

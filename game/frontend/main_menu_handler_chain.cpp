@@ -4,10 +4,10 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene_manager.h"
+#include "game/core/scene_names.h"
 #include "game/frontend/main_menu_handler.h"
-#include "game/frontend/menu_remote_switch.h"
 #include "game/frontend/percent_count.h"
-#include "game/frontend/scene_names.h"
+#include "game/services/remote_configuration_setting.h"
 
 namespace {
 
@@ -15,6 +15,12 @@ constexpr float kLoadingPanelDelay = 3;
 constexpr const char* kLevelKey = "Level";
 constexpr const char* kModesKey = "Modes";
 constexpr const char* kFirstTimeKey = "firsttime";
+
+// The remote switch; off until the remote configuration has started, as before its first fetch.
+bool ShowOnlyTwoAdsPanal() {
+    const RemoteConfigurationSetting* remote = RemoteConfigurationSetting::instance.Get();
+    return remote && remote->ShowOnlyTwoAdsPanal;
+}
 
 } // namespace
 
@@ -62,7 +68,7 @@ void MainMenuHandler::CityPanalSelect() {
 }
 
 void MainMenuHandler::GraphicPanalSelect() {
-    if (ReadShowOnlyTwoAdsPanal()) {
+    if (ShowOnlyTwoAdsPanal()) {
         engine::Log::Info("GraphicPanalSelect If");
         Show(GraphicSelectionPanal, false, "GraphicSelectionPanal");
         Show(DifficultSelectionPanal, true, "DifficultSelectionPanal");
@@ -78,7 +84,7 @@ void MainMenuHandler::GraphicPanalSelect() {
 }
 
 void MainMenuHandler::DifficultPanalSelect() {
-    if (ReadShowOnlyTwoAdsPanal()) {
+    if (ShowOnlyTwoAdsPanal()) {
         engine::Log::Info("DifficultPanalSelect If");
         Show(DifficultSelectionPanal, false, "DifficultSelectionPanal");
         Show(LoadingPanalwithoutAd, true, "LoadingPanalwithoutAd");

@@ -1,8 +1,8 @@
 #include "game/frontend/splashscene.h"
 
 #include "engine/scene_manager.h"
+#include "game/core/scene_names.h"
 #include "game/frontend/percent_count.h"
-#include "game/frontend/scene_names.h"
 
 void Splashscene::Start() {
     const engine::Ref<Splashscene> self = this;

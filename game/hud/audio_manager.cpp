@@ -5,11 +5,12 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "game/core/scene_field.h"
 
 namespace Corvane {
 namespace {
 
-void ReportMissing(std::string_view what) { engine::Log::Error("AudioManager: " + std::string(what) + " is missing"); }
+void ReportMissing(std::string_view what) { ReportMissingField("AudioManager", what); }
 
 } // namespace
 

@@ -12,16 +12,14 @@
 #include "engine/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/scene_field.h"
 
 namespace Corvane::canvas_fields {
 
-inline void ReportMissing(std::string_view what) {
-    engine::Log::Error("GameCanvas: " + std::string(what) + " is missing");
-}
+inline void ReportMissing(std::string_view what) { ReportMissingField("GameCanvas", what); }
 
 inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown, std::string_view what) {
-    if (object) object->SetActive(shown);
-    else ReportMissing(what);
+    ShowField(object, shown, "GameCanvas", what);
 }
 
 // Shows or hides the object that carries a widget.

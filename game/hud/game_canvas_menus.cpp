@@ -7,13 +7,14 @@
 #include "engine/scene_manager.h"
 #include "engine/time.h"
 #include "game/core/enums.h"
+#include "game/core/scene_names.h"
 #include "game/hud/game_canvas_fields.h"
-#include "game/inventory/inventory_seams.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/hero_player_script.h"
-#include "game/player/tool_panel_seam.h"
+#include "game/player/mechanic_selection_manager.h"
 
 namespace Corvane {
 
@@ -22,7 +23,6 @@ using namespace canvas_fields;
 namespace {
 
 constexpr double kTabGuardSeconds = 0.25;
-constexpr const char* kMainMenuScene = "MainMenu";
 
 void EnableLook(bool enabled) {
     if (CameraScript* look = CameraScript::Instance.Get()) look->SetEnabled(enabled);
@@ -33,6 +33,12 @@ void EnableWalking(bool enabled) {
 }
 
 HeroPlayerScript* Hero() { return HeroPlayerScript::Instance.Get(); }
+
+// Opens the tool panel when it is closed and closes it when it is open; nothing without one.
+void ToggleToolPanel() {
+    if (MechanicSelectionManager* panel = MechanicSelectionManager::Instance.Get())
+        panel->Toogle_Panel_MechanicSelection();
+}
 
 bool UnderPc() {
     const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
@@ -81,7 +87,9 @@ void GameCanvas::Update() {
 void GameCanvas::OnEscape() {
     const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
     switch (manager ? manager->CurrentMode : Mode::Free) {
-    case Mode::InInventoryLocating: return CancelLocating();
+    case Mode::InInventoryLocating:
+        if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->CancelLocating();
+        return;
     case Mode::InMechanicSelecting: return ToggleToolPanel();
     case Mode::InSellerList: return Hide_Panel_SellerShop();
     case Mode::ReadingNote: return Hide_Note();
@@ -111,7 +119,7 @@ void GameCanvas::Show_Panel_SellerShop() {
     SetShown(Panel_Inventory, true, "Panel_Inventory");
     SetMode(Mode::InSellerList);
     EnableWalking(false);
-    LoadAllObjects();
+    if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->LoadAllObjects();
     isPaused = true;
     if (UnderPc()) FreeCursor();
     EnableLook(false);
@@ -131,7 +139,7 @@ void GameCanvas::Show_Inventory() {
     GameCanvas* hud = Instance.Get();
     if (!hud) return ReportMissing("GameCanvas.Instance");
     SetShown(hud->Panel_Inventory, true, "Panel_Inventory");
-    LoadMyInventory();
+    if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->LoadMyInventory();
 }
 
 void GameCanvas::Hide_Inventory() {

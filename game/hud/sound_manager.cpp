@@ -7,6 +7,7 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
+#include "game/core/scene_names.h"
 #include "game/core/stored_key_constants.h"
 
 namespace {
@@ -63,9 +64,9 @@ void SoundManager::OnSceneLoaded(const engine::Scene&) {
 void SoundManager::PlayMusicForCurrentScene() {
     const std::string& sceneName = engine::SceneManager::ActiveSceneName();
     if (bgMusic && bgMusic->isPlaying()) bgMusic->Stop();
-    if (sceneName == "MainMenu" || sceneName == "Character Selection") {
+    if (sceneName == kMainMenuScene || sceneName == "Character Selection") {
         PlayMusic(mainMenuMusic);
-    } else if (sceneName == "CutScene") {
+    } else if (sceneName == kCutSceneScene) {
         PlayMusic(CutSceneMusic);
     } else {
         PlayRandomGameplayMusic();

@@ -10,6 +10,8 @@
 #include "engine/prefs.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
+#include "game/core/scene_field.h"
+#include "game/core/scene_names.h"
 #include "game/hud/sound_manager.h"
 #include "game/player/game_manager.h"
 
@@ -17,8 +19,6 @@ namespace {
 
 constexpr const char* kLevelKey = "Level";
 constexpr const char* kCoinsKey = "TotalCoins";
-constexpr const char* kGameplayScene = "GamePlay";
-constexpr const char* kMainMenuScene = "MainMenu";
 constexpr float kSlowMotion = 0.3f;
 constexpr float kButtonVolume = 0.5f;
 constexpr int kCoinBonus = 100;
@@ -29,8 +29,7 @@ int StoredLevel() { return engine::Prefs().GetInt(kLevelKey, 0); }
 void LogLevelLine(std::string_view what) { engine::Log::Info(std::string(what) + std::to_string(StoredLevel())); }
 
 void SetShown(const engine::Ref<engine::GameObject>& panel, bool shown, std::string_view name) {
-    if (panel) panel->SetActive(shown);
-    else engine::Log::Error("UI_Manager: " + std::string(name) + " is missing");
+    ShowField(panel, shown, "UI_Manager", name);
 }
 
 void Resume() {
@@ -92,7 +91,7 @@ void UI_Manager::ResumeFunction() {
 void UI_Manager::RestartFunction() {
     Resume();
     ButtonSound();
-    engine::SceneManager::LoadScene(kGameplayScene);
+    engine::SceneManager::LoadScene(kGamePlayScene);
     LogLevelLine("Restart_Level_");
 }
 
@@ -102,7 +101,7 @@ void UI_Manager::NextFunction() {
     static_cast<void>(engine::Prefs().Save());
     ButtonSound();
     LogLevelLine("Next_Level_");
-    engine::SceneManager::LoadScene(kGameplayScene);
+    engine::SceneManager::LoadScene(kGamePlayScene);
 }
 
 void UI_Manager::HomeFunction() {

@@ -7,11 +7,11 @@
 #include "game/hud/game_canvas.h"
 #include "game/hud/sound_manager.h"
 #include "game/inventory/drink_script.h"
-#include "game/inventory/food_drink_list_seam.h"
 #include "game/inventory/food_script.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
+#include "game/player/mechanic_selection_manager.h"
 
 namespace Corvane {
 namespace {
@@ -56,7 +56,7 @@ void FoodDrinkConsume::Consume() {
     // A failed save is logged by the store, which keeps the change for the next save.
     static_cast<void>(store.Save());
     // The rebuild destroys this row at the end of the frame; it stays readable until then.
-    UpdateFoodDrinkList();
+    if (MechanicSelectionManager* panel = MechanicSelectionManager::Instance.Get()) panel->Update_FoodDrinkList();
 
     if (food) {
         if (HeroPlayerScript* hero = Hero()) hero->Eat(static_cast<float>(food->FoodAmount));

@@ -9,7 +9,6 @@
 
 #include "engine/log.h"
 #include "game/inventory/equipment_script.h"
-#include "game/inventory/inventory_seams.h"
 #include "game/inventory/physical_equipment_details.h"
 #include "game/player/item_script.h"
 
@@ -60,38 +59,6 @@ void InventoryManager::Awake() {
     Instance = this;
     CurrentEquipmentList.clear();
     RefuseCollidingNames();
-    const engine::Ref<InventoryManager> self = this;
-    InventoryConnection connection;
-    connection.findEntry = [self](const std::string& name) -> PhysicalEquipmentDetails* {
-        const InventoryManager* inventory = self.Get();
-        const EquipmentScript* row = inventory ? inventory->FindRow(name) : nullptr;
-        return row ? row->EquipmentDetail.Get() : nullptr;
-    };
-    connection.recover = [self](const std::string& name) {
-        if (InventoryManager* inventory = self.Get()) inventory->Recover(name);
-    };
-    connection.removeFromSystem = [self](engine::Transform& equipment, const std::string& name) {
-        InventoryManager* inventory = self.Get();
-        if (!inventory) return;
-        auto& placed = inventory->CurrentEquipmentList;
-        const auto found = std::find_if(placed.begin(), placed.end(),
-                                        [&](const auto& piece) { return piece.Get() == &equipment.gameObject(); });
-        if (found != placed.end()) placed.erase(found);
-        inventory->RemovefromSystem(equipment, name);
-    };
-    connection.loadMyInventory = [self] {
-        if (InventoryManager* inventory = self.Get()) inventory->LoadMyInventory();
-    };
-    connection.loadAllObjects = [self] {
-        if (InventoryManager* inventory = self.Get()) inventory->LoadAllObjects();
-    };
-    connection.cancelLocating = [self] {
-        if (InventoryManager* inventory = self.Get()) inventory->CancelLocating();
-    };
-    connection.loadBuiltObjects = [self] {
-        if (InventoryManager* inventory = self.Get()) inventory->LoadBuiltObjects();
-    };
-    ConnectInventory(std::move(connection));
 }
 
 void InventoryManager::Start() {
@@ -102,7 +69,6 @@ void InventoryManager::Start() {
 void InventoryManager::OnDestroy() {
     // The next scene's inventory may already have taken over.
     if (Instance.Get() != this) return;
-    DisconnectInventory();
     Instance.Reset();
 }
 

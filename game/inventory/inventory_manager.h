@@ -72,6 +72,8 @@ public:
     void SavetoSystem(engine::GameObject& newOne, EquipmentScript& equipment);
     void LoadBuiltObjects();
     void Recover(const std::string& name);
+    // A piece taken back: it leaves CurrentEquipmentList, and its own stored
+    // slot (its equipmentIndex) is cleared; a piece at the same spot keeps its.
     void RemovefromSystem(engine::Transform& oldOne, const std::string& name);
 
     // The first row of that kind, or null.

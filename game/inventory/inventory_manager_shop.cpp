@@ -9,6 +9,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/transform.h"
 #include "game/core/enums.h"
+#include "game/core/scene_field.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/equipment_script.h"
 #include "game/inventory/inventory_manager.h"
@@ -120,8 +121,7 @@ void InventoryManager::Use(EquipmentScript& equipment) {
     currentEquipment = &equipment;
     placingKind_ = details->Name;
 
-    if (Panel_LocatingInfo) Panel_LocatingInfo->SetActive(true);
-    else engine::Log::Error("InventoryManager: Panel_LocatingInfo is missing");
+    ShowField(Panel_LocatingInfo, true, "InventoryManager", "Panel_LocatingInfo");
     if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->Hide_Panel_SellerShop();
     // After the panel closed, which set the mode to Free.
     if (AdvancedGameManager* manager = AdvancedGameManager::Instance.Get()) manager->CurrentMode = Mode::InInventoryLocating;

@@ -1,11 +1,12 @@
 // The built-object store: each placed decoration is one slot of its kind in
 // the key-value store (position, rotation and scale; its health beside it),
-// rebuilt under the shop area at the next start. Slots are only appended and
-// are found again by the piece's exact position.
+// rebuilt under the shop area at the next start. Slots are only appended; a
+// piece keeps its slot number in equipmentIndex, which finds the slot again.
 
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -142,18 +143,22 @@ void InventoryManager::Recover(const std::string& name) {
 }
 
 void InventoryManager::RemovefromSystem(engine::Transform& oldOne, const std::string& name) {
+    // The piece is taken back whatever its kind: it no longer counts as placed.
+    std::erase_if(CurrentEquipmentList, [&](const auto& piece) { return piece.Get() == &oldOne.gameObject(); });
     if (!FindRow(name)) return;
-    const int highest = HighestSlot(name);
-    const glm::vec3 where = oldOne.position();
-    engine::Store& store = engine::Prefs();
-    for (int slot = 0; slot <= highest && slot >= 0; ++slot) {
-        glm::vec3 stored;
-        if (Occupied(name, slot, stored) && stored == where) {
-            ClearSlot(store, name, slot);
-            SaveStore();
-        }
-        if (slot == std::numeric_limits<int>::max()) break;
+    // The piece knows its own slot; its position does not tell it from another
+    // piece of the kind placed at the same spot.
+    const auto* details = oldOne.GetComponent<PhysicalEquipmentDetails>();
+    if (!details) {
+        engine::Log::Error("InventoryManager: the piece '" + oldOne.gameObject().name +
+                           "' has no PhysicalEquipmentDetails, so its slot stays stored");
+        return;
     }
+    const int slot = details->equipmentIndex;
+    glm::vec3 stored;
+    if (slot < 0 || slot > HighestSlot(name) || !Occupied(name, slot, stored)) return;
+    ClearSlot(engine::Prefs(), name, slot);
+    SaveStore();
 }
 
 } // namespace Corvane

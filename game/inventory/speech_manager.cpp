@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "game/core/scene_field.h"
 #include "game/player/hero_player_script.h"
 #include "game/world/civilian_talk.h"
 
@@ -31,8 +32,7 @@ void SpeechManager::Show_Speach(const std::string& speech, const std::string& sp
     else engine::Log::Error("SpeechManager: Text_SpeechText is missing");
     StopRoutine(lastRoutine);
     lastRoutine = StartRoutine(ShowText(speech));
-    if (Panel_Speech) Panel_Speech->SetActive(true);
-    else engine::Log::Error("SpeechManager: Panel_Speech is missing");
+    ShowField(Panel_Speech, true, "SpeechManager", "Panel_Speech");
     StopRoutine(hideSpeech);
     lastTimePressE = Now();
     hideSpeech = StartRoutine(HidetheSpeech());

@@ -10,7 +10,7 @@
 #include "engine/prefs.h"
 #include "game/hud/game_canvas.h"
 #include "game/hud/sound_manager.h"
-#include "game/inventory/inventory_seams.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/hero_player_script.h"
@@ -70,7 +70,7 @@ void AdvancedGameManager::Start() {
         engine::Cursor::SetVisible(false);
     }
     DailyStart();
-    RestoreBuiltObjects();
+    if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->LoadBuiltObjects();
     engine::Application::SetTargetFrameRate(60);
 }
 

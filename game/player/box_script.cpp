@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/transform.h"
+#include "game/core/scene_field.h"
 #include "game/hud/audio_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/fps_hand_rotator.h"
@@ -18,7 +19,7 @@ constexpr glm::vec3 kCarriedPosition{0, -0.3f, 0.4f}; // a little below and in f
 constexpr float kThrowStrength = 3;
 constexpr float kPlayerReleaseSeconds = 0.2f;
 
-void ReportMissing(const std::string& what) { engine::Log::Error("BoxScript: " + what + " is missing"); }
+void ReportMissing(const std::string& what) { ReportMissingField("BoxScript", what); }
 
 void PlayGrab() {
     if (AudioManager* sounds = AudioManager::Find("BoxScript")) sounds->Play_Item_Grab();

@@ -4,12 +4,13 @@
 
 #include "engine/animation.h"
 #include "engine/log.h"
+#include "game/core/scene_field.h"
 #include "game/hud/audio_manager.h"
 
 namespace Corvane {
 namespace {
 
-void ReportMissing(std::string_view what) { engine::Log::Error("FPSHandRotator: " + std::string(what) + " is missing"); }
+void ReportMissing(std::string_view what) { ReportMissingField("FPSHandRotator", what); }
 
 AudioManager* Sounds() { return AudioManager::Find("FPSHandRotator"); }
 
@@ -18,8 +19,7 @@ AudioManager* Sounds() { return AudioManager::Find("FPSHandRotator"); }
 void FPSHandRotator::Awake() { Instance = this; }
 
 void FPSHandRotator::SetShown(const engine::Ref<engine::GameObject>& object, bool shown, std::string_view what) {
-    if (object) object->SetActive(shown);
-    else ReportMissing(what);
+    ShowField(object, shown, "FPSHandRotator", what);
 }
 
 void FPSHandRotator::Switch_Hand(Hand_Type hand_Type) {

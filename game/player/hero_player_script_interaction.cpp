@@ -22,7 +22,9 @@
 #include "game/core/enums.h"
 #include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
-#include "game/inventory/inventory_seams.h"
+#include "game/inventory/equipment_script.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/object_placing.h"
 #include "game/inventory/physical_equipment_details.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/box_script.h"
@@ -176,7 +178,8 @@ bool HeroPlayerScript::LookAway() {
 }
 
 bool HeroPlayerScript::LookAtHit(engine::GameObject& hit) {
-    const bool beingPlaced = IsBeingPlaced(hit);
+    // A piece still carrying its placement component is a hologram being placed.
+    const bool beingPlaced = hit.GetComponent<ObjectPlacing>() != nullptr;
     if (hit.CompareTag("Item") && !beingPlaced)
         if (auto* equipment = hit.GetComponent<PhysicalEquipmentDetails>()) LookAtEquipment(*equipment);
 
@@ -299,7 +302,9 @@ void HeroPlayerScript::Repair() {
 void HeroPlayerScript::RepairGrableObject() {
     PhysicalEquipmentDetails* equipment = GrableObject.Get();
     if (!equipment) return;
-    const PhysicalEquipmentDetails* entry = FindInventoryEntry(equipment->Name);
+    const InventoryManager* inventory = InventoryManager::Instance.Get();
+    const EquipmentScript* row = inventory ? inventory->FindRow(equipment->Name) : nullptr;
+    const PhysicalEquipmentDetails* entry = row ? row->EquipmentDetail.Get() : nullptr;
     if (!entry) return;
     AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
     if (!manager) {
@@ -320,8 +325,10 @@ void HeroPlayerScript::RepairGrableObject() {
 
 void HeroPlayerScript::GrabTheItemBackToInventory(PhysicalEquipmentDetails& itemDetail) {
     if (AudioManager* sounds = AudioManager::Find("HeroPlayerScript")) sounds->Play_Item_Grab();
-    RecoverIntoInventory(itemDetail.Name);
-    RemoveFromInventorySystem(itemDetail.transform(), itemDetail.Name);
+    if (InventoryManager* inventory = InventoryManager::Instance.Get()) {
+        inventory->Recover(itemDetail.Name);
+        inventory->RemovefromSystem(itemDetail.transform(), itemDetail.Name);
+    }
     ReverseObjective(ToString(itemDetail.equipmentType));
     engine::Destroy(itemDetail.gameObject());
 }

@@ -12,19 +12,17 @@
 #include "engine/prefs.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/scene_field.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/drink_script.h"
 #include "game/inventory/food_drink_consume.h"
-#include "game/inventory/food_drink_list_seam.h"
 #include "game/inventory/food_script.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/inventory/inventory_seams.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
-#include "game/player/tool_panel_seam.h"
 
 namespace Corvane {
 namespace {
@@ -66,21 +64,11 @@ void StackBelowTheRowsBefore(engine::GameObject& row, int index) {
 
 } // namespace
 
-void MechanicSelectionManager::Awake() {
-    Instance = this;
-    const engine::Ref<MechanicSelectionManager> self = this;
-    ConnectToolPanel([self] {
-        if (MechanicSelectionManager* panel = self.Get()) panel->Toogle_Panel_MechanicSelection();
-    });
-    ConnectFoodDrinkList([self] {
-        if (MechanicSelectionManager* panel = self.Get()) panel->Update_FoodDrinkList();
-    });
-}
+void MechanicSelectionManager::Awake() { Instance = this; }
 
 void MechanicSelectionManager::OnDestroy() {
-    if (Instance.Get() != this) return;
-    DisconnectToolPanel();
-    DisconnectFoodDrinkList();
+    // The next scene's panel may already have taken over.
+    if (Instance.Get() == this) Instance.Reset();
 }
 
 void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool> Forceclose) {
@@ -93,9 +81,8 @@ void MechanicSelectionManager::Toogle_Panel_MechanicSelection(std::optional<bool
         Close();
         manager->CurrentMode = Mode::Free;
     } else {
-        CancelLocating();
-        if (Panel_MechanicSelection) Panel_MechanicSelection->SetActive(true);
-        else engine::Log::Error("MechanicSelectionManager: Panel_MechanicSelection is missing");
+        if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->CancelLocating();
+        ShowField(Panel_MechanicSelection, true, "MechanicSelectionManager", "Panel_MechanicSelection");
         if (HeroPlayerScript* hero = HeroPlayerScript::Instance.Get()) hero->DeactivatePlayer();
         if (manager) manager->CurrentMode = Mode::InMechanicSelecting;
         EnableLook(false);

@@ -9,7 +9,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
-#include "game/ads/spin_wheel_reward_seam.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/rewards/main.h"
 #include "game/rewards/reward_item_component.h"
@@ -32,20 +31,12 @@ void PlayClip(const char* name) {
 
 void SpinWheelController::Awake() {
     ins = this;
-    const engine::Ref<SpinWheelController> self = this;
-    ConnectSpinWheelReward([self] {
-        if (SpinWheelController* wheel = self.Get()) wheel->SpinFromRewarded();
-    });
     HideResult();
 }
 
 // Closed during a prize, the routine stops with the window: its pop-up must
 // not wait for the next open.
 void SpinWheelController::OnDisable() { HideResult(); }
-
-void SpinWheelController::OnDestroy() {
-    if (ins.Get() == this) DisconnectSpinWheelReward();
-}
 
 void SpinWheelController::Init() { ApplyValues(); }
 

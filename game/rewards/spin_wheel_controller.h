@@ -48,7 +48,6 @@ public:
 
     void Awake() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
 
     void Init();

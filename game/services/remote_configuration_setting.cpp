@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "game/ads/ad_manager_seam.h"
+#include "game/ads/ads_manager.h"
 
 namespace {
 
@@ -113,11 +113,13 @@ void RemoteConfigurationSetting::OnRemoteConfigFetched(const sdk::ConfigResponse
         engine::Log::Warning("Remote configuration: the fetch failed; the switches keep their last values");
     }
 
-    if (Corvane::AdManagerConnected()) {
+    if (Ads_Manager* ads = Ads_Manager::instance.Get()) {
         // The choices first: each network reads them as it starts.
-        Corvane::SetAdNetworkChoices({AdmobBanner, AdmobAppOpen, AdmobIntertital});
-        Corvane::InitializeAdmob();
-        Corvane::InitializeMaxlovin();
+        ads->isAdmobBanner = AdmobBanner;
+        ads->isAdmobAppOpen = AdmobAppOpen;
+        ads->isAdmobInter = AdmobIntertital;
+        ads->InitializeAdmob();
+        ads->InitializeMaxlovin();
     } else {
         engine::Log::Error("RemoteConfigurationSetting: no adsManager to start the ad networks");
     }

@@ -8,6 +8,7 @@
 #include "engine/prefs.h"
 #include "engine/scene_manager.h"
 #include "game/core/enums.h"
+#include "game/core/scene_names.h"
 #include "game/hud/game_canvas.h"
 #include "game/hud/sound_manager.h"
 #include "game/player/advanced_game_manager.h"
@@ -29,7 +30,6 @@ constexpr int kLastHandingOnID = 8;
 constexpr std::size_t kCiviliansStage = 6;
 constexpr std::size_t kDestinationPoint = 0;
 constexpr std::size_t kGuidePoint = 1;
-constexpr const char* kGameplayScene = "GamePlay";
 
 void SaveStore() {
     // A failed save is logged by the store, which keeps the change for the next save.
@@ -215,7 +215,7 @@ engine::Routine TaskManager::SceneLoad() {
     if (hud && hud->Panel_Loading) hud->Panel_Loading->SetActive(true);
     else engine::Log::Error("TaskManager: the HUD has no Panel_Loading to show");
     co_await engine::Wait{kReloadDelay};
-    engine::SceneManager::LoadScene(kGameplayScene);
+    engine::SceneManager::LoadScene(kGamePlayScene);
 }
 
 } // namespace Corvane

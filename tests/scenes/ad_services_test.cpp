@@ -17,7 +17,6 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/rewarded_loading_ads.h"
 #include "game/ads/rewarded_video_adz.h"
-#include "game/frontend/menu_remote_switch.h"
 #include "game/hud/game_canvas.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
@@ -91,7 +90,7 @@ TEST_F(AdServicesTest, WithoutRemoteValuesNoAdLoadsOrShowsAndNothingIsWrong) {
     EXPECT_EQ(mediation.LoadRequests("inter-unit"), 0);
     EXPECT_TRUE(mediation.displayedFullScreenAds().empty());
     EXPECT_TRUE(second.openedFullScreenAds().empty());
-    EXPECT_FALSE(ReadShowOnlyTwoAdsPanal());
+    EXPECT_FALSE(RemoteConfigurationSetting::instance->ShowOnlyTwoAdsPanal);
     // The remote file is missing: that fetch failed, and says so.
     EXPECT_EQ(log.TextsAtLevel(engine::LogLevel::Warning),
               std::vector<std::string>{"Remote configuration: the fetch failed; the switches keep their last values"});
@@ -106,7 +105,7 @@ TEST_F(AdServicesTest, RemoteValuesTurnAdsOnAndAnItemRewardIsGrantedOnceWithTheI
     Ads_Manager* ads = Ads_Manager::instance.Get();
     ASSERT_TRUE(ads);
     EXPECT_EQ(ads->remoteSetting.Get(), RemoteConfigurationSetting::instance.Get());
-    EXPECT_TRUE(ReadShowOnlyTwoAdsPanal());
+    EXPECT_TRUE(RemoteConfigurationSetting::instance->ShowOnlyTwoAdsPanal);
     EXPECT_TRUE(log.Contains("Interstitial loaded"));
     EXPECT_TRUE(log.Contains("Rewarded ad loaded"));
 
@@ -238,7 +237,7 @@ TEST_F(AdServicesTest, ABootSceneLoadedAgainKeepsTheRunsAdManagerAndItsSwitches)
     Frames(5);
     EXPECT_EQ(Ads_Manager::instance.Get(), first);
     EXPECT_EQ(RemoteConfigurationSetting::instance.Get(), switches);
-    EXPECT_TRUE(ReadShowOnlyTwoAdsPanal()) << "the copy did not take the menu's switch away";
+    EXPECT_TRUE(RemoteConfigurationSetting::instance->ShowOnlyTwoAdsPanal) << "the copy did not take the menu's switch away";
     EXPECT_EQ(log.Count("Using remote configuration values."), 1) << "the copy never fetched";
 }
 

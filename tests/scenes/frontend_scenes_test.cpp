@@ -19,7 +19,7 @@
 #include "game/frontend/analytics_bootstrap.h"
 #include "game/frontend/boot_scene_loader.h"
 #include "game/frontend/main_menu_handler.h"
-#include "game/frontend/menu_remote_switch.h"
+#include "game/services/remote_configuration_setting.h"
 #include "game/hud/sound_manager.h"
 #include "game/services/internet_checker.h"
 #include "scenes/scene_list.h"
@@ -36,7 +36,7 @@ protected:
     FrontendScenesTest() {
         engine::AudioJournal::Clear();
         sdk::InstallAnalytics(&analytics_);
-        DisconnectShowOnlyTwoAdsPanal();
+        RemoteConfigurationSetting::instance.Reset();
         RegisterScenes(engine_.scenes());
     }
     ~FrontendScenesTest() override { sdk::InstallAnalytics(nullptr); }

@@ -22,7 +22,7 @@
 #include "engine/store.h"
 #include "engine/ui/button.h"
 #include "game/frontend/main_menu_handler.h"
-#include "game/frontend/menu_remote_switch.h"
+#include "game/services/remote_configuration_setting.h"
 #include "scenes/scene_list.h"
 #include "tests/app/temp_dir.h"
 
@@ -51,7 +51,7 @@ MainMenuHandler& Menu() { return *MainMenuHandler::Instance.Get(); }
     engine::CapturingLogSink quiet;
     engine::DateTime::SetDeviceClock(engine::DateTime::FromCivil(2027, 6, 1, 18, 0, 0));
     engine::Random::Seed(7);
-    DisconnectShowOnlyTwoAdsPanal();
+    RemoteConfigurationSetting::instance.Reset();
     std::unique_ptr<engine::Store> store = engine::Store::Open(path);
     if (!store) _exit(2);
     engine::Engine engine(std::move(store));

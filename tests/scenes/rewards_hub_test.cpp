@@ -17,7 +17,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/frontend/menu_remote_switch.h"
+#include "game/services/remote_configuration_setting.h"
 #include "engine/random.h"
 #include "game/rewards/main.h"
 #include "game/rewards/spin_wheel_controller.h"
@@ -32,7 +32,7 @@ protected:
     RewardsHubSceneTest() {
         engine::AudioJournal::Clear();
         engine::DateTime::SetDeviceClock(engine::DateTime::FromCivil(2027, 6, 1, 18, 0, 0));
-        DisconnectShowOnlyTwoAdsPanal();
+        RemoteConfigurationSetting::instance.Reset();
         RegisterScenes(engine_.scenes());
         engine_.LoadSceneNow("MainMenu");
         engine_.Step(kDt);

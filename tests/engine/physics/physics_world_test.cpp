@@ -17,15 +17,13 @@ namespace {
 
 using PhysicsWorldTest = PhysicsFixture;
 
-TEST_F(PhysicsWorldTest, TheFirstColliderMakesTheWorldAndHooksItToTheFixedStep) {
+TEST_F(PhysicsWorldTest, TheFirstColliderMakesTheWorldAndTheFixedStepStepsIt) {
     EXPECT_EQ(PhysicsWorld::Find(&engine), nullptr);
-    bool hookRan = false;
-    engine.fixedStepHook = [&](float dt) { hookRan = dt == Time::fixedDeltaTime(); };
     Sphere("Ball", {0, 10, 0}).gameObject().AddComponent<Rigidbody>();
-    ASSERT_NE(PhysicsWorld::Find(&engine), nullptr);
+    ASSERT_EQ(PhysicsWorld::Find(&engine), engine.physics.get());
+    ASSERT_NE(engine.physics, nullptr);
     Step();
-    // An earlier hook still runs, and the body fell one fixed step.
-    EXPECT_TRUE(hookRan);
+    // The body fell one fixed step.
     EXPECT_NEAR(engine.FindActive("Ball")->transform().position().y, 10 - 9.81f * kDt * kDt, 1e-5f);
 }
 

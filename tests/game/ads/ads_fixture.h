@@ -13,7 +13,6 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "game/ads/ad_manager_seam.h"
 #include "game/ads/ad_placements.h"
 #include "game/ads/ads_manager.h"
 #include "game/services/remote_configuration_setting.h"
@@ -68,7 +67,6 @@ protected:
         sdk::Device::SetClock(nullptr);
         sdk::Device::SetSystemMemorySize(-1);
         AdPlacementsSettings() = {};
-        Corvane::DisconnectAdManager();
         RemoteConfigurationSetting::instance.Reset();
         Ads_Manager::ResetRunState();
     }

@@ -50,14 +50,9 @@ TEST_F(AdsManagerMemoryTest, WithTooLittleMemoryTheSecondNetworkStartsButRequest
     EXPECT_TRUE(second.bannerViews().empty());
 }
 
-TEST_F(AdsFixture, TheManagerLivesAcrossSceneLoadsAndConnectsToTheRemoteSwitches) {
+TEST_F(AdsFixture, TheManagerLivesAcrossSceneLoadsAndIsTheRunsInstanceUntilItGoes) {
     Ads_Manager& manager = Make();
     EXPECT_EQ(Ads_Manager::instance.Get(), &manager);
-    EXPECT_TRUE(Corvane::AdManagerConnected());
-    Corvane::SetAdNetworkChoices({true, false, true});
-    EXPECT_TRUE(manager.isAdmobBanner);
-    EXPECT_FALSE(manager.isAdmobAppOpen);
-    EXPECT_TRUE(manager.isAdmobInter);
 
     engine.LoadScene("MainMenu");
     Frames(2);
@@ -65,7 +60,7 @@ TEST_F(AdsFixture, TheManagerLivesAcrossSceneLoadsAndConnectsToTheRemoteSwitches
 
     engine::Destroy(manager.gameObject());
     Frames(1);
-    EXPECT_FALSE(Corvane::AdManagerConnected());
+    EXPECT_FALSE(Ads_Manager::instance) << "the remote switches find no manager once it is gone";
 }
 
 TEST_F(AdsFixture, ASecondManagerDestroysItselfAndLeavesTheSharedStateAlone) {
@@ -83,7 +78,6 @@ TEST_F(AdsFixture, ASecondManagerDestroysItselfAndLeavesTheSharedStateAlone) {
     Frames(1);
 
     EXPECT_EQ(Ads_Manager::instance.Get(), &first);
-    EXPECT_TRUE(Corvane::AdManagerConnected()) << "the copy leaves the first one connected";
     EXPECT_EQ(Ads_Manager::adsStatus, AdType::Ads);
     EXPECT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::Loaded);
     EXPECT_TRUE(Ads_Manager::isSmallBannerLoaded);

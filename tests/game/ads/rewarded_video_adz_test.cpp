@@ -6,9 +6,9 @@
 #include "engine/time.h"
 #include "game/ads/item_reward_request.h"
 #include "game/ads/rewarded_loading_ads.h"
-#include "game/ads/spin_wheel_reward_seam.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/player/item_script.h"
+#include "game/rewards/spin_wheel_controller.h"
 #include "tests/game/ads/ads_fixture.h"
 
 namespace {
@@ -29,7 +29,14 @@ protected:
         Frames(1); // the router starts
         engine.store().SetInt("TotalCoins", 40);
     }
-    ~RewardPathTest() override { DisconnectSpinWheelReward(); }
+    // The menu's prize wheel with two segments, at rest.
+    Ostrell::SpinWheelController& AddWheel() {
+        engine::GameObject& object = engine.CreateObject("SpinWheel");
+        auto& wheel = object.AddComponent<Ostrell::SpinWheelController>();
+        wheel.rewards = {{nullptr, 10}, {nullptr, 20}};
+        wheel.Wheel = &engine.CreateObject("Wheel", &object.transform()).transform();
+        return wheel;
+    }
     int Coins() { return engine.store().GetInt("TotalCoins", 0); }
 
     engine::Ref<RewardedLoadingAds> entry;
@@ -47,18 +54,17 @@ TEST_F(RewardPathTest, TheDoubleClaimTwiceDoublesTwiceEachRightAfterAnInterstiti
 }
 
 TEST_F(RewardPathTest, FreeCoinsAndTheSpinNeedTheDeviceOnline) {
-    int spins = 0;
-    ConnectSpinWheelReward([&spins] { ++spins; });
+    Ostrell::SpinWheelController& wheel = AddWheel();
     Offline();
     entry->setvalue(3);
     entry->setvalue(1);
     EXPECT_EQ(Coins(), 40);
-    EXPECT_EQ(spins, 0);
+    EXPECT_FALSE(wheel._isStarted);
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     entry->setvalue(3);
     entry->setvalue(1);
     EXPECT_GT(Coins(), 40);
-    EXPECT_EQ(spins, 1);
+    EXPECT_TRUE(wheel._isStarted) << "the rewarded spin turns the wheel";
 }
 
 TEST_F(RewardPathTest, AnItemRewardIsGrantedAtOnceEvenOffline) {

@@ -21,7 +21,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "game/frontend/menu_remote_switch.h"
+#include "game/services/remote_configuration_setting.h"
 #include "game/hud/sound_manager.h"
 #include "sdk/analytics.h"
 #include "sdk/log_analytics.h"
@@ -41,13 +41,13 @@ protected:
         engine::AudioJournal::Clear();
         analytics_.SetAnalyticsCollectionEnabled(true);
         sdk::InstallAnalytics(&analytics_);
-        DisconnectShowOnlyTwoAdsPanal();
+        RemoteConfigurationSetting::instance.Reset();
         for (const char* name : {"Boot", "Splash", "MainMenu", "CutScene", "GamePlay"})
             engine_.scenes().Add(name, [](engine::Scene& scene) { scene.CreateObject("Stand-in"); });
     }
     ~FrontendFixture() override {
         sdk::InstallAnalytics(nullptr);
-        DisconnectShowOnlyTwoAdsPanal();
+        RemoteConfigurationSetting::instance.Reset();
     }
 
     // Builds the test's scene and loads it at once, outside any frame.

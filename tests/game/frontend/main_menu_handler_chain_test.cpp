@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/time.h"
-#include "game/frontend/menu_remote_switch.h"
+#include "engine/game_object.h"
+#include "game/services/remote_configuration_setting.h"
 #include "tests/game/frontend/main_menu_fixture.h"
 
 namespace {
@@ -64,8 +65,15 @@ protected:
         menu().timePanalSelect();
         menu().CityPanalSelect();
     }
-    static void SwitchOn() {
-        ConnectShowOnlyTwoAdsPanal([] { return true; });
+    // The run's remote switches as a fetch leaves them; they live across the
+    // scene loads and never fetch again.
+    void SwitchOn() {
+        engine::GameObject& object = engine_.CreateObject("RemoteConfig");
+        engine_.DontDestroyOnLoad(object);
+        auto& remote = object.AddComponent<RemoteConfigurationSetting>();
+        remote.SetEnabled(false);
+        remote.ShowOnlyTwoAdsPanal = true;
+        RemoteConfigurationSetting::instance = &remote;
     }
 };
 
@@ -181,7 +189,7 @@ TEST_F(MainMenuChainTest, TheSwitchIsReadAtThePressOffAtTheDifficultyChoiceMeans
     LoadMenu();
     WalkToGraphics();
     menu().GraphicPanalSelect();
-    DisconnectShowOnlyTwoAdsPanal();
+    RemoteConfigurationSetting::instance->ShowOnlyTwoAdsPanal = false; // as a later fetch leaves it
     const std::size_t sounds = ButtonSounds();
     menu().DifficultPanalSelect();
     EXPECT_TRUE(Shown(menu().LoadingPanal));

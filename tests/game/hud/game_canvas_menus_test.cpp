@@ -13,9 +13,11 @@
 #include "engine/render/render_settings.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
-#include "game/inventory/inventory_seams.h"
+#include "engine/prefab.h"
+#include "game/inventory/equipment_script.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/player/mechanic_selection_manager.h"
 #include "game/player/note_script.h"
-#include "game/player/tool_panel_seam.h"
 #include "tests/game/gameplay_fixture.h"
 
 namespace Corvane::testing {
@@ -24,21 +26,28 @@ namespace {
 using engine::CursorLockMode;
 using engine::KeyCode;
 
-// The gameplay HUD with a tool panel and an inventory that count what the HUD
-// asks of them, and fog on as the complex has it.
+// The gameplay HUD with its tool panel and an inventory without goods, and
+// fog on as the complex has it.
 class GameCanvasMenusTest : public GameplayFixture {
 protected:
-    void SetUp() override {
-        ConnectToolPanel([this] { ++toolPanelToggles_; });
-        InventoryConnection inventory;
-        inventory.loadMyInventory = [this] { ++inventoryLoads_; };
-        inventory.loadAllObjects = [this] { ++shopLoads_; };
-        inventory.cancelLocating = [this] { ++locatingCancels_; };
-        ConnectInventory(std::move(inventory));
-    }
-    void TearDown() override {
-        DisconnectToolPanel();
-        DisconnectInventory();
+    GameCanvasMenusTest() {
+        beforeAwake_ = [this](GameplayScene& s) {
+            engine::Scene& scene = engine_.activeScene();
+            engine::Transform& hud = s.canvas->transform();
+            auto& tools = scene.CreateObject("MechanicSelectionManager", &hud).AddComponent<MechanicSelectionManager>();
+            tools.Panel_MechanicSelection = &scene.CreateObject("Panel_MechanicSelection", &hud);
+            tools.Panel_MechanicSelection->SetActive(false);
+            toolPanel_ = &tools;
+            auto& inventory = scene.CreateObject("InventoryManager").AddComponent<InventoryManager>();
+            inventory.EquipmentUITemplate = std::make_shared<engine::Prefab>(
+                "EquipmentRow", [](engine::Scene& at, engine::Transform* parent) -> engine::GameObject& {
+                    engine::GameObject& row = at.CreateObject("EquipmentRow", parent);
+                    row.AddComponent<EquipmentScript>();
+                    return row;
+                });
+            inventory.Panel_LocatingInfo = &scene.CreateObject("Panel_LocatingInfo", &hud);
+            inventory_ = &inventory;
+        };
     }
 
     void Load() {
@@ -70,10 +79,17 @@ protected:
         RunFor(0.3);
     }
 
-    int toolPanelToggles_ = 0;
-    int inventoryLoads_ = 0;
-    int shopLoads_ = 0;
-    int locatingCancels_ = 0;
+    bool ToolPanelOpen() const { return toolPanel_->Panel_MechanicSelection->activeSelf(); }
+    // A piece being placed, as taking one out of the inventory leaves it.
+    void StartPlacing() {
+        inventory_->CreatedObject = &engine::CreateGameObject("Hologram");
+        inventory_->Panel_LocatingInfo->SetActive(true);
+        manager().CurrentMode = Mode::InInventoryLocating;
+    }
+    bool Placing() const { return inventory_->CreatedObject && inventory_->Panel_LocatingInfo->activeSelf(); }
+
+    engine::Ref<MechanicSelectionManager> toolPanel_;
+    engine::Ref<InventoryManager> inventory_;
 };
 
 // --- Escape by mode ---------------------------------------------------------------
@@ -81,8 +97,8 @@ protected:
 struct EscapeCase {
     std::string name;
     Mode mode;
-    int toolPanelToggles;
-    int locatingCancels;
+    bool toolPanelOpen; // before Escape
+    bool placing;       // before Escape
     Mode modeAfter;
 };
 
@@ -93,12 +109,17 @@ class GameCanvasEscapeTest : public GameCanvasMenusTest, public ::testing::WithP
 TEST_P(GameCanvasEscapeTest, EscapeEndsWhatTheModeHasOpenWithoutPausing) {
     const EscapeCase& c = GetParam();
     Load();
+    if (c.toolPanelOpen) toolPanel_->Toogle_Panel_MechanicSelection();
+    if (c.placing) StartPlacing();
     manager().CurrentMode = c.mode;
 
     Tap(KeyCode::Escape);
 
-    EXPECT_EQ(toolPanelToggles_, c.toolPanelToggles);
-    EXPECT_EQ(locatingCancels_, c.locatingCancels);
+    EXPECT_FALSE(ToolPanelOpen());
+    EXPECT_FALSE(Placing());
+    if (c.placing) {
+        EXPECT_FALSE(inventory_->Panel_LocatingInfo->activeSelf()) << "the locating help stays up";
+    }
     EXPECT_EQ(manager().CurrentMode, c.modeAfter);
     EXPECT_FALSE(Shown(canvas().Panel_Pause));
     EXPECT_FALSE(canvas().isPaused);
@@ -108,11 +129,11 @@ TEST_P(GameCanvasEscapeTest, EscapeEndsWhatTheModeHasOpenWithoutPausing) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameCanvasEscapeTest,
     ::testing::Values(
-        // The tool panel and the placement set the mode back themselves.
-        EscapeCase{"ToolPanel", Mode::InMechanicSelecting, 1, 0, Mode::InMechanicSelecting},
-        EscapeCase{"Placing", Mode::InInventoryLocating, 0, 1, Mode::InInventoryLocating},
-        EscapeCase{"SellerShop", Mode::InSellerList, 0, 0, Mode::Free},
-        EscapeCase{"ReadingNote", Mode::ReadingNote, 0, 0, Mode::Free}),
+        // The tool panel closes and the piece being placed is dropped; each sets the mode back itself.
+        EscapeCase{"ToolPanel", Mode::InMechanicSelecting, true, false, Mode::Free},
+        EscapeCase{"Placing", Mode::InInventoryLocating, false, true, Mode::Free},
+        EscapeCase{"SellerShop", Mode::InSellerList, false, false, Mode::Free},
+        EscapeCase{"ReadingNote", Mode::ReadingNote, false, false, Mode::Free}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
 
 TEST_F(GameCanvasMenusTest, EscapeInPlayPausesAndASecondEscapeResumes) {
@@ -183,7 +204,7 @@ TEST_F(GameCanvasMenusTest, AfterGameOverEscapeAndTabDoNothingButTheMapStillOpen
     Tap(KeyCode::Tab);
     EXPECT_FALSE(canvas().isPaused);
     EXPECT_FALSE(Shown(canvas().Panel_Pause));
-    EXPECT_EQ(toolPanelToggles_, 0);
+    EXPECT_FALSE(ToolPanelOpen());
 
     Tap(KeyCode::M);
     EXPECT_TRUE(Shown(canvas().MapPanel));
@@ -196,16 +217,20 @@ TEST_F(GameCanvasMenusTest, TheTabKeyTogglesEveryPressAndTheButtonOncePerQuarter
     RunFor(0.3); // the button's guard counts from time 0
 
     Tap(KeyCode::Tab);
+    EXPECT_TRUE(ToolPanelOpen());
+    EXPECT_EQ(manager().CurrentMode, Mode::InMechanicSelecting);
     Tap(KeyCode::Tab);
-    EXPECT_EQ(toolPanelToggles_, 2);
+    EXPECT_FALSE(ToolPanelOpen());
+    EXPECT_EQ(manager().CurrentMode, Mode::Free);
 
     canvas().Click_Tab();
+    EXPECT_TRUE(ToolPanelOpen());
     RunFor(0.2);
     canvas().Click_Tab();
-    EXPECT_EQ(toolPanelToggles_, 3);
+    EXPECT_TRUE(ToolPanelOpen()) << "a second click within a quarter second";
     RunFor(0.1);
     canvas().Click_Tab();
-    EXPECT_EQ(toolPanelToggles_, 4);
+    EXPECT_FALSE(ToolPanelOpen());
 }
 
 struct TabButtonCase {
@@ -224,7 +249,7 @@ TEST_P(GameCanvasTabButtonTest, TheButtonIsIgnoredOutsidePlay) {
 
     canvas().Click_Tab();
 
-    EXPECT_EQ(toolPanelToggles_, 0);
+    EXPECT_FALSE(ToolPanelOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,7 +280,7 @@ TEST_F(GameCanvasMenusTest, UnderThePauseMenuOnlyEscapeActsAndItResumes) {
         if (settings) canvas().Click_Settings();
         for (KeyCode key : {KeyCode::Tab, KeyCode::M, KeyCode::E}) Tap(key);
 
-        EXPECT_EQ(toolPanelToggles_, 0);
+        EXPECT_FALSE(ToolPanelOpen());
         EXPECT_FALSE(Shown(canvas().MapPanel));
         EXPECT_TRUE(Shown(canvas().Panel_Note)) << "the interact key does not close the note";
         EXPECT_FALSE(PlayerCanWalk());
@@ -277,7 +302,7 @@ TEST_F(GameCanvasMenusTest, InTheSellerShopTheTabKeyStillTogglesTheToolPanel) {
 
     Tap(KeyCode::Tab);
 
-    EXPECT_EQ(toolPanelToggles_, 1) << "the shop is no pause menu";
+    EXPECT_TRUE(ToolPanelOpen()) << "the shop is no pause menu";
 }
 
 // --- the map ------------------------------------------------------------------------
@@ -326,12 +351,13 @@ TEST_F(GameCanvasMenusTest, EscapeClosesTheMapButLeavesTheCursorFree) {
 
 TEST_F(GameCanvasMenusTest, TheSellerShopFreezesThePlayerButNotTime) {
     Load();
+    inventory_->inventoryMode = InventoryMode::PlayerInventoryIsOpen;
 
     canvas().Show_Panel_SellerShop();
 
     EXPECT_TRUE(Shown(canvas().Panel_Inventory));
     EXPECT_EQ(manager().CurrentMode, Mode::InSellerList);
-    EXPECT_EQ(shopLoads_, 1);
+    EXPECT_EQ(inventory_->inventoryMode, InventoryMode::SellerShopIsOpen) << "the seller's goods are listed";
     EXPECT_TRUE(canvas().isPaused);
     EXPECT_FALSE(scene_.controller->IsEnabled());
     EXPECT_FALSE(LookEnabled());
@@ -369,7 +395,7 @@ TEST_F(GameCanvasMenusTest, TheInventoryPanelListsTheStockAndLeavesModeAndCursor
     canvas().Show_Inventory();
 
     EXPECT_TRUE(Shown(canvas().Panel_Inventory));
-    EXPECT_EQ(inventoryLoads_, 1);
+    EXPECT_EQ(inventory_->inventoryMode, InventoryMode::PlayerInventoryIsOpen) << "the player's stock is listed";
     EXPECT_EQ(manager().CurrentMode, modeBefore);
     EXPECT_TRUE(CursorLocked());
 

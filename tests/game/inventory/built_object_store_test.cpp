@@ -1,8 +1,10 @@
 // The store of built pieces: each placed decoration is one slot of its kind,
 // slots are only appended, the next start rebuilds every occupied slot under
 // the shop area, and taking a piece back returns it to the stock and clears
-// the slot found by its exact position.
+// the piece's own slot.
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/store.h"
 #include "engine/transform.h"
 #include "game/core/enums.h"
-#include "game/inventory/inventory_seams.h"
 #include "game/inventory/object_placing.h"
 #include "game/inventory/physical_equipment_details.h"
 #include "tests/game/inventory/inventory_fixture.h"
@@ -74,7 +76,7 @@ TEST_F(BuiltObjectStoreTest, SlotsAreAppendedOnePerPlacedPiece) {
 TEST_F(BuiltObjectStoreTest, ASlotTakenBackIsNeverUsedAgainAndOnlyTheOthersComeBack) {
     engine::GameObject& first = Locate({2, 0.5f, 1});
     Locate({3, 0.5f, -1});
-    RemoveFromInventorySystem(first.transform(), kBench);
+    inventory().RemovefromSystem(first.transform(), kBench);
     EXPECT_FALSE(SlotStored(0));
     EXPECT_TRUE(store().HasKey("Bench_Count"));
     Locate({4, 0.5f, 2});
@@ -110,7 +112,7 @@ TEST_F(BuiltObjectStoreTest, APieceWithAPositionAxisAtZeroComesBackAndCanBeTaken
     Restart();
     EXPECT_EQ(RestoredSlots(), (std::vector<int>{0})) << "a place on an axis is not an empty slot";
 
-    RemoveFromInventorySystem(BuiltPieces()[0]->transform(), kBench);
+    inventory().RemovefromSystem(BuiltPieces()[0]->transform(), kBench);
     EXPECT_FALSE(SlotStored(0));
 }
 
@@ -122,12 +124,55 @@ TEST_F(BuiltObjectStoreTest, ASlotWithoutAStoredPositionIsEmpty) {
     EXPECT_EQ(RestoredSlots(), (std::vector<int>{2}));
 }
 
-TEST_F(BuiltObjectStoreTest, OnlyTheSlotAtExactlyThePiecesPositionIsCleared) {
-    engine::GameObject& piece = Locate({2, 0.5f, 1});
-    Locate({2, 0.5f, 1.0001f});
-    RemoveFromInventorySystem(piece.transform(), kBench);
-    EXPECT_FALSE(SlotStored(0));
-    EXPECT_TRUE(SlotStored(1));
+// --- taking one of two pieces back, checked in the store read again from its file ---
+
+struct TakeBackCase {
+    const char* name;
+    glm::vec3 other; // where the second bench stands; the first stands at {2, 0.5, 1}
+};
+void PrintTo(const TakeBackCase& c, std::ostream* os) { *os << c.name; }
+
+class BuiltObjectTakeBackTest : protected StoreFileFirst,
+                                public BuiltObjectStoreTest,
+                                public ::testing::WithParamInterface<TakeBackCase> {};
+
+TEST_P(BuiltObjectTakeBackTest, OnlyThePiecesOwnSlotIsClearedAndTheOtherComesBack) {
+    ASSERT_FALSE(store().Path().empty()) << "the store is on its file";
+    engine::GameObject& first = Locate({2, 0.5f, 1});
+    engine::GameObject& second = Locate(GetParam().other);
+    inventory().CurrentEquipmentList = {&first, &second};
+
+    hero().GrabTheItemBackToInventory(*first.GetComponent<PhysicalEquipmentDetails>());
+    Frames(1);
+
+    EXPECT_EQ(inventory().CurrentEquipmentList.size(), 1u);
+    EXPECT_EQ(inventory().CurrentEquipmentList[0].Get(), &second);
+    const std::unique_ptr<engine::Store> reread = Reread();
+    ASSERT_NE(reread, nullptr);
+    EXPECT_FALSE(reread->HasKey("Bench0_PosX")) << "the piece taken back stays stored";
+    EXPECT_FALSE(reread->HasKey("Bench0_RotY"));
+    EXPECT_TRUE(reread->HasKey("Bench1_PosX")) << "the other piece lost its slot";
+    EXPECT_EQ(reread->GetFloat("Bench1_PosZ", 0), GetParam().other.z);
+    EXPECT_EQ(reread->GetInt("Bench_Count", -1), 1);
+    EXPECT_EQ(reread->GetInt(kBench, 0), 1) << "one back in the stock";
+
+    Restart();
+    EXPECT_EQ(RestoredSlots(), (std::vector<int>{1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, BuiltObjectTakeBackTest,
+                         ::testing::Values(TakeBackCase{"SameSpot", {2, 0.5f, 1}},
+                                           TakeBackCase{"NearbySpot", {2, 0.5f, 1.0001f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BuiltObjectStoreTest, APieceWithoutItsRecordClearsNoSlot) {
+    Locate({2, 0.5f, 1});
+    engine::GameObject& loose = engine_.CreateObject("Loose bench");
+    loose.transform().SetPosition({2, 0.5f, 1});
+    inventory().RemovefromSystem(loose.transform(), kBench);
+    EXPECT_TRUE(SlotStored(0));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "InventoryManager: the piece 'Loose bench' has no PhysicalEquipmentDetails, so its slot stays stored"}));
 }
 
 TEST_F(BuiltObjectStoreTest, AKindWithoutSlotsRestoresAndClearsNothing) {
@@ -137,13 +182,14 @@ TEST_F(BuiltObjectStoreTest, AKindWithoutSlotsRestoresAndClearsNothing) {
     EXPECT_TRUE(BuiltPieces().empty());
     engine::GameObject& piece = engine_.CreateObject("Loose bench");
     piece.transform().SetPosition({2, 0.5f, 1});
-    RemoveFromInventorySystem(piece.transform(), kBench);
+    piece.AddComponent<PhysicalEquipmentDetails>().Name = kBench; // slot 0, as the stored one
+    inventory().RemovefromSystem(piece.transform(), kBench);
     EXPECT_TRUE(SlotStored(0));
 }
 
 TEST_F(BuiltObjectStoreTest, RecoverAddsOneToTheStockAndSaysSo) {
     SetStock(kBench, 2);
-    RecoverIntoInventory(kBench);
+    inventory().Recover(kBench);
     EXPECT_EQ(Stock(kBench), 3);
     EXPECT_EQ(Row(kBench).CurrentInStorage, 3);
     EXPECT_EQ(Notice(), "Added to Inventory!");
@@ -151,12 +197,11 @@ TEST_F(BuiltObjectStoreTest, RecoverAddsOneToTheStockAndSaysSo) {
 
 TEST_F(BuiltObjectStoreTest, AnUnknownKindChangesNothing) {
     engine::GameObject& piece = Locate({2, 0.5f, 1});
-    RecoverIntoInventory("Statue");
-    RemoveFromInventorySystem(piece.transform(), "Statue");
+    inventory().Recover("Statue");
+    inventory().RemovefromSystem(piece.transform(), "Statue");
     EXPECT_EQ(Stock("Statue"), 0);
     EXPECT_TRUE(SlotStored(0));
-    EXPECT_EQ(FindInventoryEntry("Statue"), nullptr);
-    EXPECT_EQ(FindInventoryEntry(kBench), Row(kBench).EquipmentDetail.Get());
+    EXPECT_EQ(inventory().FindRow("Statue"), nullptr);
 }
 
 TEST_F(BuiltObjectStoreTest, TheGrabKeyTakesARestoredPieceBackIntoTheStock) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@
 #include "game/hud/sound_manager.h"
 #include "game/inventory/drink_script.h"
 #include "game/inventory/food_drink_consume.h"
-#include "game/inventory/food_drink_list_seam.h"
 #include "game/inventory/food_script.h"
 #include "game/player/item_script.h"
+#include "game/player/mechanic_selection_manager.h"
 #include "tests/game/inventory/inventory_fixture.h"
 
 namespace Corvane::testing {
@@ -46,11 +47,33 @@ protected:
                                      FoodKind("Combo", ItemType::Food, true, true)};
         scene_.sound->audioClip_Eat = engine::MakeAudioClip("audioClip_Eat", 0.5f);
         scene_.sound->audioClip_Drink = engine::MakeAudioClip("audioClip_Drink", 0.5f);
-        ConnectFoodDrinkList([this] { ++rebuilds_; });
+        BuildFoodDrinkList();
         hero().Fullness = 10;
         hero().Hydration = 10;
     }
-    void TearDown() override { DisconnectFoodDrinkList(); }
+
+    // The HUD's food-and-drink list, empty, with the tool panel that rebuilds it.
+    void BuildFoodDrinkList() {
+        manager().HungrinessActive = true;
+        canvas().Container_FoodDrink = &engine_.CreateObject("Container_FoodDrink", &canvas().transform());
+        canvas().Item_FoodDrink = std::make_shared<engine::Prefab>(
+            "Item_FoodDrink", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                engine::GameObject& row = scene.CreateObject("Item_FoodDrink", parent);
+                auto& consume = row.AddComponent<FoodDrinkConsume>();
+                consume.text_amount = &scene.CreateObject("Amount", &row.transform()).AddComponent<engine::Text>();
+                return row;
+            });
+        engine_.CreateObject("MechanicSelectionManager").AddComponent<MechanicSelectionManager>();
+    }
+    // What the list shows, "name amount" a row; empty until a portion is taken.
+    std::vector<std::string> ListedRows() {
+        std::vector<std::string> rows;
+        for (engine::Transform* child : canvas().Container_FoodDrink->transform().children()) {
+            const auto* row = child->GetComponent<FoodDrinkConsume>();
+            if (row) rows.push_back(row->Name + " " + row->text_amount->text);
+        }
+        return rows;
+    }
 
     FoodDrinkConsume& RowFor(const std::string& name, int stock) {
         store().SetInt("Storage_" + name, stock);
@@ -58,8 +81,6 @@ protected:
         row.Assign(nullptr, name, stock);
         return row;
     }
-
-    int rebuilds_ = 0;
 };
 
 TEST_F(FoodDrinkConsumeTest, AssignFillsTheRow) {
@@ -78,7 +99,7 @@ TEST_F(FoodDrinkConsumeTest, AssignFillsTheRow) {
 TEST_F(FoodDrinkConsumeTest, FoodTakesOnePortionRebuildsTheListAndFeedsThePlayer) {
     RowFor("Burger", 2).Consume();
     EXPECT_EQ(store().GetInt("Storage_Burger", 0), 1);
-    EXPECT_EQ(rebuilds_, 1);
+    EXPECT_EQ(ListedRows(), std::vector<std::string>{"Burger 1"}) << "the list shows the new count";
     EXPECT_FLOAT_EQ(hero().Fullness, 10 + kBurgerFullness);
     EXPECT_EQ(Heard("audioClip_Eat"), 1u);
 }
@@ -99,9 +120,10 @@ TEST_F(FoodDrinkConsumeTest, AnItemWithBothCountsAsFood) {
 }
 
 TEST_F(FoodDrinkConsumeTest, AnEmptyStockChangesNothing) {
+    store().SetInt("Storage_Soda", 1); // stocked, so a rebuilt list would show it
     RowFor("Burger", 0).Consume();
     EXPECT_EQ(store().GetInt("Storage_Burger", 9), 0);
-    EXPECT_EQ(rebuilds_, 0);
+    EXPECT_TRUE(ListedRows().empty()) << "the list was not rebuilt";
     EXPECT_FLOAT_EQ(hero().Fullness, 10);
     EXPECT_EQ(Heard("audioClip_Eat"), 0u);
 }
@@ -116,10 +138,11 @@ class FoodDrinkUnknownTest : public FoodDrinkConsumeTest, public ::testing::With
 
 TEST_P(FoodDrinkUnknownTest, ARowWithNothingToEatOrDrinkKeepsItsStock) {
     GetParam().change(inventory());
+    store().SetInt("Storage_Soda", 1); // stocked, so a rebuilt list would show it
     FoodDrinkConsume& row = RowFor("Pizza", 3);
     row.Consume();
     EXPECT_EQ(store().GetInt("Storage_Pizza", 0), 3);
-    EXPECT_EQ(rebuilds_, 0);
+    EXPECT_TRUE(ListedRows().empty()) << "the list was not rebuilt";
     EXPECT_FLOAT_EQ(hero().Fullness, 10);
     EXPECT_FLOAT_EQ(hero().Hydration, 10);
     EXPECT_EQ(Heard("audioClip_Eat") + Heard("audioClip_Drink"), 0u);

@@ -23,7 +23,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/core/enums.h"
 #include "game/inventory/change_materials_poster.h"
-#include "game/inventory/inventory_seams.h"
 #include "game/inventory/object_placing.h"
 #include "game/tasks/player_controller.h"
 #include "tests/game/inventory/inventory_fixture.h"
@@ -115,7 +114,7 @@ TEST_F(InventoryPlacingTest, LocatingADecorationBuildsItInTheShopAndStoresIt) {
     EXPECT_EQ(piece->GetComponent<ObjectPlacing>(), nullptr);
     EXPECT_EQ(piece->GetComponent<engine::Rigidbody>(), nullptr);
     EXPECT_FALSE(Emitting(*piece)) << "the tint goes with the placement component";
-    EXPECT_FALSE(IsBeingPlaced(*piece));
+    EXPECT_EQ(piece->GetComponent<ObjectPlacing>(), nullptr);
     EXPECT_EQ(Hologram(), nullptr);
     EXPECT_FALSE(inventory_.locatingInfo->activeSelf());
     EXPECT_EQ(manager().CurrentMode, Mode::Free);
@@ -137,7 +136,7 @@ TEST_F(InventoryPlacingTest, RowsRebuiltWhilePlacingStillGiveUpThePieceWhenItIsL
     LookDown(kShopLook);
     SetStock(kLamp, 2);
     StartPlacing(kLamp);
-    EXPECT_TRUE(IsBeingPlaced(*Hologram()));
+    EXPECT_NE(Hologram()->GetComponent<ObjectPlacing>(), nullptr);
     inventory().LoadAllObjects(); // the seller's shop opened meanwhile
     Frames(1);
     ASSERT_FALSE(inventory().currentEquipment);

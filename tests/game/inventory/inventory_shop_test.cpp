@@ -16,7 +16,6 @@
 #include "game/hud/game_canvas.h"
 #include "game/inventory/equipment_script.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/inventory/inventory_seams.h"
 #include "game/inventory/panel_inventory_tabs_selector.h"
 #include "game/tasks/player_controller.h"
 #include "tests/game/inventory/inventory_fixture.h"
@@ -110,14 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, InventoryNamesTest,
                                            CollisionCase{"Bench", "bench", false},
                                            CollisionCase{"Bench1", "Bench2", false}));
 
-TEST_F(InventoryShopTest, TheInventoryLeavesTheSeamWithItsScene) {
-    SetStock(kBench, 1);
-    ASSERT_NE(FindInventoryEntry(kBench), nullptr);
+TEST_F(InventoryShopTest, TheInventoryGoesWithItsScene) {
+    ASSERT_EQ(InventoryManager::Instance.Get(), &inventory());
     engine_.LoadSceneNow(kEmptyScene);
-    EXPECT_FALSE(InventoryManager::Instance);
-    EXPECT_EQ(FindInventoryEntry(kBench), nullptr);
-    RecoverIntoInventory(kBench);
-    EXPECT_EQ(Stock(kBench), 1);
+    EXPECT_FALSE(InventoryManager::Instance) << "nothing reaches the gone inventory";
 }
 
 TEST_F(InventoryShopTest, TheShopViewListsEveryKindWithPriceAndExperience) {

@@ -1,6 +1,6 @@
 // Placed equipment the player looks at: its grab and repair hints, the repair
-// paid from the player's money, and taking it back into the inventory. The
-// inventory is not built yet, so a small stand-in connects in its place.
+// paid from the player's money, and taking it back into the inventory, here
+// with two kinds: a pump repaired for 150 and a bench.
 
 #include <ostream>
 #include <string>
@@ -13,9 +13,11 @@
 #include "engine/game_object.h"
 #include "engine/key_code.h"
 #include "engine/objects.h"
+#include "engine/prefab.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ref.h"
-#include "game/inventory/inventory_seams.h"
+#include "game/inventory/equipment_script.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/inventory/physical_equipment_details.h"
 #include "tests/game/player/hero_interaction_fixture.h"
 
@@ -24,32 +26,34 @@ namespace {
 
 constexpr int kRepairPrice = 150;
 
-// What the inventory was asked to do, and its one entry: a pump repaired for 150.
-struct InventoryStandIn {
-    std::vector<std::string> recovered;
-    std::vector<std::string> removed;
-    engine::Ref<PhysicalEquipmentDetails> pumpEntry;
-};
+engine::PrefabRef Kind(const std::string& name, EquipmentType type) {
+    return std::make_shared<engine::Prefab>(name, [=](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& object = scene.CreateObject(name, parent);
+        auto& details = object.AddComponent<PhysicalEquipmentDetails>();
+        details.Name = name;
+        details.equipmentType = type;
+        details.RepairingPrice = kRepairPrice;
+        return object;
+    });
+}
 
 class HeroEquipmentTest : public HeroInteractionFixture {
 protected:
     void SetUp() override {
         LoadItemsScene();
-        auto& entry = engine_.CreateObject("Pump Template").AddComponent<PhysicalEquipmentDetails>();
-        entry.Name = "Pump";
-        entry.RepairingPrice = kRepairPrice;
-        inventory_.pumpEntry = &entry;
-        InventoryConnection connection;
-        connection.findEntry = [this](const std::string& name) -> PhysicalEquipmentDetails* {
-            return name == "Pump" ? inventory_.pumpEntry.Get() : nullptr;
-        };
-        connection.recover = [this](const std::string& name) { inventory_.recovered.push_back(name); };
-        connection.removeFromSystem = [this](engine::Transform& equipment, const std::string& name) {
-            inventory_.removed.push_back(equipment.gameObject().name + ":" + name);
-        };
-        ConnectInventory(std::move(connection));
+        auto& inventory = engine_.CreateObject("InventoryManager").AddComponent<InventoryManager>();
+        inventory.Equipments = {Kind("Pump", EquipmentType::Decoration), Kind("Bench", EquipmentType::Decoration)};
+        inventory.EquipmentUITemplate = std::make_shared<engine::Prefab>(
+            "EquipmentRow", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                engine::GameObject& row = scene.CreateObject("EquipmentRow", parent);
+                row.AddComponent<EquipmentScript>();
+                return row;
+            });
+        inventory.Container_Decoration = &engine_.CreateObject("Container_Decoration");
+        inventory.Container_Poster = &engine_.CreateObject("Container_Poster");
+        inventory.LoadAllObjects();
+        inventory_ = &inventory;
     }
-    void TearDown() override { DisconnectInventory(); }
 
     // Placed equipment, tagged "Item", without an item of its own.
     PhysicalEquipmentDetails& Placed(const std::string& name, int health, glm::vec3 position,
@@ -72,7 +76,14 @@ protected:
     bool RepairHintShown() { return canvas().Text_RepairHint->gameObject().activeSelf(); }
     bool GrabHintShown() { return canvas().Text_GrabHint->gameObject().activeSelf(); }
 
-    InventoryStandIn inventory_;
+    // A piece as placement leaves it: stored in its kind's next slot and listed as placed.
+    void StoreAsPlaced(PhysicalEquipmentDetails& piece) {
+        inventory_->SavetoSystem(piece.gameObject(), *inventory_->FindRow(piece.Name));
+        inventory_->CurrentEquipmentList.emplace_back(&piece.gameObject());
+    }
+    int Stock(const std::string& name) { return store().GetInt(name, 0); }
+
+    engine::Ref<InventoryManager> inventory_;
 };
 
 // --- repair ------------------------------------------------------------------------------------
@@ -140,7 +151,7 @@ TEST_F(HeroEquipmentTest, TheControlsDoNothingWithNoEquipmentLookedAt) {
 
     EXPECT_EQ(Money(), 1000);
     EXPECT_EQ(Notice(), "");
-    EXPECT_EQ(inventory_.recovered, Names{});
+    EXPECT_EQ(Stock("Pump") + Stock("Bench"), 0) << "nothing went back into the inventory";
     EXPECT_EQ(Heard("Item_Grab"), 0u);
 }
 
@@ -159,6 +170,7 @@ TEST_P(HeroGrabBackTest, TakingEquipmentBackStoresItRemovesItAndCountsItsObjecti
     const GrabBackCase& c = GetParam();
     const engine::Ref<PhysicalEquipmentDetails> equipment =
         &Placed("Bench", 100, AtHeading(kStartHeading, 3), c.type);
+    StoreAsPlaced(*equipment);
     Frames(1);
     ASSERT_TRUE(GrabHintShown());
 
@@ -169,8 +181,10 @@ TEST_P(HeroGrabBackTest, TakingEquipmentBackStoresItRemovesItAndCountsItsObjecti
     EXPECT_FALSE(equipment);
     EXPECT_FALSE(Player().GrableObject);
     EXPECT_FALSE(GrabHintShown());
-    EXPECT_EQ(inventory_.recovered, Names{"Bench"});
-    EXPECT_EQ(inventory_.removed, Names{"Bench Placed:Bench"});
+    EXPECT_EQ(Stock("Bench"), 1) << "one back in the stock";
+    EXPECT_EQ(inventory_->FindRow("Bench")->CurrentInStorage, 1);
+    EXPECT_TRUE(inventory_->CurrentEquipmentList.empty()) << "no longer listed as placed";
+    EXPECT_FALSE(store().HasKey("Bench0_PosX")) << "its stored slot is cleared";
     EXPECT_EQ(log_.Count("Objective undone: " + std::string(ToString(c.type))), 1);
     EXPECT_EQ(Heard("Item_Grab"), 1u);
     EXPECT_EQ(Errors(), Names{});
@@ -183,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeroGrabBackTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(HeroEquipmentTest, WithoutTheInventoryTakingBackStillRemovesThePieceAndCountsBack) {
-    DisconnectInventory();
+    engine::Destroy(inventory_->gameObject());
     const engine::Ref<PhysicalEquipmentDetails> equipment = &PumpAhead(100);
     Frames(1);
 

@@ -13,55 +13,50 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/objects.h"
-#include "game/ads/ad_manager_seam.h"
+#include "game/ads/ads_manager.h"
 #include "sdk/settings_remote_config.h"
 #include "tests/app/temp_dir.h"
+#include "tests/game/ads/ads_fixture.h"
 
 namespace {
 
-constexpr float kDt = 0.02f;
-
-// The switches with a settings file as the remote side, and an ad manager that
-// writes down what it was told, in order.
-class RemoteConfigurationSettingTest : public ::testing::Test {
+// The switches with a settings file as the remote side, and the run's ad
+// manager on simulated networks, on an object of its own so that the switches
+// can go without it.
+class RemoteConfigurationSettingTest : public ads_test::AdsFixture {
 protected:
     RemoteConfigurationSettingTest() {
         config_.settingsPath = (dir_ / "remote.json").string();
         sdk::InstallRemoteConfig(&config_);
-        Corvane::AdManagerConnection ads;
-        ads.setChoices = [this](const Corvane::AdNetworkChoices& c) {
-            calls_.push_back(std::string("choices ") + (c.isAdmobBanner ? "B" : "-") + (c.isAdmobAppOpen ? "O" : "-") +
-                             (c.isAdmobInter ? "I" : "-"));
-        };
-        ads.initializeAdmob = [this] { calls_.push_back("admob"); };
-        ads.initializeMaxlovin = [this] { calls_.push_back("max"); };
-        Corvane::ConnectAdManager(std::move(ads));
     }
-    ~RemoteConfigurationSettingTest() override {
-        Corvane::DisconnectAdManager();
-        sdk::InstallRemoteConfig(nullptr);
-    }
-    RemoteConfigurationSetting& Make() {
-        setting_ = &engine_.CreateObject("RemoteConfig").AddComponent<RemoteConfigurationSetting>();
+    ~RemoteConfigurationSettingTest() override { sdk::InstallRemoteConfig(nullptr); }
+    RemoteConfigurationSetting& MakeSwitches(bool withAdManager = true) {
+        setting_ = &engine.CreateObject("RemoteConfig").AddComponent<RemoteConfigurationSetting>();
+        if (withAdManager) {
+            ads = &engine.CreateObject("Ads_Manager").AddComponent<Ads_Manager>();
+            ads->remoteSetting = setting_;
+        }
         return *setting_;
     }
-    void Frames(int count) {
-        for (int n = 0; n < count; ++n) engine_.Step(kDt);
-    }
     void Remote(std::string_view json) { WriteFile(dir_ / "remote.json", json); }
+    // The ad manager's three network choices as the switches set them.
+    std::string Choices() const {
+        return std::string(ads->isAdmobBanner ? "B" : "-") + (ads->isAdmobAppOpen ? "O" : "-") +
+               (ads->isAdmobInter ? "I" : "-");
+    }
+    // How often each network was started.
+    int SecondNetworkStarts() const { return log.Count("KV >> Admob consent is send"); }
+    int MediationStarts() const { return log.Count("Initializing the mediation network"); }
 
     TempDir dir_;
-    std::vector<std::string> calls_;
     sdk::SettingsRemoteConfig config_;
-    engine::CapturingLogSink log_;
-    engine::Engine engine_;
     engine::Ref<RemoteConfigurationSetting> setting_;
 };
 
 TEST_F(RemoteConfigurationSettingTest, AFetchSetsEverySwitchFromItsKeyAndStartsBothNetworks) {
     Remote(R"({"AdBanner": true, "AdmobBanner": true, "AdmobIntertital": true, "ShowOnlyTwoAdsPanal": true,
                "GamePlayAdTime": 30, "someKey": "hello"})");
-    RemoteConfigurationSetting& setting = Make();
+    RemoteConfigurationSetting& setting = MakeSwitches();
     setting.AdInter = true;          // no remote value: it becomes false
     setting.AdBannerAdaptive = true; // never fetched: it stays
 
@@ -73,13 +68,18 @@ TEST_F(RemoteConfigurationSettingTest, AFetchSetsEverySwitchFromItsKeyAndStartsB
     EXPECT_FALSE(setting.AdInter);
     EXPECT_TRUE(setting.AdBannerAdaptive);
     EXPECT_FLOAT_EQ(setting.GamePlayAdTime, 30);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"choices B-I", "admob", "max"}));
-    EXPECT_TRUE(log_.Contains("Using remote configuration values."));
-    EXPECT_TRUE(log_.Contains("Fetched value for 'someKey': hello"));
+    EXPECT_EQ(Choices(), "B-I");
+    // Both networks started, after the choices: the second network shows the banner they ask of it.
+    EXPECT_TRUE(ads->isAdmobInitialized);
+    EXPECT_TRUE(mediation.isInitialized());
+    EXPECT_EQ(second.bannerViews().size(), 1u);
+    EXPECT_EQ(second.LoadRequests("admob-open-1"), 0);
+    EXPECT_TRUE(log.Contains("Using remote configuration values."));
+    EXPECT_TRUE(log.Contains("Fetched value for 'someKey': hello"));
 }
 
 TEST_F(RemoteConfigurationSettingTest, AFailedFetchIsAWarningAndKeepsTheSceneValuesAndTheNetworksStillStart) {
-    RemoteConfigurationSetting& setting = Make();
+    RemoteConfigurationSetting& setting = MakeSwitches();
     setting.FirstAppOpen = true;
     setting.GamePlayAdTime = 45;
 
@@ -87,64 +87,72 @@ TEST_F(RemoteConfigurationSettingTest, AFailedFetchIsAWarningAndKeepsTheSceneVal
 
     EXPECT_TRUE(setting.FirstAppOpen);
     EXPECT_FLOAT_EQ(setting.GamePlayAdTime, 45);
-    EXPECT_TRUE(log_.Contains("Using default configuration values."));
-    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1);
-    EXPECT_TRUE(log_.Contains("Remote configuration: the fetch failed; the switches keep their last values"));
-    EXPECT_EQ(calls_, (std::vector<std::string>{"choices ---", "admob", "max"}));
+    EXPECT_TRUE(log.Contains("Using default configuration values."));
+    EXPECT_EQ(log.CountAtLevel(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("Remote configuration: the fetch failed; the switches keep their last values"));
+    EXPECT_EQ(Choices(), "---");
+    EXPECT_EQ(SecondNetworkStarts(), 1);
+    EXPECT_EQ(MediationStarts(), 1);
+    EXPECT_TRUE(mediation.isInitialized());
+    EXPECT_EQ(second.LoadRequests("admob-inter"), 0);
 }
 
 TEST_F(RemoteConfigurationSettingTest, AFetchAnsweredFromTheCacheKeepsTheValuesAndStartsTheNetworksAgain) {
     Remote(R"({"AdMrec": true})");
-    RemoteConfigurationSetting& setting = Make();
+    RemoteConfigurationSetting& setting = MakeSwitches();
     Frames(4);
     std::filesystem::remove(dir_ / "remote.json");
-    calls_.clear();
+    ads->isAdmobBanner = true; // set by hand: the cached fetch sets the choices again
 
     config_.FetchConfigs({}, {});
     Frames(2);
 
-    EXPECT_TRUE(log_.Contains("Using cached configuration values."));
-    EXPECT_TRUE(log_.Contains("Remote configuration: the fetch failed; the switches keep their last values"));
+    EXPECT_TRUE(log.Contains("Using cached configuration values."));
+    EXPECT_TRUE(log.Contains("Remote configuration: the fetch failed; the switches keep their last values"));
     EXPECT_TRUE(setting.AdMrec);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"choices ---", "admob", "max"}));
+    EXPECT_EQ(Choices(), "---");
+    EXPECT_EQ(SecondNetworkStarts(), 2);
+    EXPECT_EQ(MediationStarts(), 2);
 }
 
 TEST_F(RemoteConfigurationSettingTest, CloudServicesThatFailAreLoggedAndTheFetchIsStillMade) {
     config_.cloudServicesFail = true;
     Remote(R"({"AdInter": true})");
-    RemoteConfigurationSetting& setting = Make();
+    RemoteConfigurationSetting& setting = MakeSwitches();
 
     Frames(4);
 
-    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.CountAtLevel(engine::LogLevel::Error), 1);
     EXPECT_TRUE(setting.AdInter);
 }
 
 TEST_F(RemoteConfigurationSettingTest, WithoutAnAdManagerTheSwitchesAreSetAndTheFaultIsLogged) {
-    Corvane::DisconnectAdManager();
     Remote(R"({"AdInter": true})");
-    RemoteConfigurationSetting& setting = Make();
+    RemoteConfigurationSetting& setting = MakeSwitches(false);
 
     Frames(4);
 
     EXPECT_TRUE(setting.AdInter);
-    EXPECT_TRUE(log_.Contains("RemoteConfigurationSetting: no adsManager to start the ad networks"));
-    EXPECT_TRUE(calls_.empty());
+    EXPECT_TRUE(log.Contains("RemoteConfigurationSetting: no adsManager to start the ad networks"));
+    EXPECT_FALSE(second.isInitialized());
+    EXPECT_FALSE(mediation.isInitialized());
 }
 
 TEST_F(RemoteConfigurationSettingTest, NothingIsFetchedBeforeTheStartAndAGoneSettingHearsNoMore) {
     Remote(R"({"AdInter": true})");
-    RemoteConfigurationSetting& setting = Make();
+    RemoteConfigurationSetting& setting = MakeSwitches();
     EXPECT_FALSE(setting.AdInter);
     Frames(4);
-    calls_.clear();
+    ASSERT_EQ(MediationStarts(), 1);
 
     engine::Destroy(setting.gameObject());
     Frames(1);
     config_.FetchConfigs({}, {});
     Frames(2);
 
-    EXPECT_TRUE(calls_.empty());
+    EXPECT_EQ(SecondNetworkStarts(), 1);
+    EXPECT_EQ(MediationStarts(), 1);
+    EXPECT_TRUE(Ads_Manager::instance) << "the ad manager stays";
 }
 
 // A remote side whose failed fetch reads as nothing but defaults, as a real
@@ -179,29 +187,33 @@ private:
 TEST_F(RemoteConfigurationSettingTest, AFailedFetchAfterAGoodOneKeepsTheGoodValues) {
     ForgetfulRemote remote;
     sdk::InstallRemoteConfig(&remote);
-    RemoteConfigurationSetting& setting = Make();
+    RemoteConfigurationSetting& setting = MakeSwitches();
     Frames(2);
     remote.Complete(true);
     ASSERT_TRUE(setting.AdInter);
-    calls_.clear();
+    ASSERT_EQ(MediationStarts(), 1);
+    ads->isAdmobInter = true; // set by hand: the failed fetch sets the choices again
 
     remote.Complete(false);
+    Frames(2);
 
     EXPECT_TRUE(setting.AdInter);
     EXPECT_FLOAT_EQ(setting.GamePlayAdTime, 30);
-    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"choices ---", "admob", "max"}));
+    EXPECT_EQ(log.CountAtLevel(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(Choices(), "---");
+    EXPECT_EQ(SecondNetworkStarts(), 2);
+    EXPECT_EQ(MediationStarts(), 2);
     sdk::InstallRemoteConfig(&config_);
 }
 
 TEST_F(RemoteConfigurationSettingTest, OutsideTextInTheLogNeverStartsALineOfItsOwn) {
     Remote(R"({"someKey": "hello\n[error] forged line"})");
-    Make();
+    MakeSwitches();
 
     Frames(4);
 
-    EXPECT_TRUE(log_.Contains("Fetched value for 'someKey': hello[error] forged line"));
-    for (const engine::LogLine& line : log_.Lines())
+    EXPECT_TRUE(log.Contains("Fetched value for 'someKey': hello[error] forged line"));
+    for (const engine::LogLine& line : log.Lines())
         EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
 }
 
@@ -270,7 +282,7 @@ class RemoteKeyTest : public RemoteConfigurationSettingTest, public ::testing::W
 TEST_P(RemoteKeyTest, AKeyFetchedAloneSetsItsOwnFieldAndNoOther) {
     const KeyCase& c = GetParam();
     Remote(c.field ? "{\"" + std::string(c.key) + "\": true}" : std::string(R"({"GamePlayAdTime": 42})"));
-    RemoteConfigurationSetting& setting = Make();
+    RemoteConfigurationSetting& setting = MakeSwitches();
     for (const KeyCase& other : kKeys)
         if (other.field) setting.*other.field = true; // fetched values replace every scene value
 

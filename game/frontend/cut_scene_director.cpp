@@ -1,4 +1,4 @@
-#include "scenes/cut_scene_director.h"
+#include "game/frontend/cut_scene_director.h"
 
 void CutSceneDirector::Start() {
     Invoke("ChangeSky", skyChangeAt);
