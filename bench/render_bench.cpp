@@ -15,7 +15,11 @@
 #include <epoxy/gl.h>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/render/particle_system.h"
+#include "game/hud/game_canvas.h"
 #include "game/player/advanced_game_manager.h"
+#include "game/world/weather_manager.h"
 #include "platform/game_view.h"
 #include "platform/offscreen_context.h"
 #include "platform/render_target.h"
@@ -66,7 +70,9 @@ constexpr int kWarmUpFrames = 3000;
 // drain takes nothing, so the hero never dies of thirst mid-run.
 class DrawnWorld {
 public:
-    explicit DrawnWorld(std::string& error) : context(platform::OffscreenContext::Open(error)) {
+    // `busy`: rain falling and the map open over the guide line's world, each
+    // the way the game turns it on.
+    explicit DrawnWorld(std::string& error, bool busy = false) : context(platform::OffscreenContext::Open(error)) {
         if (!context) return;
         target = std::make_unique<platform::RenderTarget>(kSize);
         view = std::make_unique<platform::GameView>();
@@ -75,6 +81,16 @@ public:
         Corvane::AdvancedGameManager::Instance->HungerSpeed = 0;
         Corvane::AdvancedGameManager::Instance->ThirstSpeed = 0;
         target->Bind();
+        // The weather's random draws stay out of the run: dry, or raining throughout.
+        if (engine::GameObject* manager = engine.FindActive("WeatherManager"))
+            if (auto* weather = manager->GetComponent<Corvane::WeatherManager>()) weather->SetEnabled(false);
+        if (engine::GameObject* rain = engine.FindActive("Rain"))
+            if (auto* effect = rain->GetComponent<engine::ParticleSystem>()) {
+                effect->Stop();
+                if (busy) effect->Play();
+            }
+        if (busy)
+            if (Corvane::GameCanvas* hud = Corvane::GameCanvas::Instance.Get()) hud->ToogleMap();
         for (int frame = 0; frame < kWarmUpFrames; ++frame) {
             engine.Step(kDt);
             Draw();
@@ -97,6 +113,7 @@ void Report(benchmark::State& state, const DrawnWorld& world, std::uint64_t befo
     state.counters["draw_calls"] = world.view->drawCalls();
     state.counters["mesh_batches"] = world.view->sceneBatches();
     state.counters["ui_draw_calls"] = world.view->uiDrawCalls();
+    state.counters["world_quads"] = static_cast<double>(world.view->worldQuads());
 }
 
 void BM_GameplayFrame(benchmark::State& state) {
@@ -121,6 +138,21 @@ void BM_GameplayDrawOnly(benchmark::State& state) {
     Report(state, world, before);
 }
 BENCHMARK(BM_GameplayDrawOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Rain falling, the map open (its camera drawing the complex from above into
+// the map's texture) and the guide line drawn to the first task.
+void BM_GameplayFrameRainMapGuide(benchmark::State& state) {
+    std::string error;
+    DrawnWorld world(error, true);
+    if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    const auto before = allocationCount.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        world.engine.Step(kDt);
+        world.Draw();
+    }
+    Report(state, world, before);
+}
+BENCHMARK(BM_GameplayFrameRainMapGuide)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

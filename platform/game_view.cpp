@@ -8,9 +8,10 @@
 
 namespace platform {
 
-GameView::GameView() : scene_(textures_), ui_(textures_) {}
+GameView::GameView() : scene_(textures_), ui_(textures_), textureCameras_(textures_) {}
 
 void GameView::Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer) {
+    textureCameraDrawCalls_ = textureCameras_.Draw(engine, scene_);
     scene_.Draw(engine, size);
     ui_.Draw(engine, size, pointer);
 }

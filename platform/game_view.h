@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render_texture_cameras.h"
 #include "platform/scene_renderer.h"
 #include "platform/texture_cache.h"
 #include "platform/ui_pointer.h"
@@ -31,7 +32,9 @@ public:
     bool SavePng(const std::filesystem::path& path, glm::ivec2 size, std::string& error) const;
 
     // Of the last Draw.
-    int drawCalls() const { return scene_.drawCalls() + ui_.drawCalls(); }
+    int drawCalls() const { return textureCameraDrawCalls_ + scene_.drawCalls() + ui_.drawCalls(); }
+    // Line ribbon, sprite and particle quads of the main view.
+    std::size_t worldQuads() const { return scene_.worldQuads(); }
     int sceneBatches() const { return scene_.batches(); }
     int uiDrawCalls() const { return ui_.drawCalls(); }
 
@@ -39,6 +42,8 @@ private:
     TextureCache textures_;
     SceneRenderer scene_;
     UiRenderer ui_;
+    RenderTextureCameras textureCameras_;
+    int textureCameraDrawCalls_ = 0;
 };
 
 } // namespace platform

@@ -14,7 +14,11 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/time.h"
 #include "engine/transform.h"
+#include "platform/line_ribbons.h"
+#include "platform/particle_billboards.h"
+#include "platform/sprite_quads.h"
 #include "platform/texture_cache.h"
 
 namespace platform {
@@ -53,6 +57,11 @@ uniform vec3 uAmbient;
 uniform int uPointCount;
 uniform vec4 uPointPositions[8];
 uniform vec3 uPointColors[8];
+uniform vec3 uEmission;
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -72,7 +81,14 @@ void main() {
         float falloff = clamp(1.0 - distance / uPointPositions[i].w, 0.0, 1.0);
         light += uPointColors[i] * falloff * falloff * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
     }
-    fragColor = vec4(base.rgb * light, base.a);
+    // A glow that warms the surface rather than washing it out to white.
+    vec3 color = base.rgb * light + uEmission * 0.35;
+    if (uFog) {
+        // Exponential squared, as the render settings' density means it.
+        float d = uFogDensity * length(vWorld - uEye);
+        color = mix(uFogColor, color, exp(-d * d));
+    }
+    fragColor = vec4(color, base.a);
 }
 )";
 
@@ -136,6 +152,16 @@ glm::mat4 ProjectionMatrix(const engine::Camera& camera, float aspect) {
 
 bool SameBatch(const auto& a, const auto& b) { return a.primitive == b.primitive && a.material == b.material; }
 
+bool OnLayers(int layer, int mask) {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+}
+
+// The glow a material adds: its emission colour while its emission keyword is on.
+glm::vec3 Emission(const engine::Material& material) {
+    if (!material.IsKeywordEnabled("_EMISSION") || !material.HasProperty("_EmissionColor")) return glm::vec3(0);
+    return glm::vec3(material.GetColor("_EmissionColor"));
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -171,9 +197,9 @@ void SceneRenderer::ReportOnce(std::set<std::string, std::less<>>& reported, con
     engine::Log::Warning("'" + name + "' " + message);
 }
 
-void SceneRenderer::Gather(engine::Scene& scene) {
+void SceneRenderer::Gather(engine::Scene& scene, int cullingMask) {
     for (const auto& object : scene.objects()) {
-        if (!object->activeInHierarchy()) continue;
+        if (!object->activeInHierarchy() || !OnLayers(object->layer, cullingMask)) continue;
         for (const auto& component : object->components()) {
             auto* renderer = dynamic_cast<engine::MeshRenderer*>(component.get());
             if (!renderer || !renderer->IsEnabled()) continue;
@@ -194,8 +220,8 @@ void SceneRenderer::Gather(engine::Scene& scene) {
                 ReportOnce(materialReported_, object->name, "has a mesh renderer without a material; drawn in grey");
                 material = &defaultMaterial_;
             }
-            items_.push_back({primitive, material, material->color().a < 0.999f,
-                              object->transform().localToWorldMatrix() * shape});
+            items_.push_back({primitive, material, material->color().a < 0.999f, renderer->outlined,
+                              renderer->outlineColor, object->transform().localToWorldMatrix() * shape});
         }
     }
 }
@@ -237,24 +263,76 @@ void SceneRenderer::GatherLights(engine::Scene& scene, glm::vec3 cameraPosition)
 void SceneRenderer::Draw(engine::Engine& engine, glm::ivec2 viewport) {
     drawCalls_ = 0;
     batches_ = 0;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || viewport.x <= 0 || viewport.y <= 0) {
+        glViewport(0, 0, viewport.x, viewport.y);
+        glDepthMask(GL_TRUE);
+        glClearColor(0.05f, 0.05f, 0.07f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    DrawFrom(engine, *camera, viewport);
+}
+
+void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camera, glm::ivec2 viewport) {
+    drawCalls_ = 0;
+    batches_ = 0;
     glViewport(0, 0, viewport.x, viewport.y);
     glDepthMask(GL_TRUE);
     glClearColor(0.05f, 0.05f, 0.07f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera || viewport.x <= 0 || viewport.y <= 0) return;
+    if (viewport.x <= 0 || viewport.y <= 0) return;
 
     const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
-    const glm::mat4 viewProjection = ProjectionMatrix(*camera, aspect) * ViewMatrix(camera->transform());
+    const glm::mat4 viewProjection = ProjectionMatrix(camera, aspect) * ViewMatrix(camera.transform());
+    fog_.on = engine::RenderSettings::fog();
+    fog_.color = glm::vec3(engine::RenderSettings::fogColor());
+    fog_.density = engine::RenderSettings::fogDensity();
 
     items_.clear();
     lights_ = Lights{};
-    Gather(engine.persistentScene());
-    Gather(engine.activeScene());
-    const glm::vec3 eye = camera->transform().position();
+    Gather(engine.persistentScene(), camera.cullingMask);
+    Gather(engine.activeScene(), camera.cullingMask);
+    const glm::vec3 eye = camera.transform().position();
     GatherLights(engine.persistentScene(), eye);
     GatherLights(engine.activeScene(), eye);
-    DrawItems(viewProjection);
+    DrawItems(viewProjection, eye);
+    DrawOutlines(viewProjection, viewport);
+    DrawWorldQuads(engine, camera, viewProjection);
+}
+
+void SceneRenderer::DrawOutlines(const glm::mat4& viewProjection, glm::ivec2 viewport) {
+    bool begun = false;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (!items_[i].outlined) continue;
+        if (!begun) outline_.Begin(viewProjection, viewport);
+        begun = true;
+        outline_.Draw(meshes_, items_[i].primitive, static_cast<int>(i), items_[i].outlineColor);
+        ++drawCalls_;
+    }
+    if (begun) outline_.End();
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawWorldQuads(engine::Engine& engine, const engine::Camera& camera,
+                                   const glm::mat4& viewProjection) {
+    ViewPoint view;
+    const engine::Transform& from = camera.transform();
+    view.eye = from.position();
+    view.forward = from.forward();
+    view.right = from.right();
+    view.up = from.up();
+    view.orthographic = camera.orthographic;
+    view.cullingMask = camera.cullingMask;
+    const double now = engine::Time::time();
+    quads_.Begin();
+    for (engine::Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
+        AddSpriteQuads(*scene, view, textures_, quads_);
+        AddLineRibbons(*scene, view, textures_, quads_);
+        AddParticleBillboards(*scene, view, now, textures_, quads_);
+    }
+    drawCalls_ += quads_.Draw(viewProjection, view.eye, fog_);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection) {
@@ -278,7 +356,7 @@ void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection) {
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::DrawItems(const glm::mat4& viewProjection) {
+void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye) {
     if (items_.empty()) return DrawSky(glm::inverse(viewProjection));
     // Opaque first; within each, one run per shape and material.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -289,22 +367,22 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection) {
     matrices_.clear();
     for (const Item& item : items_) matrices_.push_back(item.model);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    if (matrices_.size() > instanceCapacity_) {
-        instanceCapacity_ = matrices_.capacity();
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(glm::mat4)), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    // Fresh storage every time: a camera drawn earlier in the frame may still
+    // be reading the last matrices, and writing over them would wait for it.
+    instanceCapacity_ = std::max(instanceCapacity_, matrices_.capacity());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(glm::mat4)), nullptr,
+                 GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(matrices_.size() * sizeof(glm::mat4)),
                     matrices_.data());
 
-    UseMeshProgram(viewProjection);
+    UseMeshProgram(viewProjection, eye);
     bool skyDrawn = false;
     std::size_t first = 0;
     while (first < items_.size()) {
         // The sky fills what the opaque world left, under everything see-through.
         if (!skyDrawn && items_[first].transparent) {
             DrawSky(glm::inverse(viewProjection));
-            UseMeshProgram(viewProjection);
+            UseMeshProgram(viewProjection, eye);
             skyDrawn = true;
         }
         std::size_t last = first + 1;
@@ -315,6 +393,7 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection) {
         glUniform4fv(colorUniform_, 1, glm::value_ptr(batch.material->color()));
         glUniform2fv(offsetUniform_, 1, glm::value_ptr(batch.material->mainTextureOffset()));
         glUniform1i(worldUvUniform_, batch.primitive != engine::PrimitiveType::Quad);
+        glUniform3fv(emissionUniform_, 1, glm::value_ptr(Emission(*batch.material)));
         meshes_.BindInstances(batch.primitive, static_cast<int>(first));
         glDrawElementsInstanced(GL_TRIANGLES, meshes_.Get(batch.primitive).indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(last - first));
@@ -328,7 +407,7 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::UseMeshProgram(const glm::mat4& viewProjection) {
+void SceneRenderer::UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 eye) {
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(program_.Uniform("uSunDirection"), 1, glm::value_ptr(lights_.sunDirection));
@@ -343,6 +422,11 @@ void SceneRenderer::UseMeshProgram(const glm::mat4& viewProjection) {
     colorUniform_ = program_.Uniform("uColor");
     offsetUniform_ = program_.Uniform("uOffset");
     worldUvUniform_ = program_.Uniform("uWorldUv");
+    emissionUniform_ = program_.Uniform("uEmission");
+    glUniform1i(program_.Uniform("uFog"), fog_.on);
+    glUniform3fv(program_.Uniform("uFogColor"), 1, glm::value_ptr(fog_.color));
+    glUniform1f(program_.Uniform("uFogDensity"), fog_.density);
+    glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(eye));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

@@ -1,9 +1,11 @@
 #pragma once
-// Draws the 3D world as the main camera sees it: the sky gradient, then every
-// visible mesh renderer of the active and persistent scenes, lit by the sun
-// (the first shining directional light), the nearest point lights and the
-// render settings' ambient. Renderers sharing a shape and a material go in
-// one instanced draw. Reads the engine, never changes it.
+// Draws the 3D world as a camera sees it: the sky gradient, then every
+// visible mesh renderer of the active and persistent scenes on the camera's
+// layers, lit by the sun (the first shining directional light), the nearest
+// point lights and the render settings' ambient, glowing with its material's
+// emission and fogged; then the outlines, and the line ribbons, sprites and
+// particles. Renderers sharing a shape and a material go in one instanced
+// draw. Reads the engine, never changes it.
 
 #include <set>
 #include <string>
@@ -14,7 +16,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "platform/gl_program.h"
+#include "platform/outline_pass.h"
 #include "platform/primitive_meshes.h"
+#include "platform/world_quads.h"
 
 namespace engine {
 class Engine;
@@ -33,8 +37,12 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Into the bound framebuffer, `viewport` pixels.
+    // Into the bound framebuffer, `viewport` pixels, from the main camera.
     void Draw(engine::Engine& engine, glm::ivec2 viewport);
+    // From any camera; the view's aspect is the viewport's.
+    void DrawFrom(engine::Engine& engine, const engine::Camera& camera, glm::ivec2 viewport);
+    // Of the last draw.
+    std::size_t worldQuads() const { return quads_.quadCount(); }
     int drawCalls() const { return drawCalls_; }
     int batches() const { return batches_; }
 
@@ -45,6 +53,8 @@ private:
         engine::PrimitiveType primitive;
         const engine::Material* material;
         bool transparent;
+        bool outlined;
+        glm::vec4 outlineColor;
         glm::mat4 model;
     };
     struct Lights {
@@ -55,11 +65,13 @@ private:
         glm::vec3 pointColors[kMaxPointLights]{};
     };
 
-    void Gather(engine::Scene& scene);
+    void Gather(engine::Scene& scene, int cullingMask);
     void GatherLights(engine::Scene& scene, glm::vec3 cameraPosition);
     void DrawSky(const glm::mat4& inverseViewProjection);
-    void DrawItems(const glm::mat4& viewProjection);
-    void UseMeshProgram(const glm::mat4& viewProjection);
+    void DrawItems(const glm::mat4& viewProjection, glm::vec3 eye);
+    void DrawOutlines(const glm::mat4& viewProjection, glm::ivec2 viewport);
+    void DrawWorldQuads(engine::Engine& engine, const engine::Camera& camera, const glm::mat4& viewProjection);
+    void UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 eye);
     static void ReportOnce(std::set<std::string, std::less<>>& reported, const std::string& name,
                            const char* message);
 
@@ -69,6 +81,9 @@ private:
     PrimitiveMeshes meshes_;
     GlProgram program_;
     GlProgram skyProgram_;
+    OutlinePass outline_;
+    WorldQuads quads_;
+    FogLook fog_;
     unsigned skyVertexArray_ = 0;
     std::vector<Item> items_;
     std::vector<glm::mat4> matrices_;
@@ -79,6 +94,7 @@ private:
     int colorUniform_ = -1;
     int offsetUniform_ = -1;
     int worldUvUniform_ = -1;
+    int emissionUniform_ = -1;
     int drawCalls_ = 0;
     int batches_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -252,6 +253,11 @@ void UiRenderer::DrawObject(engine::GameObject& object, const UiPointer& pointer
     const glm::vec4 tint = Tint(object, pointer);
     const auto* image = object.GetComponent<engine::Image>();
     if (image && image->IsEnabled()) DrawImage(*image, *rect, image->color * tint);
+    if (const auto* raw = object.GetComponent<engine::RawImage>(); raw && raw->IsEnabled()) {
+        const unsigned texture = raw->texture ? textures_.Get(raw->texture->name) : textures_.white();
+        Rect(rect->center - rect->size * 0.5f, rect->center + rect->size * 0.5f, {0, 0}, {1, 1}, raw->color * tint,
+             texture);
+    }
 
     const glm::vec2 min = rect->center - rect->size * 0.5f;
     const glm::vec2 max = rect->center + rect->size * 0.5f;
@@ -283,26 +289,34 @@ void UiRenderer::Draw(engine::Engine& engine, glm::ivec2 viewport, const UiPoint
     vertices_.clear();
     batches_.clear();
     VisitUi(engine, [&](engine::GameObject& object) { DrawObject(object, pointer); });
-    if (vertices_.empty()) return;
+    if (!vertices_.empty()) {
+        const CanvasFit fit = CanvasFit::For(viewport);
+        glViewport(static_cast<int>(fit.offset.x), static_cast<int>(fit.offset.y),
+                   static_cast<int>(fit.reference.x * fit.scale), static_cast<int>(fit.reference.y * fit.scale));
+        Flush(glm::ortho(0.0f, fit.reference.x, 0.0f, fit.reference.y));
+    }
+    // What components drew from OnGUI goes over the canvases, in screen pixels.
+    vertices_.clear();
+    batches_.clear();
+    const glm::vec2 screen = AddImmediateDrawing(viewport);
+    glViewport(0, 0, viewport.x, viewport.y);
+    if (!vertices_.empty()) Flush(glm::ortho(0.0f, screen.x, screen.y, 0.0f));
+}
 
-    const CanvasFit fit = CanvasFit::For(viewport);
-    glViewport(static_cast<int>(fit.offset.x), static_cast<int>(fit.offset.y),
-               static_cast<int>(fit.reference.x * fit.scale), static_cast<int>(fit.reference.y * fit.scale));
+void UiRenderer::Flush(const glm::mat4& projection) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
-    const glm::mat4 projection = glm::ortho(0.0f, fit.reference.x, 0.0f, fit.reference.y);
     glUniformMatrix4fv(program_.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(program_.Uniform("uTexture"), 0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    if (vertices_.size() > bufferCapacity_) {
-        bufferCapacity_ = vertices_.capacity();
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr,
-                     GL_STREAM_DRAW);
-    }
+    // Fresh storage every time: the canvases' draws may still be reading the
+    // buffer when the OnGUI textures follow.
+    bufferCapacity_ = std::max(bufferCapacity_, vertices_.capacity());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& batch : batches_) {
@@ -312,7 +326,6 @@ void UiRenderer::Draw(engine::Engine& engine, glm::ivec2 viewport, const UiPoint
         ++drawCalls_;
     }
     glBindVertexArray(0);
-    glViewport(0, 0, viewport.x, viewport.y);
 }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // Draws every UI canvas over the 3D view: images (colour, sprite pattern,
 // fill), texts (size, colour, alignment, wrapping), buttons tinted by the
-// pointer, toggles and sliders, in hierarchy order, scaled from the reference
-// screen and letterboxed. Consecutive pieces on one texture go in one draw.
+// pointer, toggles and sliders, raw images, in hierarchy order, scaled from
+// the reference screen and letterboxed; then what components drew from OnGUI,
+// in screen pixels. Consecutive pieces on one texture go in one draw.
 
 #include <cstdint>
 #include <vector>
@@ -50,6 +51,9 @@ private:
     };
 
     void DrawObject(engine::GameObject& object, const UiPointer& pointer);
+    // The textures of this frame's repaint; returns the screen's size in GUI pixels.
+    glm::vec2 AddImmediateDrawing(glm::ivec2 viewport);
+    void Flush(const glm::mat4& projection);
     void DrawImage(const engine::Image& image, const engine::RectTransform& rect, glm::vec4 color);
     void DrawText(const engine::Text& text, const engine::RectTransform& rect);
     void Rect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, unsigned texture,

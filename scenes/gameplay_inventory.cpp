@@ -121,6 +121,11 @@ engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine:
             GameObject& fault = scene.CreateObject(std::string(kind.name) + "_Fault", &root.transform());
             auto& smoke = fault.AddComponent<engine::ParticleSystem>();
             smoke.playOnAwake = false;
+            smoke.emissionRate = 12;
+            smoke.startLifetime = 2.5f;
+            smoke.startSpeed = 0.8f;
+            smoke.startSize = 0.35f;
+            smoke.startColor = {0.3f, 0.3f, 0.32f, 0.7f};
             details.FaultParticle = &smoke;
         }
         auto& placing = root.AddComponent<Corvane::ObjectPlacing>();
@@ -154,7 +159,14 @@ engine::PrefabRef MakeRowTemplate() {
 engine::PrefabRef MakeBuildParticle() {
     return std::make_shared<engine::Prefab>("BuildParticle", [](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& puff = scene.CreateObject("BuildParticle", parent);
-        puff.AddComponent<engine::ParticleSystem>();
+        // A short puff of dust where the piece lands.
+        auto& dust = puff.AddComponent<engine::ParticleSystem>();
+        dust.emissionRate = 40;
+        dust.startLifetime = 0.8f;
+        dust.startSpeed = 1.2f;
+        dust.startSize = 0.25f;
+        dust.startColor = {0.8f, 0.75f, 0.65f, 0.8f};
+        dust.shapeSize = {1, 0.2f, 1};
         return puff;
     });
 }

@@ -83,7 +83,8 @@ GameObject& BuildMainCamera(Scene& scene, GameObject& player) {
     GameObject& camera = scene.CreateObject("Main Camera", &player.transform());
     camera.tag = "MainCamera";
     camera.transform().localPosition = {0, kEyeHeight, 0};
-    camera.AddComponent<engine::Camera>();
+    // The map's marks are for the camera above, not the player's eyes.
+    camera.AddComponent<engine::Camera>().cullingMask = ~engine::LayerMask::GetMask({"Minimap"});
     auto& look = camera.AddComponent<Corvane::CameraScript>();
     look.viewTarget = &player.transform();
     // Movement and look stay off until the economy manager starts the day.

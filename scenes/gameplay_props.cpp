@@ -15,6 +15,9 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/ui/raw_image.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "game/world/minimap.h"
@@ -46,8 +49,18 @@ GameObject& CreateShown(Scene& scene, std::string name, glm::vec3 position, cons
     return object;
 }
 
-void BuildWeather(Scene& scene) {
-    auto& rain = scene.CreateObject("Rain").AddComponent<engine::ParticleSystem>();
+// The rain falls in a box over the player, wherever it goes.
+void BuildWeather(Scene& scene, engine::Transform& player) {
+    GameObject& rainObject = scene.CreateObject("Rain", &player);
+    rainObject.transform().localPosition = {0, 12, 6};
+    auto& rain = rainObject.AddComponent<engine::ParticleSystem>();
+    rain.playOnAwake = false;
+    rain.emissionRate = 1500;
+    rain.startLifetime = 1.2f;
+    rain.startSpeed = -11;
+    rain.startSize = 0.03f;
+    rain.startColor = {0.9f, 0.93f, 1, 0.9f};
+    rain.shapeSize = {36, 2, 36};
     scene.CreateObject("WeatherManager").AddComponent<Corvane::WeatherManager>().rainParticleSystem = &rain;
 }
 
@@ -60,6 +73,20 @@ void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& p
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = kMapCameraSize;
+    camera.targetTexture = engine::MakeTexture("MapView");
+    engine::RawImage& view =
+        CreateUiObject(scene, "MapView", &hud.MapPanel->transform(), {{960, 540}, {960, 960}}).AddComponent<engine::RawImage>();
+    view.texture = camera.targetTexture;
+
+    // The player's mark, high over its head where only the map camera looks.
+    GameObject& marker = scene.CreateObject("Map Marker", &player);
+    marker.layer = engine::LayerMask::NameToLayer("Minimap");
+    marker.transform().localPosition = {0, 40, 0};
+    marker.transform().SetLocalEulerAngles({90, 0, 0});
+    marker.transform().localScale = {5, 5, 5};
+    auto& mark = marker.AddComponent<engine::SpriteRenderer>();
+    mark.sprite = std::make_shared<const engine::Sprite>(engine::Sprite{"PlayerMarker"});
+    mark.color = {1, 0.25f, 0.2f, 1};
     auto& minimap = cameraObject.AddComponent<Corvane::Minimap>();
     minimap.player = &player;
 
@@ -79,6 +106,12 @@ void BuildFountain(Scene& scene) {
     GameObject& spray = scene.CreateObject("Fountain Spray");
     spray.transform().localPosition = kFountainCentre + glm::vec3(0, 1, 0);
     const engine::Ref<engine::ParticleSystem> effect = &spray.AddComponent<engine::ParticleSystem>();
+    effect->emissionRate = 60;
+    effect->startLifetime = 1.2f;
+    effect->startSpeed = 2.5f;
+    effect->startSize = 0.12f;
+    effect->startColor = {0.75f, 0.88f, 1, 0.85f};
+    effect->shapeSize = {0.6f, 0.1f, 0.6f};
     auto& relay = spray.AddComponent<OnObjectEnableOrDisable>();
     relay.OnObjectEnable = CallOn(effect, &engine::ParticleSystem::Play);
     relay.OnObjectDisable = CallOn(effect, &engine::ParticleSystem::Stop);
@@ -114,7 +147,7 @@ void BuildLeafSpawner(Scene& scene, engine::Transform& player) {
 } // namespace
 
 void BuildWorldProps(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& player) {
-    BuildWeather(scene);
+    BuildWeather(scene, player);
     BuildMapCamera(scene, hud, player);
     GameObject& pool =
         CreateShown(scene, "Pool Water", kPoolCentre, "Water", engine::PrimitiveType::Box, {10, 0.05f, 6}, look::kWater);

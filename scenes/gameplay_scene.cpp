@@ -87,6 +87,8 @@ void BuildGamePlayScene(Scene& scene, Corvane::ControllerType controls) {
     BuildGroundAndWalls(scene);
     // The complex fades into haze; the map's view from above turns it off.
     engine::RenderSettings::SetFog(true);
+    engine::RenderSettings::SetFogColor({0.72f, 0.78f, 0.84f, 1});
+    engine::RenderSettings::SetFogDensity(0.012f);
     BuildEffectSounds(scene);
     Corvane::GameCanvas& hud = BuildGameplayHud(scene);
     BuildTouchControls(scene, hud, player.controller, controls);

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/render/particle_system.h"
 #include "engine/prefab.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -152,13 +153,18 @@ engine::PrefabRef MakeRowTemplate() {
 // The line drawn through the world rides on the player; its flat copy is for the map view.
 PlayerController& BuildGuideLine(Scene& scene, Corvane::HeroPlayerScript& hero) {
     GameObject& line = scene.CreateObject("GuideLine", &hero.transform());
-    line.AddComponent<engine::LineRenderer>().sharedMaterials = {engine::MakeMaterial("GuideLine")};
+    engine::MaterialRef lineLook = engine::MakeMaterial("GuideLine");
+    lineLook->SetColor({0.2f, 0.95f, 0.55f, 0.9f});
+    line.AddComponent<engine::LineRenderer>().sharedMaterials = {lineLook};
     auto& guide = line.AddComponent<PlayerController>();
     // Walls and items stand on the default layer; the ground and the player do not block.
     guide.obstacleLayer = engine::LayerMask::GetMask({"Default"});
 
     auto& mapLine = scene.CreateObject("GuideLine_Map").AddComponent<engine::LineRenderer>();
-    mapLine.sharedMaterials = {engine::MakeMaterial("GuideLineMap")};
+    engine::MaterialRef mapLook = engine::MakeMaterial("GuideLineMap");
+    mapLook->SetColor({0.2f, 0.95f, 0.55f, 1});
+    mapLine.sharedMaterials = {mapLook};
+    mapLine.gameObject().layer = engine::LayerMask::NameToLayer("Minimap");
     guide.mapLine = &mapLine;
     return guide;
 }
@@ -181,6 +187,14 @@ void BuildGuideDestinations(Scene& scene, const GameManager& stages) {
         trigger.size = kDestinationTriggerSize;
         trigger.center = {0, kDestinationTriggerSize.y / 2, 0};
         destination.AddComponent<ParticleOff>();
+        // Sparks rising where the guide line ends, gone with the destination.
+        auto& sparks = destination.AddComponent<engine::ParticleSystem>();
+        sparks.emissionRate = 20;
+        sparks.startLifetime = 1.2f;
+        sparks.startSpeed = 1.2f;
+        sparks.startSize = 0.06f;
+        sparks.startColor = {1, 0.85f, 0.3f, 0.9f};
+        sparks.shapeSize = {1.2f, 0.1f, 1.2f};
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 // The built-in layers first, then the game's own.
 constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Ground", "Player", "Hologram",
+    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Ground", "Player", "Hologram", "Minimap",
 };
 
 } // namespace

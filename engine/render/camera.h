@@ -13,6 +13,7 @@
 
 #include "engine/component.h"
 #include "engine/ray.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -23,6 +24,10 @@ public:
     float farClipPlane = 1000;
     bool orthographic = false;
     float orthographicSize = 5; // half the view's height in world units
+    int cullingMask = ~0;       // the layers it draws
+    // Set: the camera draws into this texture instead of the screen, for a UI
+    // image that shows it.
+    TextureRef targetTexture;
 
     // Width over height: the screen's unless set. A screen without height reads 1.
     float aspect() const;

@@ -7,6 +7,8 @@ namespace {
 
 struct Settings {
     bool fog = false;
+    glm::vec4 fogColor = {0.5f, 0.5f, 0.5f, 1.0f};
+    float fogDensity = 0.01f;
     glm::vec4 ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
     float ambientIntensity = 1;
     MaterialRef skybox;
@@ -22,6 +24,10 @@ Settings& Current() {
 
 bool fog() { return Current().fog; }
 void SetFog(bool on) { Current().fog = on; }
+glm::vec4 fogColor() { return Current().fogColor; }
+void SetFogColor(glm::vec4 color) { Current().fogColor = color; }
+float fogDensity() { return Current().fogDensity; }
+void SetFogDensity(float density) { Current().fogDensity = density; }
 glm::vec4 ambientLight() { return Current().ambientLight; }
 void SetAmbientLight(glm::vec4 color) { Current().ambientLight = color; }
 float ambientIntensity() { return Current().ambientIntensity; }

@@ -10,6 +10,10 @@ namespace engine::RenderSettings {
 
 bool fog(); // off
 void SetFog(bool on);
+glm::vec4 fogColor(); // (0.5, 0.5, 0.5, 1)
+void SetFogColor(glm::vec4 color);
+float fogDensity(); // 0.01: exponential squared, per world unit
+void SetFogDensity(float density);
 glm::vec4 ambientLight(); // (0.2, 0.2, 0.2, 1)
 void SetAmbientLight(glm::vec4 color);
 float ambientIntensity(); // 1

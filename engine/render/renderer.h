@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/component.h"
 #include "engine/render/material.h"
 
@@ -25,6 +27,10 @@ public:
     // The first slot as this renderer's own copy, or empty; the other slots
     // are left as they are.
     MaterialRef material();
+
+    // Drawn with a line of outlineColor around what it shows.
+    bool outlined = false;
+    glm::vec4 outlineColor = {1, 1, 1, 1};
 
     // Drawn: enabled on an active object.
     bool IsVisible() const { return IsActiveAndEnabled(); }

@@ -18,6 +18,7 @@ void OutlineEffect::Awake() {
     std::vector<engine::Renderer*> found;
     gameObject().GetComponentsInChildren(found);
     for (engine::Renderer* renderer : found) {
+        renderers_.emplace_back(renderer);
         // A renderer without a material has nothing to glow.
         if (engine::MaterialRef own = renderer->material()) {
             own->EnableKeyword(kEmissionKeyword);
@@ -28,16 +29,26 @@ void OutlineEffect::Awake() {
 
 void OutlineEffect::Enable() {
     SetEmission(endColor);
-    outlined_ = true;
+    SetOutline(true);
 }
 
 void OutlineEffect::Disable() {
     SetEmission(kNoGlow);
-    outlined_ = false;
+    SetOutline(false);
 }
 
 void OutlineEffect::SetEmission(glm::vec4 color) {
     for (const engine::MaterialRef& material : materials_) material->SetColor(kEmissionColor, color);
+}
+
+void OutlineEffect::SetOutline(bool on) {
+    outlined_ = on;
+    for (const engine::Ref<engine::Renderer>& renderer : renderers_) {
+        if (engine::Renderer* shown = renderer.Get()) {
+            shown->outlined = on;
+            shown->outlineColor = endColor;
+        }
+    }
 }
 
 } // namespace Corvane

@@ -10,7 +10,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
+#include "engine/ref.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 
 namespace Corvane {
 
@@ -27,9 +29,11 @@ public:
 
 private:
     std::vector<engine::MaterialRef> materials_; // one per renderer, its own copy
+    std::vector<engine::Ref<engine::Renderer>> renderers_;
     bool outlined_ = false;
 
     void SetEmission(glm::vec4 color);
+    void SetOutline(bool on);
 };
 
 } // namespace Corvane

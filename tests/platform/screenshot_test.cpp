@@ -18,63 +18,9 @@
 #include "engine/ui/text.h"
 #include "platform/offscreen_context.h"
 #include "tests/platform/picture.h"
+#include "tests/platform/screenshot_fixture.h"
 
 namespace {
-
-class ScreenshotTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("caretaker-shots-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::string error;
-        if (!platform::OffscreenContext::Open(error)) GTEST_SKIP() << "no offscreen OpenGL: " << error;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    // Plays `scene` on a fixed step to `seconds` with the timeline, taking one
-    // screenshot at the end; the runner is left open for reading the state.
-    Picture Play(const std::string& scene, double seconds, const std::string& timeline = {}) {
-        RunOptions options;
-        options.scene = scene;
-        options.seconds = seconds;
-        options.fixedDt = 0.02f;
-        options.storePath = dir_ / "store.db";
-        options.logFile = dir_ / "log.txt";
-        if (!timeline.empty()) {
-            options.inputFile = dir_ / "input.timeline";
-            std::ofstream(options.inputFile) << timeline;
-        }
-        options.screenshots.push_back({seconds, dir_ / "shot.png"});
-        runner_ = std::make_unique<Runner>(options, out_, err_);
-        EXPECT_TRUE(runner_->Open()) << err_.str();
-        while (runner_->StepFrame()) {
-        }
-        Picture picture;
-        EXPECT_TRUE(picture.Load(dir_ / "shot.png")) << err_.str();
-        return picture;
-    }
-
-    engine::GameObject& Find(const char* name) {
-        engine::GameObject* object = runner_->engine().FindActive(name);
-        EXPECT_NE(object, nullptr) << name;
-        return *object;
-    }
-
-    const engine::RectTransform& RectOf(const char* name) {
-        return *Find(name).GetComponent<engine::RectTransform>();
-    }
-
-    std::filesystem::path dir_;
-    std::ostringstream out_;
-    std::ostringstream err_;
-    std::unique_ptr<Runner> runner_;
-};
-
-bool IsSky(glm::vec3 c) { return c.b > 0.6f && c.b > c.r + 0.1f && c.b >= c.g; }
-bool IsGrass(glm::vec3 c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; }
 
 // The first look at the complex: sky above, ground below, the crosshair in
 // the middle and the vitals and money on the HUD.
@@ -135,9 +81,11 @@ TEST_F(ScreenshotTest, WalkingUpToAWallFillsTheCentreWithItsColour) {
         << runner_->elapsed();
 }
 
-// Turned to face the dusty machine: it is drawn where the camera projects its middle.
+// Turned to face the dusty machine, the crosshair just over it (so it does not
+// glow): it is drawn where the camera projects its middle.
 TEST_F(ScreenshotTest, TheDustyMachineIsDrawnWhereTheCameraProjectsIt) {
-    const Picture shot = Play("GamePlay", 3, "0.5 axis Mouse X -0.072\n0.6 axis Mouse X 0\n");
+    const Picture shot = Play("GamePlay", 3,
+                              "0.5 axis Mouse X -0.072\n0.5 axis Mouse Y 0.01\n0.6 axis Mouse X 0\n0.6 axis Mouse Y 0\n");
     engine::GameObject& machine = Find("Dusty Machine");
     const glm::vec3 dust = machine.GetComponent<engine::MeshRenderer>()->sharedMaterial()->color();
     const engine::Camera* camera = engine::Camera::main();

@@ -71,6 +71,13 @@ TEST_F(OutlineEffectTest, EachVisiblePartGlowsOnItsOwnCopyOfItsMainMaterial) {
     EXPECT_FALSE(trim_->HasProperty("_EmissionColor"));
     EXPECT_EQ(hidden_->sharedMaterial(), shared_) << "a hidden part is left out";
     EXPECT_EQ(late_->sharedMaterial(), shared_) << "a part added later is left out";
+    // What the renderer draws the outline from.
+    for (const auto& part : parts_) {
+        EXPECT_TRUE(part->outlined) << part->name();
+        EXPECT_EQ(part->outlineColor, kGlow) << part->name();
+    }
+    EXPECT_FALSE(hidden_->outlined);
+    EXPECT_FALSE(late_->outlined);
 }
 
 TEST_F(OutlineEffectTest, DisableTurnsTheGlowToOpaqueBlackAndTheOutlineOff) {
@@ -81,6 +88,7 @@ TEST_F(OutlineEffectTest, DisableTurnsTheGlowToOpaqueBlackAndTheOutlineOff) {
     outline_->Enable();
     outline_->Disable();
     for (const auto& part : parts_) EXPECT_EQ(Emission(part->sharedMaterial()), kNoGlow);
+    for (const auto& part : parts_) EXPECT_FALSE(part->outlined) << part->name();
     EXPECT_FALSE(outline_->IsOutlined());
 }
 
