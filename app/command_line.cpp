@@ -121,11 +121,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     if (window || options.fullscreen) options.window = WindowMode::Required;
     else if (preferWindow) options.window = WindowMode::IfAvailable;
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &options.windowSize.x, &options.windowSize.y);
-    for (const std::string& spec : screenshots) {
-        const std::size_t colon = spec.find(':');
+    for (const std::string& shotOption : screenshots) {
+        const std::size_t colon = shotOption.find(':');
         Screenshot shot;
-        CLI::detail::lexical_cast(spec.substr(0, colon), shot.seconds);
-        shot.path = spec.substr(colon + 1);
+        CLI::detail::lexical_cast(shotOption.substr(0, colon), shot.seconds);
+        shot.path = shotOption.substr(colon + 1);
         options.screenshots.push_back(std::move(shot));
     }
     parsed.run = true;

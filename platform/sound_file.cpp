@@ -47,14 +47,14 @@ bool Convert(SDL_AudioFormat format, int channels, int fromRate, const void* dat
 }
 
 bool DecodeWav(const std::filesystem::path& path, int rate, std::vector<float>& samples, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &data, &bytes)) {
         error = SDL_GetError();
         return false;
     }
-    const bool ok = Convert(spec.format, spec.channels, spec.freq, data, static_cast<int>(bytes), rate, samples, error);
+    const bool ok = Convert(format.format, format.channels, format.freq, data, static_cast<int>(bytes), rate, samples, error);
     SDL_FreeWAV(data);
     return ok;
 }
