@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/allocation_counter.h"
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -17,22 +19,6 @@
 #include "platform/clip_bank.h"
 #include "scenes/scene_list.h"
 
-namespace {
-std::atomic<std::uint64_t> allocationCount{0};
-
-void* Allocate(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,13 +64,13 @@ private:
 void Report(benchmark::State& state, const SoundingWorld& world, std::uint64_t before) {
     state.counters["sources"] = world.sources;
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocationCount.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 // The mix of one 60 Hz frame (735 stereo samples) alone.
 void BM_MixFrame(benchmark::State& state) {
     SoundingWorld world;
-    const std::uint64_t before = allocationCount.load();
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(world.mixer.MixFrame(kDt).data());
     Report(state, world, before);
 }
@@ -94,7 +80,7 @@ BENCHMARK(BM_MixFrame);
 void BM_StepAndMix(benchmark::State& state) {
     SoundingWorld world;
     world.KeepOneShots();
-    const std::uint64_t before = allocationCount.load();
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         world.engine.Step(kDt);
         world.KeepOneShots();

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/allocation_counter.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -31,40 +33,6 @@
 #include "scenes/gameplay_civilians.h"
 #include "scenes/scene_list.h"
 
-// --- allocation counting ------------------------------------------------------
-
-namespace {
-std::atomic<std::uint64_t> allocationCount{0};
-
-void* Allocate(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -112,7 +80,7 @@ public:
 };
 
 void ReportAllocations(benchmark::State& state, std::uint64_t before) {
-    const auto allocations = allocationCount.load(std::memory_order_relaxed) - before;
+    const auto allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
@@ -122,7 +90,7 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 void BM_EngineStep(benchmark::State& state) {
     GamePlayWorld world;
     if (!world.PlayerStands()) return state.SkipWithError("the player is not standing on the ground");
-    const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) world.engine.Step(kDt);
     ReportAllocations(state, before);
 }
@@ -134,7 +102,7 @@ BENCHMARK(BM_EngineStep);
 void BM_EngineStepWithoutPhysicsStep(benchmark::State& state) {
     GamePlayWorld world;
     world.engine.stepPhysics = false;
-    const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) world.engine.Step(kDt);
     ReportAllocations(state, before);
     if (!world.PlayerStands()) state.SkipWithError("the player did not stay on the ground");
@@ -171,7 +139,7 @@ void BM_FrameFloor(benchmark::State& state) {
         if (std::find(queries.begin(), queries.end(), query) == queries.end()) queries.push_back(query);
     state.counters["queries"] = static_cast<double>(queries.size());
     state.counters["queries_asked"] = static_cast<double>(asked.size());
-    const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         AdvanceClock(world.engine);
         for (const auto& query : queries) benchmark::DoNotOptimize(physics->Replay(query));
@@ -197,7 +165,7 @@ void BM_GuideLine(benchmark::State& state) {
     guide->target = &target.transform();
     for (int frame = 0; frame < 50; ++frame) world.engine.Step(kDt);
     state.counters["points"] = static_cast<double>(guide->pathPoints.size());
-    const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) world.engine.Step(kDt);
     ReportAllocations(state, before);
 }
@@ -221,7 +189,7 @@ void BM_Civilians(benchmark::State& state) {
     });
     // Out of their first pause (3 to 9 s) and on their way.
     for (int frame = 0; frame < 600; ++frame) world.engine.Step(kDt);
-    const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) world.engine.Step(kDt);
     ReportAllocations(state, before);
     std::size_t walking = 0;

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/allocation_counter.h"
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -25,37 +27,6 @@
 #include "platform/render_target.h"
 #include "scenes/scene_list.h"
 
-namespace {
-std::atomic<std::uint64_t> allocationCount{0};
-
-void* Allocate(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -107,7 +78,7 @@ public:
 };
 
 void Report(benchmark::State& state, const DrawnWorld& world, std::uint64_t before) {
-    const auto allocations = allocationCount.load(std::memory_order_relaxed) - before;
+    const auto allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["draw_calls"] = world.view->drawCalls();
@@ -120,7 +91,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     std::string error;
     DrawnWorld world(error);
     if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
-    const auto before = allocationCount.load(std::memory_order_relaxed);
+    const auto before = bench::AllocationCount();
     for (auto _ : state) {
         world.engine.Step(kDt);
         world.Draw();
@@ -133,7 +104,7 @@ void BM_GameplayDrawOnly(benchmark::State& state) {
     std::string error;
     DrawnWorld world(error);
     if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
-    const auto before = allocationCount.load(std::memory_order_relaxed);
+    const auto before = bench::AllocationCount();
     for (auto _ : state) world.Draw();
     Report(state, world, before);
 }
@@ -145,7 +116,7 @@ void BM_GameplayFrameRainMapGuide(benchmark::State& state) {
     std::string error;
     DrawnWorld world(error, true);
     if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
-    const auto before = allocationCount.load(std::memory_order_relaxed);
+    const auto before = bench::AllocationCount();
     for (auto _ : state) {
         world.engine.Step(kDt);
         world.Draw();
