@@ -6,7 +6,15 @@
 
 #include <X11/Xlib.h>
 
+namespace {
+// A window can go between listing it and asking for its name (another game
+// closing, a probe window of SDL's). Xlib's default handler would end the test
+// process there, leaving its game running to catch the next test's events.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+} // namespace
+
 std::unique_ptr<XDisplay> XDisplay::Open() {
+    XSetErrorHandler(IgnoreXError);
     Display* display = XOpenDisplay(nullptr);
     return display ? std::unique_ptr<XDisplay>(new XDisplay(display)) : nullptr;
 }
