@@ -90,6 +90,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     bool preferWindow = false;
     std::string size;
     std::vector<std::string> screenshots;
+    std::vector<std::string> uiReports;
     play->add_flag("--window", window, "Play in a window (exit code 2 when none can open)");
     play->add_flag("--prefer-window", preferWindow,
                    "Play in a window when one can open, else headless; says which");
@@ -98,6 +99,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     play->add_flag("--fullscreen", options.fullscreen, "Play in a window filling the screen");
     play->add_option("--screenshot", screenshots,
                      "Write a PNG of what the player sees at SECONDS of simulated time to PATH; repeatable")
+        ->check(ScreenshotSpec())
+        ->allow_extra_args(false);
+    play->add_option("--ui-report", uiReports,
+                     "Write what the UI resolved and drew at SECONDS of simulated time to PATH as JSON; repeatable")
         ->check(ScreenshotSpec())
         ->allow_extra_args(false);
 
@@ -121,13 +126,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     if (window || options.fullscreen) options.window = WindowMode::Required;
     else if (preferWindow) options.window = WindowMode::IfAvailable;
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &options.windowSize.x, &options.windowSize.y);
-    for (const std::string& shotOption : screenshots) {
-        const std::size_t colon = shotOption.find(':');
-        Screenshot shot;
-        CLI::detail::lexical_cast(shotOption.substr(0, colon), shot.seconds);
-        shot.path = shotOption.substr(colon + 1);
-        options.screenshots.push_back(std::move(shot));
-    }
+    auto timed = [](const std::string& option) {
+        const std::size_t colon = option.find(':');
+        TimedFile file;
+        CLI::detail::lexical_cast(option.substr(0, colon), file.seconds);
+        file.path = option.substr(colon + 1);
+        return file;
+    };
+    for (const std::string& option : screenshots) options.screenshots.push_back(timed(option));
+    for (const std::string& option : uiReports) options.uiReports.push_back(timed(option));
     parsed.run = true;
     return parsed;
 }

@@ -10,9 +10,9 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/text_file.h"
-#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
-#include "platform/ui_pointer.h"
+#include "engine/application.h"
+#include "engine/ui/ui_tree.h"
 
 namespace {
 
@@ -77,7 +77,16 @@ std::string ParseEvent(std::string_view line, const std::vector<std::string_view
         return {};
     }
     if (kind == "click") {
-        if (words.size() < 3) return "expected 'click <OBJECT NAME>'";
+        if (words.size() < 3) return "expected 'click <OBJECT NAME>' or 'click <X> <Y>'";
+        if (words.size() == 4) {
+            const std::optional<float> x = ParseNumber<float>(words[2]);
+            const std::optional<float> y = ParseNumber<float>(words[3]);
+            if (x && y) {
+                event.kind = TimelineEvent::Kind::ClickPoint;
+                event.point = {*x, *y};
+                return {};
+            }
+        }
         event.kind = TimelineEvent::Kind::Click;
         event.name = std::string(Span(line, words[2], words.back()));
         return {};
@@ -97,21 +106,33 @@ std::string ParseEvent(std::string_view line, const std::vector<std::string_view
     return "unknown event " + Quoted(kind) + " (expected key, axis, click or touch)";
 }
 
+std::string Where(const TimelineEvent& event) {
+    return "Input timeline line " + std::to_string(event.line) + " (t=" + engine::FormatNumber(event.time) + "): ";
+}
+
+// Presses the object where it is drawn, as the mouse would; refused, with
+// the reason, when a player could not press it there now.
 void Click(const TimelineEvent& event, engine::Engine& engine) {
-    const std::string where =
-        "Input timeline line " + std::to_string(event.line) + " (t=" + engine::FormatNumber(event.time) + "): ";
     engine::GameObject* object = engine.FindActive(event.name);
     if (!object) {
-        engine::Log::External(engine::LogLevel::Warning, where + "no active object named " + Quoted(event.name) + " to click");
+        engine::Log::External(engine::LogLevel::Warning, Where(event) + "no active object named " + Quoted(event.name) + " to click");
         return;
     }
-    auto* button = object->GetComponent<engine::Button>();
-    if (!button) {
-        engine::Log::External(engine::LogLevel::Warning, where + Quoted(event.name) + " has no button to click");
-        return;
-    }
-    if (!button->Click())
-        engine::Log::External(engine::LogLevel::Warning, where + "the button of " + Quoted(event.name) + " cannot be used now");
+    const engine::EventSystem::ClickResult result = engine::EventSystem::ClickOn(*object);
+    if (!result.pressed)
+        engine::Log::External(engine::LogLevel::Warning, Where(event) + "cannot click: " +
+                                                             engine::StripControlCharacters(result.refusal));
+}
+
+// A point of the window (pixels, origin top-left), as the mouse gives it.
+glm::vec2 ScreenPointOfWindowPixel(glm::vec2 pixel) {
+    return {pixel.x, static_cast<float>(engine::Screen::height()) - pixel.y};
+}
+
+// A touch point is written on the 1920 x 1080 reference screen (y up) and
+// lands at the same place of a screen of any size.
+glm::vec2 ScreenPointOfTouch(glm::vec2 reference) {
+    return reference * glm::vec2(engine::Screen::width(), engine::Screen::height()) / engine::UiTree::kReference;
 }
 
 } // namespace
@@ -163,6 +184,7 @@ void InputTimeline::ApplyDue(double frameTime, engine::Engine& engine) {
         case TimelineEvent::Kind::KeyUp: engine.input().Release(event.key); break;
         case TimelineEvent::Kind::Axis: engine.input().SetAxis(event.name, event.value); break;
         case TimelineEvent::Kind::Click: Click(event, engine); break;
+        case TimelineEvent::Kind::ClickPoint: engine::EventSystem::ClickAt(ScreenPointOfWindowPixel(event.point)); break;
         case TimelineEvent::Kind::TouchDown:
         case TimelineEvent::Kind::TouchMove:
         case TimelineEvent::Kind::TouchUp: Touch(event, engine); break;
@@ -170,23 +192,19 @@ void InputTimeline::ApplyDue(double frameTime, engine::Engine& engine) {
     }
 }
 
-void InputTimeline::Touch(const TimelineEvent& event, engine::Engine& engine) {
+void InputTimeline::Touch(const TimelineEvent& event, engine::Engine&) {
     // The timeline's finger is the mouse's pointer: one of them at a time.
     constexpr int kFinger = 0;
+    const glm::vec2 point = ScreenPointOfTouch(event.point);
     switch (event.kind) {
     case TimelineEvent::Kind::TouchDown:
-        if (engine::EventSystem::IsPointerDown(kFinger)) engine::EventSystem::PointerUp(kFinger, event.point);
-        engine::EventSystem::PointerDown(kFinger, event.point);
-        touched_ = platform::ControlAt(engine, event.point);
+        if (engine::EventSystem::IsPointerDown(kFinger)) engine::EventSystem::PointerUp(kFinger, point);
+        engine::EventSystem::PointerDown(kFinger, point);
         break;
-    case TimelineEvent::Kind::TouchMove: engine::EventSystem::PointerMove(kFinger, event.point); break;
-    default: {
-        if (engine::EventSystem::IsPointerDown(kFinger)) engine::EventSystem::PointerUp(kFinger, event.point);
-        engine::GameObject* pressed = touched_.Get();
-        touched_ = nullptr;
-        if (!pressed || platform::ControlAt(engine, event.point) != pressed) break;
-        if (auto* button = pressed->GetComponent<engine::Button>()) button->Click();
+    case TimelineEvent::Kind::TouchMove: engine::EventSystem::PointerMove(kFinger, point); break;
+    default:
+        // Lifted over the button it went down on, the finger presses it.
+        if (engine::EventSystem::IsPointerDown(kFinger)) engine::EventSystem::PointerUp(kFinger, point);
         break;
-    }
     }
 }

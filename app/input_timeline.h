@@ -3,9 +3,12 @@
 // one per line,
 //   <seconds> key down|up <KEY>        KEY as engine::KeyCodeFromName reads it
 //   <seconds> axis <NAME> <VALUE>      the name may hold spaces; the value is the last field
-//   <seconds> click <OBJECT NAME>      presses the button of the first active object of that name
-//   <seconds> touch down|move|up X Y   a finger on the screen, in the UI's screen pixels
-//                                      (1920 x 1080, y up from the bottom)
+//   <seconds> click <OBJECT NAME>      presses the first active object of that name where it is
+//                                      drawn, through the UI's hit test, as the mouse would
+//   <seconds> click X Y                a mouse click at a point of the window, in pixels from
+//                                      its top-left corner
+//   <seconds> touch down|move|up X Y   a finger on the screen, on the 1920 x 1080 reference
+//                                      screen (y up from the bottom), scaled to the screen's size
 // with '#' starting a comment and blank lines ignored. Lines need not be in
 // time order; events of the same time keep their order in the file.
 
@@ -26,13 +29,13 @@
 inline constexpr double kTimeTolerance = 1e-6;
 
 struct TimelineEvent {
-    enum class Kind { KeyDown, KeyUp, Axis, Click, TouchDown, TouchMove, TouchUp };
+    enum class Kind { KeyDown, KeyUp, Axis, Click, ClickPoint, TouchDown, TouchMove, TouchUp };
     double time = 0;
     Kind kind = Kind::KeyDown;
     engine::KeyCode key = engine::KeyCode::None; // KeyDown, KeyUp
     std::string name;                            // the axis or the object
     float value = 0;                             // Axis
-    glm::vec2 point{0, 0};                       // Touch*
+    glm::vec2 point{0, 0};                       // Touch*, ClickPoint
     int line = 0;                                // where it was written, for messages
 };
 
@@ -48,16 +51,16 @@ public:
     bool finished() const { return next_ == events_.size(); }
 
     // Applies every event not applied yet whose time the frame ending at
-    // `frameTime` reaches. A click on a missing object or on one without a
-    // button is logged as a warning and skipped. A finger goes to the UI as
-    // pointer presses, drags and releases; lifted over the button it went
-    // down on, it presses that button too.
+    // `frameTime` reaches. A click on a missing object, or on one a player
+    // could not press now (hidden, off screen, masked, under something else),
+    // is logged as a warning with the reason and skipped. A finger goes to the
+    // UI as pointer presses, drags and releases; lifted over the button it
+    // went down on, it presses that button too.
     void ApplyDue(double frameTime, engine::Engine& engine);
 
 private:
     void Touch(const TimelineEvent& event, engine::Engine& engine);
 
     std::vector<TimelineEvent> events_;
-    engine::Ref<engine::GameObject> touched_; // the button under the finger's press
     std::size_t next_ = 0;
 };

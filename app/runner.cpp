@@ -1,5 +1,9 @@
 #include "app/runner.h"
 
+#include "engine/application.h"
+
+#include "platform/font_atlas.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <random>
@@ -9,6 +13,7 @@
 
 #include "app/run_settings.h"
 #include "app/status_line.h"
+#include "app/ui_report.h"
 #include "engine/random.h"
 #include "engine/store.h"
 
@@ -62,6 +67,7 @@ Runner::~Runner() {
     engine_.reset();
     if (logSink_) engine::Log::SetSink(previousSink_);
     engine::Log::SetMinLevel(previousMinLevel_);
+    engine::Screen::SetSize(previousScreen_.x, previousScreen_.y);
     if (mediation_) sdk::InstallMediation(nullptr);
     if (secondNetwork_) sdk::InstallSecondNetwork(nullptr);
 }
@@ -139,7 +145,12 @@ bool Runner::Open() {
     }
     // On a fixed step a run repeats exactly, chance included.
     engine::Random::Seed(options_.fixedDt ? kFixedStepSeed : std::random_device{}());
+    // Texts break as the font draws them, drawn or not; the screen is the
+    // window's (or the screenshots') size, so a headless run lays out the same.
+    platform::LoadFontMetrics();
+    engine::Screen::SetSize(options_.windowSize.x, options_.windowSize.y);
     if (!OpenView()) return false;
+    if (view_) engine::Screen::SetSize(view_->size().x, view_->size().y);
     if (!OpenAudio()) return false;
     StartScene(*engine_, options_.scene);
     lastFrame_ = std::chrono::steady_clock::now();
@@ -147,8 +158,9 @@ bool Runner::Open() {
 }
 
 bool Runner::OpenView() {
-    std::sort(options_.screenshots.begin(), options_.screenshots.end(),
-              [](const Screenshot& a, const Screenshot& b) { return a.seconds < b.seconds; });
+    auto byTime = [](const TimedFile& a, const TimedFile& b) { return a.seconds < b.seconds; };
+    std::sort(options_.screenshots.begin(), options_.screenshots.end(), byTime);
+    std::sort(options_.uiReports.begin(), options_.uiReports.end(), byTime);
     std::string error;
     if (options_.window != WindowMode::None) {
         platform::WindowOptions window;
@@ -226,6 +238,7 @@ bool Runner::StepFrame() {
     engine_->Step(dt);
     if (audio_) audio_->AfterStep(dt);
     TakeDueScreenshots();
+    WriteDueUiReports();
     if (view_ && view_->windowed()) {
         view_->Draw(*engine_);
         view_->Present(*engine_);
@@ -246,6 +259,18 @@ void Runner::TakeDueScreenshots() {
             screenshotFailed_ = true;
         }
         ++screenshotsTaken_;
+    }
+}
+
+void Runner::WriteDueUiReports() {
+    const auto& reports = options_.uiReports;
+    while (uiReportsWritten_ < reports.size() && reports[uiReportsWritten_].seconds <= elapsed() + kTimeTolerance) {
+        std::string error;
+        if (!WriteUiReport(*engine_, reports[uiReportsWritten_].path, error)) {
+            err_ << "caretaker: " << error << '\n';
+            screenshotFailed_ = true;
+        }
+        ++uiReportsWritten_;
     }
 }
 

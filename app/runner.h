@@ -19,6 +19,7 @@
 #include "app/file_log_sink.h"
 #include "app/input_timeline.h"
 #include "app/view_session.h"
+#include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "game/core/enums.h"
@@ -35,11 +36,13 @@ inline constexpr int kExitUsage = 2; // bad options, a bad timeline, a store tha
 // otherwise, saying which.
 enum class WindowMode { None, Required, IfAvailable };
 
-// A picture of what the player sees, at the first frame that reaches `seconds`.
-struct Screenshot {
+// A file written at the first frame that reaches `seconds`: a picture of what
+// the player sees, or the UI report of what the UI drew.
+struct TimedFile {
     double seconds = 0;
     std::filesystem::path path;
 };
+using Screenshot = TimedFile;
 
 // A frame longer than a second is no frame of a game; a run longer than
 // about eleven days is no run anyone waits for (and the clocks keep their
@@ -63,6 +66,7 @@ struct RunOptions {
     glm::ivec2 windowSize = {1280, 720}; // also the size of a headless run's screenshots
     bool fullscreen = false;
     std::vector<Screenshot> screenshots;
+    std::vector<TimedFile> uiReports;
     // The gameplay scene's input scheme: keyboard and mouse, or the on-screen touch controls.
     Corvane::ControllerType controls = Corvane::ControllerType::PC;
     std::filesystem::path audioOut; // empty: no WAV of the mix
@@ -107,9 +111,11 @@ private:
     bool OpenView();
     bool OpenAudio();
     void TakeDueScreenshots();
+    void WriteDueUiReports();
 
     RunOptions options_;
     engine::LogLevel previousMinLevel_ = engine::Log::MinLevel();
+    glm::ivec2 previousScreen_{engine::Screen::width(), engine::Screen::height()};
     // The simulated ad networks the settings describe, installed while the run lasts.
     std::unique_ptr<sdk::SimulatedMediation> mediation_;
     std::unique_ptr<sdk::SimulatedSecondNetwork> secondNetwork_;
@@ -124,6 +130,7 @@ private:
     std::unique_ptr<ViewSession> view_;
     std::unique_ptr<AudioSession> audio_;
     std::size_t screenshotsTaken_ = 0;
+    std::size_t uiReportsWritten_ = 0;
     bool screenshotFailed_ = false;
     int nextStatusSecond_ = 1;
     std::chrono::steady_clock::time_point lastFrame_;

@@ -1,5 +1,7 @@
 #include "app/view_session.h"
 
+#include "engine/application.h"
+
 std::unique_ptr<ViewSession> ViewSession::OpenWindow(const platform::WindowOptions& options, std::string& error) {
     std::unique_ptr<platform::Window> window = platform::Window::Open(options, error);
     if (!window) return nullptr;
@@ -32,6 +34,9 @@ ViewSession::~ViewSession() {
 glm::ivec2 ViewSession::size() const { return window_ ? window_->drawableSize() : target_->size(); }
 
 void ViewSession::Poll(engine::Engine& engine, float dt) {
+    // The engine's screen is what is drawn into, in its pixels.
+    const glm::ivec2 drawn = size();
+    if (drawn.x > 0 && drawn.y > 0) engine::Screen::SetSize(drawn.x, drawn.y);
     if (input_) input_->Poll(engine, dt);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/immediate_gui.h"
+#include "engine/ui/ui_tree.h"
 
 // The engine is spread over one file per concern: this one holds construction
 // and the frame; engine_lifecycle.cpp, engine_scenes.cpp and
@@ -28,7 +29,7 @@ Engine* current = nullptr;
 
 using detail::kDueSlack;
 
-Engine::Engine(std::unique_ptr<Store> store) : store_(std::move(store)) {
+Engine::Engine(std::unique_ptr<Store> store) : store_(std::move(store)), ui_(std::make_unique<UiTree>()) {
     if (!store_) store_ = std::make_unique<Store>();
     activeScene_ = std::make_unique<Scene>(*this, "", -1);
     persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
@@ -121,6 +122,8 @@ void Engine::Step(float dt) {
     EndOfFrame(time_.deltaTime, dt);
     ++time_.frameCount;
     inFrame_ = false;
+    // 7. Where the UI stands now: what the frame shows and the next frame's pointer hits.
+    ui_->Resolve(*this);
 }
 
 void Engine::RunPendingStarts() {

@@ -30,6 +30,7 @@ class NavMeshWorld;
 class PhysicsWorld;
 class PhysicsWorld2D;
 class Prefab;
+class UiTree;
 
 struct EngineTime {
     double time = 0;              // scaled, since application start
@@ -106,6 +107,9 @@ public:
     int targetFrameRate = -1;
     // What the device says of its network; headless play is on the local network.
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+
+    // Where the UI's rectangles are, resolved at the end of each frame.
+    UiTree& ui() { return *ui_; }
 
     // --- worlds ---------------------------------------------------------------
     // Each is made on first use and is null until then. Declared before the
@@ -193,6 +197,7 @@ private:
     EngineTime time_;
     InputState input_;
     std::unique_ptr<Store> store_;
+    std::unique_ptr<UiTree> ui_;
     SceneRegistry registry_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;

@@ -8,6 +8,7 @@
 #include FT_FREETYPE_H
 
 #include "engine/log.h"
+#include "engine/ui/text_layout.h"
 
 namespace platform {
 
@@ -18,6 +19,31 @@ constexpr int kSolidSide = 4;
 } // namespace
 
 std::string FontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+
+bool LoadFontMetrics() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return false;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, FontPath().c_str(), 0, &face) != 0) {
+        FT_Done_FreeType(library);
+        return false;
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(kFontBaseSize));
+    engine::FontMetrics metrics = engine::FontMetrics::Uniform(0);
+    metrics.ascender = static_cast<float>(face->size->metrics.ascender) / 64.0f / kFontBaseSize;
+    for (int code = 32; code <= 255; ++code) {
+        if (code >= 127 && code < 160) continue;
+        if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_DEFAULT) != 0) continue;
+        metrics.advances[static_cast<std::size_t>(code)] = static_cast<float>(face->glyph->advance.x) / 64.0f / kFontBaseSize;
+    }
+    // What the atlas lacks draws as '?', so it measures as one.
+    for (float& advance : metrics.advances)
+        if (advance == 0) advance = metrics.advances['?'];
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    engine::SetFontMetrics(metrics);
+    return true;
+}
 
 FontAtlas::FontAtlas() {
     FT_Library library = nullptr;

@@ -46,5 +46,8 @@ private:
 
 // The font file the game draws its text in.
 std::string FontPath();
+// Gives the engine's text layout this font's measures, so texts break and fit
+// as they will be drawn; false (the engine keeps its own) without the font.
+bool LoadFontMetrics();
 
 } // namespace platform

@@ -7,12 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/key_code.h"
-#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
-#include "platform/canvas_fit.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -109,39 +104,26 @@ void LiveInput::Poll(engine::Engine& engine, float dt) {
         engine.input().SetAxis("Mouse ScrollWheel", wheel_ * kWheelAxisScale);
         wheelWritten_ = wheel_ != 0;
     }
-    if (pointer_.present && !pointer_.pressed.Get()) pointer_.hovered = ControlAt(engine, pointer_.position);
+    if (wheel_ != 0 && pointer_.present) engine::EventSystem::Scroll(pointer_.position, wheel_);
+    if (pointer_.present && !pointer_.pressed.Get()) pointer_.hovered = engine::EventSystem::WidgetAt(pointer_.position);
 }
 
-void LiveInput::PointerAt(engine::Engine& engine, glm::vec2 windowPoint) {
-    const glm::ivec2 size = window_.size();
-    pointer_.position = CanvasFit::For(size).ToReference(windowPoint, size.y);
+void LiveInput::PointerAt(glm::vec2 windowPoint) {
+    pointer_.position = ScreenPointOf(windowPoint, window_.size());
     pointer_.present = !relative_;
-    pointer_.hovered = pointer_.present ? ControlAt(engine, pointer_.position) : nullptr;
+    pointer_.hovered = pointer_.present ? engine::EventSystem::WidgetAt(pointer_.position) : nullptr;
 }
 
-void LiveInput::Press(engine::Engine& engine) {
+void LiveInput::Press() {
     if (!pointer_.present) return;
     engine::EventSystem::PointerDown(kPointerId, pointer_.position);
-    pointer_.pressed = ControlAt(engine, pointer_.position);
-    if (engine::GameObject* control = pointer_.pressed.Get())
-        if (auto* slider = control->GetComponent<engine::Slider>()) Drag(*slider);
+    pointer_.pressed = engine::EventSystem::PressedWidget(kPointerId);
 }
 
-void LiveInput::Release(engine::Engine& engine) {
-    if (engine::EventSystem::IsPointerDown(kPointerId)) engine::EventSystem::PointerUp(kPointerId, pointer_.position);
-    engine::GameObject* pressed = pointer_.pressed.Get();
+void LiveInput::Release() {
     pointer_.pressed = nullptr;
-    // A click is a press and a release on the same control.
-    if (!pressed || !pointer_.present || ControlAt(engine, pointer_.position) != pressed) return;
-    if (auto* button = pressed->GetComponent<engine::Button>()) button->Click();
-    else if (auto* toggle = pressed->GetComponent<engine::Toggle>()) toggle->Click();
-}
-
-void LiveInput::Drag(engine::Slider& slider) const {
-    const auto* rect = slider.GetComponent<engine::RectTransform>();
-    if (!rect || rect->size.x <= 0) return;
-    const float t = std::clamp((pointer_.position.x - (rect->center.x - rect->size.x * 0.5f)) / rect->size.x, 0.0f, 1.0f);
-    slider.SetValue(slider.minValue + t * (slider.maxValue - slider.minValue));
+    // The event system clicks what the press and the release were both over.
+    if (engine::EventSystem::IsPointerDown(kPointerId)) engine::EventSystem::PointerUp(kPointerId, pointer_.position);
 }
 
 void LiveInput::Handle(engine::Engine& engine, const SDL_Event& event) {
@@ -165,11 +147,9 @@ void LiveInput::Handle(engine::Engine& engine, const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         motion_ += glm::vec2(event.motion.xrel, event.motion.yrel);
         if (!relative_) {
-            PointerAt(engine, {event.motion.x, event.motion.y});
+            PointerAt({event.motion.x, event.motion.y});
             if (engine::EventSystem::IsPointerDown(kPointerId))
                 engine::EventSystem::PointerMove(kPointerId, pointer_.position);
-            if (engine::GameObject* control = pointer_.pressed.Get())
-                if (auto* slider = control->GetComponent<engine::Slider>()) Drag(*slider);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -180,9 +160,9 @@ void LiveInput::Handle(engine::Engine& engine, const SDL_Event& event) {
         if (down) engine.input().Press(key);
         else engine.input().Release(key);
         if (key != KeyCode::Mouse0) break;
-        if (!relative_) PointerAt(engine, {event.button.x, event.button.y});
-        if (down) Press(engine);
-        else Release(engine);
+        if (!relative_) PointerAt({event.button.x, event.button.y});
+        if (down) Press();
+        else Release();
         break;
     }
     case SDL_MOUSEWHEEL: wheel_ += event.wheel.preciseY; break;

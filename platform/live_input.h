@@ -41,10 +41,9 @@ private:
     };
 
     void Handle(engine::Engine& engine, const SDL_Event& event);
-    void PointerAt(engine::Engine& engine, glm::vec2 windowPoint);
-    void Press(engine::Engine& engine);
-    void Release(engine::Engine& engine);
-    void Drag(engine::Slider& slider) const;
+    void PointerAt(glm::vec2 windowPoint);
+    void Press();
+    void Release();
     void MoveAxis(engine::Engine& engine, KeyAxis& axis, float target, float dt);
 
     Window& window_;

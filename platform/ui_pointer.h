@@ -1,15 +1,12 @@
 #pragma once
-// The mouse as the UI sees it: where it is on the reference screen, and which
-// control (a button, toggle or slider) it is over or holding. A control is
-// hit when the topmost image under the pointer is it or lies inside it; an
-// image of nothing clickable on top blocks the ones below.
+// The mouse as the UI sees it: where it is on the screen, and which control
+// (what the engine's hit test reaches) it is over or holding.
 
 #include <glm/glm.hpp>
 
 #include "engine/ref.h"
 
 namespace engine {
-class Engine;
 class GameObject;
 } // namespace engine
 
@@ -17,12 +14,13 @@ namespace platform {
 
 struct UiPointer {
     bool present = false; // over the window and not locked for looking
-    glm::vec2 position{0, 0}; // reference pixels, y up
+    glm::vec2 position{0, 0}; // screen pixels, y up
     engine::Ref<engine::GameObject> hovered;
     engine::Ref<engine::GameObject> pressed;
 };
 
-// The control a click at `point` reaches, or nullptr.
-engine::GameObject* ControlAt(engine::Engine& engine, glm::vec2 point);
+// A point of a window (pixels, y down from the top) as a screen point (the
+// engine's screen pixels, y up from the bottom).
+glm::vec2 ScreenPointOf(glm::vec2 windowPoint, glm::ivec2 windowSize);
 
 } // namespace platform

@@ -13,12 +13,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tree.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "platform/texture_cache.h"
 #include "platform/ui_pointer.h"
-#include "platform/ui_walk.h"
 
 namespace platform {
 
@@ -54,29 +54,11 @@ void main() {
 )";
 
 constexpr std::size_t kInitialVertices = 16384;
-constexpr float kLineSpacing = 1.2f;
 constexpr int kRadialSteps = 48;
 const glm::vec4 kCheckColor = {0.15f, 0.15f, 0.15f, 1};
+const glm::vec4 kSliderTrack = {0.15f, 0.2f, 0.3f, 0.9f};
 const glm::vec4 kSliderFill = {0.3f, 0.65f, 1, 1};
 const glm::vec4 kSliderHandle = {0.95f, 0.95f, 0.95f, 1};
-
-// Decodes UTF-8; a broken sequence reads as '?'.
-void Decode(const std::string& text, std::vector<char32_t>& out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        char32_t code = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(code);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-}
 
 glm::vec4 Tint(const engine::GameObject& object, const UiPointer& pointer) {
     const auto* button = object.GetComponent<engine::Button>();
@@ -107,8 +89,6 @@ UiRenderer::UiRenderer(TextureCache& textures) : textures_(textures), program_("
     glBindVertexArray(0);
     vertices_.reserve(kInitialVertices);
     batches_.reserve(256);
-    characters_.reserve(1024);
-    lines_.reserve(64);
 }
 
 UiRenderer::~UiRenderer() {
@@ -116,12 +96,8 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void UiRenderer::UseTexture(unsigned texture) {
-    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertices_.size(), 0});
-}
-
-void UiRenderer::Rect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
-                      unsigned texture, bool glyph) {
+void UiRenderer::Quad(const engine::UiTree::Node& node, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                      glm::vec4 color, unsigned texture, bool glyph) {
     if (color.a <= 0 || max.x <= min.x || max.y <= min.y) return;
     if (texture == textures_.white() && font_.loaded()) {
         texture = font_.texture();
@@ -130,10 +106,11 @@ void UiRenderer::Rect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 u
     }
     UseTexture(texture);
     const float g = glyph ? 1.0f : 0.0f;
-    const Vertex a{min, uvMin, color, g};
-    const Vertex b{{max.x, min.y}, {uvMax.x, uvMin.y}, color, g};
-    const Vertex c{max, uvMax, color, g};
-    const Vertex d{{min.x, max.y}, {uvMin.x, uvMax.y}, color, g};
+    auto at = [&](glm::vec2 p) { return glm::vec2(node.screenFromLocal * glm::vec3(p, 1)); };
+    const Vertex a{at(min), uvMin, color, g};
+    const Vertex b{at({max.x, min.y}), {uvMax.x, uvMin.y}, color, g};
+    const Vertex c{at(max), uvMax, color, g};
+    const Vertex d{at({min.x, max.y}), {uvMin.x, uvMax.y}, color, g};
     for (const Vertex& v : {a, b, c, a, c, d}) vertices_.push_back(v);
     batches_.back().count += 6;
 }
@@ -147,163 +124,142 @@ void UiRenderer::Triangle(const glm::vec2 (&points)[3], const glm::vec2 (&uvs)[3
     batches_.back().count += 3;
 }
 
-void UiRenderer::DrawImage(const engine::Image& image, const engine::RectTransform& rect, glm::vec4 color) {
+void UiRenderer::DrawImage(const engine::UiTree::Node& node, const engine::Image& image, glm::vec4 color) {
     const unsigned texture = image.sprite ? textures_.Get(image.sprite->name) : textures_.white();
-    const glm::vec2 min = rect.center - rect.size * 0.5f;
-    const glm::vec2 max = rect.center + rect.size * 0.5f;
+    const glm::vec2 min = node.localMin;
+    const glm::vec2 max = node.localMax;
+    const glm::vec2 size = max - min;
     const float fill = image.fillAmount();
     if (fill <= 0) return;
-    if (fill >= 1) return Rect(min, max, {0, 0}, {1, 1}, color, texture);
+    if (fill >= 1) return Quad(node, min, max, {0, 0}, {1, 1}, color, texture);
     switch (image.fillMethod) {
     case engine::FillMethod::Horizontal: {
-        const float cut = rect.size.x * fill;
-        if (image.fillOrigin == 1) return Rect({max.x - cut, min.y}, max, {1 - fill, 0}, {1, 1}, color, texture);
-        return Rect(min, {min.x + cut, max.y}, {0, 0}, {fill, 1}, color, texture);
+        const float cut = size.x * fill;
+        if (image.fillOrigin == 1) return Quad(node, {max.x - cut, min.y}, max, {1 - fill, 0}, {1, 1}, color, texture);
+        return Quad(node, min, {min.x + cut, max.y}, {0, 0}, {fill, 1}, color, texture);
     }
     case engine::FillMethod::Vertical: {
-        const float cut = rect.size.y * fill;
-        if (image.fillOrigin == 1) return Rect({min.x, max.y - cut}, max, {0, 1 - fill}, {1, 1}, color, texture);
-        return Rect(min, {max.x, min.y + cut}, {0, 0}, {1, fill}, color, texture);
+        const float cut = size.y * fill;
+        if (image.fillOrigin == 1) return Quad(node, {min.x, max.y - cut}, max, {0, 1 - fill}, {1, 1}, color, texture);
+        return Quad(node, min, {max.x, min.y + cut}, {0, 0}, {1, fill}, color, texture);
     }
     case engine::FillMethod::Radial360: {
         // Clockwise from the top, as a fan about the centre clipped to the rectangle.
         const int steps = std::max(1, static_cast<int>(std::ceil(kRadialSteps * fill)));
-        const float radius = glm::length(rect.size) * 0.5f;
+        const glm::vec2 centre = (min + max) * 0.5f;
+        const float radius = glm::length(size) * 0.5f;
         auto at = [&](float turn) {
             const float angle = glm::half_pi<float>() - glm::two_pi<float>() * turn;
-            glm::vec2 p = rect.center + radius * glm::vec2(std::cos(angle), std::sin(angle));
-            return glm::clamp(p, min, max);
+            return glm::clamp(centre + radius * glm::vec2(std::cos(angle), std::sin(angle)), min, max);
         };
-        auto uv = [&](glm::vec2 p) { return (p - min) / rect.size; };
+        auto uv = [&](glm::vec2 p) { return (p - min) / size; };
+        auto screen = [&](glm::vec2 p) { return glm::vec2(node.screenFromLocal * glm::vec3(p, 1)); };
         for (int i = 0; i < steps; ++i) {
             const glm::vec2 p0 = at(fill * static_cast<float>(i) / steps);
             const glm::vec2 p1 = at(fill * static_cast<float>(i + 1) / steps);
-            Triangle({rect.center, p0, p1}, {uv(rect.center), uv(p0), uv(p1)}, color, texture);
+            Triangle({screen(centre), screen(p0), screen(p1)}, {uv(centre), uv(p0), uv(p1)}, color, texture);
         }
         return;
     }
     }
 }
 
-float UiRenderer::LineWidth(std::size_t first, std::size_t last, float scale) const {
-    float width = 0;
-    for (std::size_t i = first; i < last; ++i) width += font_.Get(characters_[i]).advance * scale;
-    return width;
-}
-
-void UiRenderer::DrawText(const engine::Text& text, const engine::RectTransform& rect) {
-    if (text.text.empty() || !font_.loaded() || text.fontSize <= 0) return;
-    Decode(text.text, characters_);
-    const float scale = static_cast<float>(text.fontSize) / kFontBaseSize;
-    const float maxWidth = rect.size.x;
-
-    // Break at newlines, and at spaces where a line would run past the width.
-    lines_.clear();
-    std::size_t start = 0;
-    while (start <= characters_.size()) {
-        std::size_t end = start;
-        std::size_t lastSpace = std::string::npos;
-        float width = 0;
-        while (end < characters_.size() && characters_[end] != '\n') {
-            const float advance = font_.Get(characters_[end]).advance * scale;
-            if (text.wrap && width + advance > maxWidth && end > start) {
-                if (characters_[end] == ' ') break;
-                if (lastSpace != std::string::npos) {
-                    end = lastSpace;
-                    break;
-                }
-                break;
-            }
-            if (characters_[end] == ' ') lastSpace = end;
-            width += advance;
-            ++end;
-        }
-        lines_.push_back({start, end, LineWidth(start, end, scale)});
-        if (end >= characters_.size()) break;
-        // Past the newline or the space the line broke at; a word too long for a line goes on.
-        start = (characters_[end] == '\n' || characters_[end] == ' ') ? end + 1 : end;
-    }
-
-    const float lineHeight = static_cast<float>(text.fontSize) * kLineSpacing;
-    const float blockHeight = lineHeight * static_cast<float>(lines_.size());
-    const int column = static_cast<int>(text.alignment) % 3;
-    const int row = static_cast<int>(text.alignment) / 3;
-    const glm::vec2 min = rect.center - rect.size * 0.5f;
-    const glm::vec2 max = rect.center + rect.size * 0.5f;
-    float top = row == 0 ? max.y : row == 1 ? rect.center.y + blockHeight * 0.5f : min.y + blockHeight;
-    const float ascent = font_.ascender() * scale + (lineHeight - static_cast<float>(text.fontSize)) * 0.5f;
-    for (const Line& line : lines_) {
-        float x = column == 0 ? min.x : column == 1 ? rect.center.x - line.width * 0.5f : max.x - line.width;
-        const float baseline = top - ascent;
-        for (std::size_t i = line.first; i < line.last; ++i) {
-            const Glyph& glyph = font_.Get(characters_[i]);
-            const glm::vec2 topLeft = {x + glyph.bearing.x * scale, baseline + glyph.bearing.y * scale};
+void UiRenderer::DrawText(const engine::UiTree::Node& node, const engine::Text& text) {
+    const engine::TextLayout& layout = text.layout();
+    if (layout.lines.empty() || !font_.loaded() || layout.fontSize <= 0) return;
+    const float scale = layout.fontSize / kFontBaseSize;
+    for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+        const engine::TextLine& line = layout.lines[l];
+        glm::vec2 pen = engine::LineOrigin(layout, l, node.localMin, node.localMax, text.alignment);
+        for (std::uint32_t i = line.first; i < line.last; ++i) {
+            const Glyph& glyph = font_.Get(layout.glyphs[i]);
+            const glm::vec2 topLeft = {pen.x + glyph.bearing.x * scale, pen.y + glyph.bearing.y * scale};
             const glm::vec2 size = glyph.size * scale;
-            Rect({topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}, {glyph.uvMin.x, glyph.uvMax.y},
+            Quad(node, {topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}, {glyph.uvMin.x, glyph.uvMax.y},
                  {glyph.uvMax.x, glyph.uvMin.y}, text.color, font_.texture(), true);
-            x += glyph.advance * scale;
+            pen.x += glyph.advance * scale;
         }
-        top -= lineHeight;
     }
 }
 
-void UiRenderer::DrawObject(engine::GameObject& object, const UiPointer& pointer) {
-    const auto* rect = object.GetComponent<engine::RectTransform>();
+void UiRenderer::DrawNode(const engine::UiTree::Node& node, const UiPointer& pointer) {
+    const engine::RectTransform* rect = node.rect.Get();
     if (!rect) return;
+    const engine::GameObject& object = rect->gameObject();
+    SetClip(rect->clip());
     const glm::vec4 tint = Tint(object, pointer);
     const auto* image = object.GetComponent<engine::Image>();
-    if (image && image->IsEnabled()) DrawImage(*image, *rect, image->color * tint);
+    if (image && image->IsEnabled()) DrawImage(node, *image, image->color * tint);
     if (const auto* raw = object.GetComponent<engine::RawImage>(); raw && raw->IsEnabled()) {
         const unsigned texture = raw->texture ? textures_.Get(raw->texture->name) : textures_.white();
-        Rect(rect->center - rect->size * 0.5f, rect->center + rect->size * 0.5f, {0, 0}, {1, 1}, raw->color * tint,
-             texture);
+        Quad(node, node.localMin, node.localMax, {0, 0}, {1, 1}, raw->color * tint, texture);
     }
 
-    const glm::vec2 min = rect->center - rect->size * 0.5f;
-    const glm::vec2 max = rect->center + rect->size * 0.5f;
+    const glm::vec2 min = node.localMin;
+    const glm::vec2 size = node.localMax - node.localMin;
+    const float middle = min.y + size.y * 0.5f;
     if (const auto* toggle = object.GetComponent<engine::Toggle>(); toggle && toggle->IsEnabled()) {
         // A box at the left end, checked while on.
-        const float side = std::min(rect->size.y, rect->size.x) * 0.6f;
-        const glm::vec2 boxMin = {min.x + rect->size.y * 0.2f, rect->center.y - side * 0.5f};
-        Rect(boxMin, boxMin + side, {0, 0}, {1, 1}, glm::vec4(0.95f, 0.95f, 0.95f, 1) * tint, textures_.white());
+        const float side = std::min(size.y, size.x) * 0.6f;
+        const glm::vec2 boxMin = {min.x + size.y * 0.2f, middle - side * 0.5f};
+        Quad(node, boxMin, boxMin + side, {0, 0}, {1, 1}, glm::vec4(0.95f, 0.95f, 0.95f, 1) * tint, textures_.white());
         if (toggle->isOn())
-            Rect(boxMin + side * 0.2f, boxMin + side * 0.8f, {0, 0}, {1, 1}, kCheckColor, textures_.white());
+            Quad(node, boxMin + side * 0.2f, boxMin + side * 0.8f, {0, 0}, {1, 1}, kCheckColor, textures_.white());
     }
     if (const auto* slider = object.GetComponent<engine::Slider>(); slider && slider->IsEnabled()) {
         const float t = slider->normalizedValue();
-        const float barHeight = rect->size.y * 0.35f;
-        const glm::vec2 barMin = {min.x, rect->center.y - barHeight * 0.5f};
-        Rect(barMin, {min.x + rect->size.x * t, barMin.y + barHeight}, {0, 0}, {1, 1}, kSliderFill, textures_.white());
-        const float handle = rect->size.y * 0.5f;
-        const float hx = min.x + rect->size.x * t;
-        Rect({hx - handle * 0.5f, rect->center.y - handle}, {hx + handle * 0.5f, rect->center.y + handle}, {0, 0},
-             {1, 1}, kSliderHandle * tint, textures_.white());
+        const float barHeight = size.y * 0.35f;
+        const glm::vec2 barMin = {min.x, middle - barHeight * 0.5f};
+        Quad(node, barMin, {min.x + size.x, barMin.y + barHeight}, {0, 0}, {1, 1}, kSliderTrack, textures_.white());
+        Quad(node, barMin, {min.x + size.x * t, barMin.y + barHeight}, {0, 0}, {1, 1}, kSliderFill, textures_.white());
+        const float handle = size.y * 0.5f;
+        const float hx = min.x + size.x * t;
+        Quad(node, {hx - handle * 0.5f, middle - handle}, {hx + handle * 0.5f, middle + handle}, {0, 0}, {1, 1},
+             kSliderHandle * tint, textures_.white());
     }
-    (void)max;
     const auto* text = object.GetComponent<engine::Text>();
-    if (text && text->IsEnabled()) DrawText(*text, *rect);
+    if (text && text->IsEnabled()) DrawText(node, *text);
+}
+
+void UiRenderer::SetClip(const engine::ScreenBox& clip) {
+    if (!batches_.empty() && batches_.back().clip.min == clip.min && batches_.back().clip.max == clip.max) return;
+    batches_.push_back({batches_.empty() ? 0u : batches_.back().texture, vertices_.size(), 0, clip});
+}
+
+void UiRenderer::UseTexture(unsigned texture) {
+    if (batches_.empty()) {
+        batches_.push_back({texture, vertices_.size(), 0, fullClip_});
+        return;
+    }
+    if (batches_.back().texture == texture) return;
+    if (batches_.back().count == 0) {
+        batches_.back().texture = texture;
+        return;
+    }
+    batches_.push_back({texture, vertices_.size(), 0, batches_.back().clip});
 }
 
 void UiRenderer::Draw(engine::Engine& engine, glm::ivec2 viewport, const UiPointer& pointer) {
     drawCalls_ = 0;
     vertices_.clear();
     batches_.clear();
-    VisitUi(engine, [&](engine::GameObject& object) { DrawObject(object, pointer); });
-    if (!vertices_.empty()) {
-        const CanvasFit fit = CanvasFit::For(viewport);
-        glViewport(static_cast<int>(fit.offset.x), static_cast<int>(fit.offset.y),
-                   static_cast<int>(fit.reference.x * fit.scale), static_cast<int>(fit.reference.y * fit.scale));
-        Flush(glm::ortho(0.0f, fit.reference.x, 0.0f, fit.reference.y));
-    }
+    engine::UiTree& ui = engine.ui();
+    ui.EnsureResolved(engine);
+    const glm::vec2 screen = ui.screenSize();
+    fullClip_ = {{0, 0}, screen};
+    for (const engine::UiTree::Node& node : ui.nodes()) DrawNode(node, pointer);
+    glViewport(0, 0, viewport.x, viewport.y);
+    pixelsPerScreen_ = glm::vec2(viewport) / screen;
+    if (!vertices_.empty()) Flush(glm::ortho(0.0f, screen.x, 0.0f, screen.y), true);
     // What components drew from OnGUI goes over the canvases, in screen pixels.
     vertices_.clear();
     batches_.clear();
-    const glm::vec2 screen = AddImmediateDrawing(viewport);
-    glViewport(0, 0, viewport.x, viewport.y);
-    if (!vertices_.empty()) Flush(glm::ortho(0.0f, screen.x, screen.y, 0.0f));
+    fullClip_ = {{0, 0}, screen};
+    const glm::vec2 gui = AddImmediateDrawing(viewport);
+    if (!vertices_.empty()) Flush(glm::ortho(0.0f, gui.x, gui.y, 0.0f), false);
 }
 
-void UiRenderer::Flush(const glm::mat4& projection) {
+void UiRenderer::Flush(const glm::mat4& projection, bool clipped) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -319,12 +275,20 @@ void UiRenderer::Flush(const glm::mat4& projection) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
     glActiveTexture(GL_TEXTURE0);
+    if (clipped) glEnable(GL_SCISSOR_TEST);
     for (const Batch& batch : batches_) {
         if (batch.count == 0) continue;
+        if (clipped) {
+            if (batch.clip.empty()) continue;
+            const glm::ivec2 low = glm::ivec2(glm::floor(batch.clip.min * pixelsPerScreen_));
+            const glm::ivec2 high = glm::ivec2(glm::ceil(batch.clip.max * pixelsPerScreen_));
+            glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        }
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
         ++drawCalls_;
     }
+    if (clipped) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 

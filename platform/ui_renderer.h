@@ -1,16 +1,18 @@
 #pragma once
-// Draws every UI canvas over the 3D view: images (colour, sprite pattern,
-// fill), texts (size, colour, alignment, wrapping), buttons tinted by the
-// pointer, toggles and sliders, raw images, in hierarchy order, scaled from
-// the reference screen and letterboxed; then what components drew from OnGUI,
-// in screen pixels. Consecutive pieces on one texture go in one draw.
+// Draws the UI over the 3D view as the engine's UiTree resolved it: each
+// element's rectangle at its corners (turned and scaled with it), clipped by
+// its masks, images (colour, sprite, fill), texts as they were laid out,
+// buttons tinted by the pointer, toggles and sliders, raw images, in drawing
+// order; then what components drew from OnGUI, in screen pixels. Consecutive
+// pieces on one texture and clip go in one draw.
 
 #include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "platform/canvas_fit.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tree.h"
 #include "platform/font_atlas.h"
 #include "platform/gl_program.h"
 
@@ -48,19 +50,21 @@ private:
         unsigned texture;
         std::size_t first;
         std::size_t count;
+        engine::ScreenBox clip; // screen pixels: what the masks leave of the batch
     };
 
-    void DrawObject(engine::GameObject& object, const UiPointer& pointer);
+    void DrawNode(const engine::UiTree::Node& node, const UiPointer& pointer);
     // The textures of this frame's repaint; returns the screen's size in GUI pixels.
     glm::vec2 AddImmediateDrawing(glm::ivec2 viewport);
-    void Flush(const glm::mat4& projection);
-    void DrawImage(const engine::Image& image, const engine::RectTransform& rect, glm::vec4 color);
-    void DrawText(const engine::Text& text, const engine::RectTransform& rect);
-    void Rect(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, unsigned texture,
-              bool glyph = false);
+    void Flush(const glm::mat4& projection, bool clipped);
+    void DrawImage(const engine::UiTree::Node& node, const engine::Image& image, glm::vec4 color);
+    void DrawText(const engine::UiTree::Node& node, const engine::Text& text);
+    // A rectangle of the node's own space, drawn where the node is on the screen.
+    void Quad(const engine::UiTree::Node& node, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+              glm::vec4 color, unsigned texture, bool glyph = false);
     void Triangle(const glm::vec2 (&points)[3], const glm::vec2 (&uvs)[3], glm::vec4 color, unsigned texture);
     void UseTexture(unsigned texture);
-    float LineWidth(std::size_t first, std::size_t last, float scale) const;
+    void SetClip(const engine::ScreenBox& clip);
 
     TextureCache& textures_;
     FontAtlas font_;
@@ -70,13 +74,8 @@ private:
     std::size_t bufferCapacity_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
-    std::vector<char32_t> characters_;
-    struct Line {
-        std::size_t first;
-        std::size_t last; // one past
-        float width;
-    };
-    std::vector<Line> lines_;
+    engine::ScreenBox fullClip_;
+    glm::vec2 pixelsPerScreen_{1, 1};
     int drawCalls_ = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/render/texture.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/outline.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
@@ -68,6 +69,7 @@ constexpr UiRect kTabDecorationRect = {{560, 880}, {260, 60}};
 constexpr UiRect kTabPosterRect = {{840, 880}, {260, 60}};
 constexpr UiRect kContainerRect = {{960, 520}, {1300, 640}};
 constexpr UiRect kRowRect = {{960, 760}, {1200, 80}};
+constexpr float kRowSpacing = 12;
 constexpr UiRect kRowImageRect = {{420, 760}, {64, 64}};
 constexpr UiRect kRowNameRect = {{700, 760}, {400, 64}};
 constexpr UiRect kRowMoneyIconRect = {{960, 760}, {48, 48}};
@@ -232,6 +234,17 @@ void BuildPosterBoard(Scene& scene) {
     board.AddComponent<ChangeMaterialsPoster>();
 }
 
+// The rows one below the other from the top, centred across the panel.
+GameObject& CreateList(Scene& scene, const char* name, Transform& panel, UiRect rect) {
+    GameObject& list = CreateUiObject(scene, name, &panel, rect);
+    auto& rows = list.AddComponent<engine::VerticalLayoutGroup>();
+    rows.spacing = kRowSpacing;
+    rows.padding.top = kRowSpacing;
+    rows.childAlignment = engine::TextAnchor::UpperCenter;
+    rows.childControlWidth = false;
+    return list;
+}
+
 GameObject& BuildTab(Scene& scene, Transform& panel, const char* name, UiRect rect, const char* label,
                      Corvane::PanelInventoryTabsSelector& tabs, int index) {
     GameObject& tab = CreateImage(scene, name, &panel, rect).gameObject();
@@ -249,8 +262,8 @@ GameObject& BuildTab(Scene& scene, Transform& panel, const char* name, UiRect re
 void BuildPanelContents(Scene& scene, Corvane::GameCanvas& hud, InventoryManager& inventory) {
     Transform& panel = hud.Panel_Inventory->transform();
     auto& tabs = hud.Panel_Inventory->AddComponent<Corvane::PanelInventoryTabsSelector>();
-    GameObject& decorations = CreateUiObject(scene, "Container_Decoration", &panel, kContainerRect);
-    GameObject& posters = CreateUiObject(scene, "Container_Poster", &panel, kContainerRect);
+    GameObject& decorations = CreateList(scene, "Container_Decoration", panel, kContainerRect);
+    GameObject& posters = CreateList(scene, "Container_Poster", panel, kContainerRect);
     posters.SetActive(false);
     tabs.Tabs = {&BuildTab(scene, panel, "Tab_Decoration", kTabDecorationRect, "Decorations", tabs, 0),
                  &BuildTab(scene, panel, "Tab_Poster", kTabPosterRect, "Posters", tabs, 1)};

@@ -1,6 +1,10 @@
 #pragma once
-// Small helpers for building UI objects in code: every UI object carries a
-// rectangle in screen pixels (origin bottom-left, a 1920 x 1080 screen).
+// Building UI objects in code. A rectangle is given either as a `UiRect` (a
+// centre and size on the 1920 x 1080 reference screen, origin bottom-left:
+// the layout of the scenes that still place things by hand), which becomes
+// a rectangle anchored at its parent's centre, offset by where it stands on
+// the reference screen, or as a `UiPlace`: anchors, pivot, offset and size,
+// relative to the parent as it will be on any screen.
 
 #include <functional>
 #include <string>
@@ -14,6 +18,7 @@
 #include "engine/scene.h"
 #include "engine/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 struct UiRect {
@@ -21,15 +26,59 @@ struct UiRect {
     glm::vec2 size;
 };
 
+// Where a rectangle sits in its parent: at `anchor` (a named point of the
+// parent, engine::Anchor), its own point `pivot` there, moved by `offset`,
+// `size` big; `stretch` spans the anchors from min to max instead.
+struct UiPlace {
+    glm::vec2 anchorMin = engine::Anchor::Center;
+    glm::vec2 anchorMax = engine::Anchor::Center;
+    glm::vec2 pivot = engine::Anchor::Center;
+    glm::vec2 offset = {0, 0};
+    glm::vec2 size = {100, 100};
+
+    // Made by the named forms below, so a braced centre and size stays a UiRect.
+    UiPlace() = default;
+
+    // At one anchor point, pivoting there: a corner panel sits in its corner.
+    static UiPlace At(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = {0, 0}) {
+        UiPlace place;
+        place.anchorMin = place.anchorMax = place.pivot = anchor;
+        place.offset = offset;
+        place.size = size;
+        return place;
+    }
+    // Spanning the parent from `min` to `max` (anchor fractions), inset by `inset` on both ends.
+    static UiPlace Span(glm::vec2 min, glm::vec2 max, glm::vec2 inset = {0, 0}) {
+        UiPlace place;
+        place.anchorMin = min;
+        place.anchorMax = max;
+        place.size = -2.0f * inset;
+        return place;
+    }
+    // Over the whole parent, inset on every side.
+    static UiPlace Fill(float margin = 0) {
+        return Span(engine::Anchor::BottomLeft, engine::Anchor::TopRight, {margin, margin});
+    }
+};
+
 inline constexpr UiRect kFullScreen = {{960, 540}, {1920, 1080}};
 // The face of a button, under its white label.
 inline constexpr glm::vec4 kButtonColor = {0.2f, 0.45f, 0.8f, 0.9f};
 
 engine::GameObject& CreateUiObject(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect);
+engine::GameObject& CreateUiObject(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place);
 engine::Image& CreateImage(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
+                           glm::vec4 color = {1, 1, 1, 1});
+engine::Image& CreateImage(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
                            glm::vec4 color = {1, 1, 1, 1});
 engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
                          std::string text = {});
+engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                         std::string text = {});
+
+// Where a rectangle built from a UiRect stands on the reference screen: its
+// centre and size there, the parent's chain laid out at 1920 x 1080.
+UiRect ReferenceRect(const engine::RectTransform& rect);
 
 // A call that reaches the component while it lives; nothing once it is gone.
 template <class T>

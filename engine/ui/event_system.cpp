@@ -4,22 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ref.h"
-#include "engine/render/camera.h"
-#include "engine/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_tree.h"
 
 namespace engine::EventSystem {
 namespace {
 
 struct Press {
     int pointerId;
-    Ref<GameObject> widget; // empty when the press hit no widget
-    Ref<Camera> camera;
+    Ref<GameObject> widget; // empty when the press reached no receiver
     glm::vec2 pressPosition;
     glm::vec2 lastPosition;
 };
@@ -35,19 +37,12 @@ Press* FindPress(int pointerId) {
     return nullptr;
 }
 
-bool IsHandler(const Component& component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
-    if (!behaviour || !behaviour->IsActiveAndEnabled()) return false;
-    return dynamic_cast<const IPointerDownHandler*>(&component) || dynamic_cast<const IDragHandler*>(&component) ||
-           dynamic_cast<const IPointerUpHandler*>(&component);
-}
-
-bool IsWidgetAt(const GameObject& object, glm::vec2 screenPoint) {
-    if (!object.activeInHierarchy()) return false;
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (!rect || !rect->Contains(screenPoint)) return false;
-    return std::any_of(object.components().begin(), object.components().end(),
-                       [](const auto& component) { return IsHandler(*component); });
+UiTree::Hit HitAt(glm::vec2 screenPoint) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return {};
+    // Fresh: what a test or a handler changed since the frame's end counts.
+    engine->ui().Resolve(*engine);
+    return engine->ui().HitTest(screenPoint);
 }
 
 // By index, re-resolving the widget each time: a handler may add components
@@ -71,21 +66,25 @@ PointerEventData EventFor(const Press& press, glm::vec2 position, glm::vec2 delt
     data.position = position;
     data.delta = delta;
     data.pressPosition = press.pressPosition;
-    data.pressEventCamera = press.camera.Get();
     return data;
 }
 
+// A slider's value follows the pointer along its length.
+void Slide(const Ref<GameObject>& widget, glm::vec2 position) {
+    GameObject* object = widget.Get();
+    if (!object) return;
+    auto* slider = object->GetComponent<Slider>();
+    const auto* rect = object->GetComponent<RectTransform>();
+    if (!slider || !slider->IsActiveAndEnabled() || !slider->interactable || !rect) return;
+    const float t = std::clamp(rect->NormalizedPoint(position).x, 0.0f, 1.0f);
+    slider->SetValue(slider->minValue + t * (slider->maxValue - slider->minValue));
+}
+
+std::string Quoted(const std::string& name) { return "'" + name + "'"; }
+
 } // namespace
 
-GameObject* WidgetAt(glm::vec2 screenPoint) {
-    Engine* engine = Engine::CurrentOrNull();
-    if (!engine) return nullptr;
-    GameObject* topmost = nullptr;
-    for (const Scene* scene : {&engine->persistentScene(), &engine->activeScene()})
-        for (const auto& object : scene->objects())
-            if (IsWidgetAt(*object, screenPoint)) topmost = object.get();
-    return topmost;
-}
+GameObject* WidgetAt(glm::vec2 screenPoint) { return HitAt(screenPoint).receiver; }
 
 void PointerDown(int pointerId, glm::vec2 position) {
     if (const Press* held = FindPress(pointerId)) {
@@ -93,13 +92,10 @@ void PointerDown(int pointerId, glm::vec2 position) {
                      " went down again without going up; releasing it first");
         PointerUp(pointerId, held->lastPosition);
     }
-    Press press{pointerId, nullptr, nullptr, position, position};
-    if (GameObject* widget = WidgetAt(position)) {
-        press.widget = widget;
-        press.camera = widget->GetComponent<RectTransform>()->eventCamera;
-    }
+    Press press{pointerId, HitAt(position).receiver, position, position};
     Presses().push_back(press);
     Deliver(press.widget, &IPointerDownHandler::OnPointerDown, EventFor(press, position, {0, 0}));
+    Slide(press.widget, position);
 }
 
 void PointerMove(int pointerId, glm::vec2 position) {
@@ -110,6 +106,7 @@ void PointerMove(int pointerId, glm::vec2 position) {
     // A copy: a handler may press or release other pointers meanwhile.
     const Press current = *press;
     Deliver(current.widget, &IDragHandler::OnDrag, EventFor(current, position, delta));
+    Slide(current.widget, position);
 }
 
 void PointerUp(int pointerId, glm::vec2 position) {
@@ -119,6 +116,31 @@ void PointerUp(int pointerId, glm::vec2 position) {
     std::erase_if(Presses(), [&](const Press& p) { return p.pointerId == pointerId; });
     Deliver(released.widget, &IPointerUpHandler::OnPointerUp,
             EventFor(released, position, position - released.lastPosition));
+    // A click is a press and a release on the same control.
+    GameObject* widget = released.widget.Get();
+    if (!widget || HitAt(position).receiver != widget) return;
+    if (auto* button = widget->GetComponent<Button>()) button->Click();
+    else if (auto* toggle = widget->GetComponent<Toggle>()) toggle->Click();
+}
+
+void Scroll(glm::vec2 position, float steps) {
+    if (steps == 0) return;
+    const Ref<GameObject> widget = HitAt(position).receiver;
+    PointerEventData data;
+    data.position = position;
+    data.pressPosition = position;
+    data.scrollDelta = steps;
+    // Up the tree to the first scroll view: a row of a list scrolls its list.
+    for (GameObject* at = widget.Get(); at; at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr) {
+        for (const auto& component : at->components()) {
+            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            auto* handler = dynamic_cast<IScrollHandler*>(component.get());
+            if (behaviour && handler && behaviour->IsActiveAndEnabled()) {
+                handler->OnScroll(data);
+                return;
+            }
+        }
+    }
 }
 
 bool IsPointerDown(int pointerId) { return FindPress(pointerId) != nullptr; }
@@ -129,5 +151,39 @@ GameObject* PressedWidget(int pointerId) {
 }
 
 void Reset() { Presses().clear(); }
+
+ClickResult ClickOn(GameObject& control, int pointerId) {
+    const std::string name = Quoted(control.name);
+    if (!control.activeInHierarchy()) return {false, name + " is not shown"};
+    if (!UiTree::IsReceiver(control)) return {false, name + " has nothing to press"};
+    if (const auto* button = control.GetComponent<Button>(); button && !button->interactable)
+        return {false, "the button of " + name + " cannot be used now"};
+    const auto* rect = control.GetComponent<RectTransform>();
+    if (!rect) return {false, name + " is not on the screen's UI"};
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return {false, "no engine"};
+    engine->ui().Resolve(*engine);
+    const ScreenBox screen{{0, 0}, engine->ui().screenSize()};
+    const ScreenBox onScreen = rect->ScreenBounds().Intersect(screen);
+    if (onScreen.empty()) return {false, name + " is off screen"};
+    const ScreenBox visible = onScreen.Intersect(rect->clip());
+    if (visible.empty()) return {false, name + " is masked out of view"};
+    // Its middle when that shows, else the middle of what shows.
+    glm::vec2 point = rect->ScreenCenter();
+    if (!visible.Contains(point) || !rect->Contains(point)) point = (visible.min + visible.max) * 0.5f;
+    const UiTree::Hit hit = engine->ui().HitTest(point);
+    if (hit.receiver != &control) {
+        if (!hit.target) return {false, name + " does not take the pointer there"};
+        return {false, name + " is under " + Quoted(hit.target->name)};
+    }
+    PointerDown(pointerId, point);
+    PointerUp(pointerId, point);
+    return {true, {}};
+}
+
+void ClickAt(glm::vec2 screenPoint, int pointerId) {
+    PointerDown(pointerId, screenPoint);
+    PointerUp(pointerId, screenPoint);
+}
 
 } // namespace engine::EventSystem

@@ -1,20 +1,21 @@
 #pragma once
-// Routes pointer presses, drags and releases to UI widgets. A source (a test,
-// the runner's timeline, the bot) calls PointerDown / PointerMove / PointerUp;
-// each is delivered at once, on the calling (main) thread.
+// Routes pointer presses, drags, releases and wheel steps to the UI. Every
+// source calls these: the mouse and touch of the live window, the timeline's
+// clicks and touches, the tests. Each is delivered at once, on the calling
+// (main) thread.
 //
-// A widget is an object active in the hierarchy with a RectTransform and at
-// least one enabled behaviour that implements a pointer handler. A press goes
-// to the topmost widget whose rectangle contains the point: the last one in
-// creation order, the active scene's widgets lying above the persistent ones.
-// Objects without a handler never catch a press. The drags and the release of
-// that pointer go to the same widget, wherever the pointer is; a press over no
-// widget delivers nothing until the pointer goes up and down again. Each event
-// reaches every enabled behaviour of the widget that implements its handler,
-// in component order.
+// A press goes to what the one hit test (UiTree::HitTest, on freshly
+// resolved rectangles) reaches at its point: the topmost raycast target under
+// it, or its nearest ancestor that takes pointer events. A target that takes
+// none blocks what lies below. The drags and the release of that pointer go to
+// the same receiver, wherever the pointer is. Released over the receiver it
+// went down on, a press clicks it: a button's onClick, a toggle's flip. A
+// slider follows the pointer from the press on.
 //
 // The presses in progress are process-wide, like the screen size; a press
-// whose widget is destroyed delivers nothing more.
+// whose receiver is destroyed delivers nothing more.
+
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -29,14 +30,28 @@ void PointerDown(int pointerId, glm::vec2 position);
 // or of a pointer that is up, delivers nothing.
 void PointerMove(int pointerId, glm::vec2 position);
 void PointerUp(int pointerId, glm::vec2 position);
+// Wheel steps (up positive) over a point: to the scroll view under it.
+void Scroll(glm::vec2 position, float steps);
 
-// The widget a press at `screenPoint` would go to, or nullptr.
+// The receiver a press at `screenPoint` would go to, or nullptr.
 GameObject* WidgetAt(glm::vec2 screenPoint);
 bool IsPointerDown(int pointerId);
-// The widget that got this pointer's press, or nullptr (up, none, or gone).
+// The receiver that got this pointer's press, or nullptr (up, none, or gone).
 GameObject* PressedWidget(int pointerId);
 // Forgets every press without delivering anything (a fresh engine).
 void Reset();
+
+// Presses a control where the player sees it: at the middle of its visible
+// part, through the hit test, as the mouse would. Refused (nothing pressed)
+// with the reason when it is not shown, off screen, masked away or under
+// something else.
+struct ClickResult {
+    bool pressed = false;
+    std::string refusal; // empty when pressed
+};
+ClickResult ClickOn(GameObject& control, int pointerId = 0);
+// A press and release at a point in screen pixels (y up).
+void ClickAt(glm::vec2 screenPoint, int pointerId = 0);
 
 } // namespace EventSystem
 } // namespace engine

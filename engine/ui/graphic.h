@@ -19,6 +19,8 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 class Graphic : public Behaviour {
 public:
     glm::vec4 color = {1, 1, 1, 1};
+    // Whether a pointer over it stops here (when it shows at all).
+    bool raycastTarget = true;
     bool IsVisible() const { return IsActiveAndEnabled(); }
 };
 

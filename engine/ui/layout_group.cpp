@@ -1,46 +1,170 @@
 #include "engine/ui/layout_group.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
 
-std::vector<const RectTransform*> LaidOutChildren(const GameObject& object) {
-    std::vector<const RectTransform*> rows;
-    for (const Transform* child : object.transform().children()) {
-        const GameObject& c = child->gameObject();
-        if (!c.activeSelf()) continue;
-        if (const auto* rect = c.GetComponent<RectTransform>()) rows.push_back(rect);
-    }
-    return rows;
+// The offset of a block of `content` inside `space` by the alignment's column (x) or row (y).
+float AlignOffset(float space, float content, int step) {
+    const float free = std::max(space - content, 0.0f);
+    return step == 0 ? 0 : step == 1 ? free * 0.5f : free;
 }
+
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 } // namespace
 
+const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
+    children_.clear();
+    for (const Transform* child : transform().children()) {
+        const GameObject& c = child->gameObject();
+        if (!c.activeSelf()) continue;
+        auto* rect = c.GetComponent<RectTransform>();
+        if (!rect) continue;
+        if (const auto* element = c.GetComponent<LayoutElement>(); element && element->IsEnabled() && element->ignoreLayout)
+            continue;
+        children_.push_back(rect);
+    }
+    return children_;
+}
+
+void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {
+    child.anchorMin = child.anchorMax = Anchor::TopLeft;
+    child.sizeDelta = size;
+    child.anchoredPosition = {topLeft.x + child.pivot.x * size.x, -topLeft.y - (1 - child.pivot.y) * size.y};
+}
+
+// --- vertical ---------------------------------------------------------------
+
 float VerticalLayoutGroup::PreferredHeight() const {
-    const auto rows = LaidOutChildren(gameObject());
-    float height = paddingTop + paddingBottom;
-    for (const RectTransform* row : rows) height += row->size.y;
+    const auto& rows = LaidOutChildren();
+    float height = padding.top + padding.bottom;
+    for (const RectTransform* row : rows) height += LayoutUtility::GetPreferredHeight(*row);
     if (rows.size() > 1) height += spacing * static_cast<float>(rows.size() - 1);
     return height;
 }
 
+float VerticalLayoutGroup::PreferredWidth() const {
+    float width = 0;
+    for (const RectTransform* row : LaidOutChildren()) width = std::max(width, LayoutUtility::GetPreferredWidth(*row));
+    return width + padding.left + padding.right;
+}
+
+void VerticalLayoutGroup::SetChildren(glm::vec2 size) {
+    const float content = PreferredHeight() - padding.top - padding.bottom;
+    const float inner = size.x - padding.left - padding.right;
+    float y = padding.top + AlignOffset(size.y - padding.top - padding.bottom, content, Row(childAlignment));
+    // PreferredHeight reused the list; take it again for placing.
+    for (RectTransform* row : LaidOutChildren()) {
+        const float height = LayoutUtility::GetPreferredHeight(*row);
+        const float width = childControlWidth ? inner : LayoutUtility::GetPreferredWidth(*row);
+        const float x = padding.left + AlignOffset(inner, width, Column(childAlignment));
+        Place(*row, {x, y}, {width, height});
+        y += height + spacing;
+    }
+}
+
+// --- horizontal ---------------------------------------------------------------
+
+float HorizontalLayoutGroup::PreferredWidth() const {
+    const auto& cells = LaidOutChildren();
+    float width = padding.left + padding.right;
+    for (const RectTransform* cell : cells) width += LayoutUtility::GetPreferredWidth(*cell);
+    if (cells.size() > 1) width += spacing * static_cast<float>(cells.size() - 1);
+    return width;
+}
+
+float HorizontalLayoutGroup::PreferredHeight() const {
+    float height = 0;
+    for (const RectTransform* cell : LaidOutChildren()) height = std::max(height, LayoutUtility::GetPreferredHeight(*cell));
+    return height + padding.top + padding.bottom;
+}
+
+void HorizontalLayoutGroup::SetChildren(glm::vec2 size) {
+    const float inner = size.y - padding.top - padding.bottom;
+    const float innerWidth = size.x - padding.left - padding.right;
+    const auto& cells = LaidOutChildren();
+    const auto count = static_cast<float>(cells.size());
+    const float shared = count > 0 ? (innerWidth - spacing * std::max(count - 1, 0.0f)) / count : 0;
+    float content = 0;
+    for (const RectTransform* cell : cells) content += LayoutUtility::GetPreferredWidth(*cell);
+    if (count > 1) content += spacing * (count - 1);
+    float x = padding.left + (childForceExpandWidth ? 0 : AlignOffset(innerWidth, content, Column(childAlignment)));
+    for (RectTransform* cell : LaidOutChildren()) {
+        const float width = childForceExpandWidth ? shared : LayoutUtility::GetPreferredWidth(*cell);
+        const float height = childControlHeight ? inner : LayoutUtility::GetPreferredHeight(*cell);
+        const float y = padding.top + AlignOffset(inner, height, Row(childAlignment));
+        Place(*cell, {x, y}, {width, height});
+        x += width + spacing;
+    }
+}
+
+// --- grid ---------------------------------------------------------------
+
 float GridLayoutGroup::PreferredHeight() const {
-    const int cells = static_cast<int>(LaidOutChildren(gameObject()).size());
+    const int cells = static_cast<int>(LaidOutChildren().size());
     const int columns = std::max(constraintCount, 1);
     const int rows = (cells + columns - 1) / columns;
-    float height = paddingTop + paddingBottom + cellSize.y * static_cast<float>(rows);
+    float height = padding.top + padding.bottom + cellSize.y * static_cast<float>(rows);
     if (rows > 1) height += spacing.y * static_cast<float>(rows - 1);
     return height;
 }
 
-float LayoutUtility::GetPreferredHeight(const RectTransform& rect) {
-    if (const auto* group = rect.gameObject().GetComponent<LayoutGroup>()) return group->PreferredHeight();
-    return rect.size.y;
+float GridLayoutGroup::PreferredWidth() const {
+    const int cells = static_cast<int>(LaidOutChildren().size());
+    const int columns = std::min(std::max(constraintCount, 1), std::max(cells, 1));
+    return padding.left + padding.right + cellSize.x * static_cast<float>(columns) +
+           spacing.x * static_cast<float>(columns - 1);
 }
 
+void GridLayoutGroup::SetChildren(glm::vec2 size) {
+    const int columns = std::max(constraintCount, 1);
+    const auto& cells = LaidOutChildren();
+    const int count = static_cast<int>(cells.size());
+    const int used = std::min(columns, std::max(count, 1));
+    const int rows = (count + columns - 1) / columns;
+    const float blockWidth = cellSize.x * static_cast<float>(used) + spacing.x * static_cast<float>(used - 1);
+    const float blockHeight = cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(std::max(rows - 1, 0));
+    const float left = padding.left + AlignOffset(size.x - padding.left - padding.right, blockWidth, Column(childAlignment));
+    const float top = padding.top + AlignOffset(size.y - padding.top - padding.bottom, blockHeight, Row(childAlignment));
+    for (int i = 0; i < count; ++i) {
+        const int column = i % columns;
+        const int row = i / columns;
+        Place(*cells[static_cast<std::size_t>(i)],
+              {left + static_cast<float>(column) * (cellSize.x + spacing.x),
+               top + static_cast<float>(row) * (cellSize.y + spacing.y)},
+              cellSize);
+    }
+}
+
+// --- preferred sizes ------------------------------------------------------
+
+namespace LayoutUtility {
+
+float GetPreferredHeight(const RectTransform& rect) {
+    const GameObject& object = rect.gameObject();
+    if (const auto* element = object.GetComponent<LayoutElement>(); element && element->IsEnabled() && element->preferredHeight >= 0)
+        return element->preferredHeight;
+    if (const auto* group = object.GetComponent<LayoutGroup>(); group && group->IsEnabled()) return group->PreferredHeight();
+    if (const auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->IsEnabled() && fitter->fitVertical)
+        if (const auto* text = object.GetComponent<Text>(); text && text->IsEnabled())
+            return PreferredTextHeight(text->text, text->style(), rect.sizeDelta.x);
+    return rect.sizeDelta.y;
+}
+
+float GetPreferredWidth(const RectTransform& rect) {
+    const GameObject& object = rect.gameObject();
+    if (const auto* element = object.GetComponent<LayoutElement>(); element && element->IsEnabled() && element->preferredWidth >= 0)
+        return element->preferredWidth;
+    if (const auto* group = object.GetComponent<LayoutGroup>(); group && group->IsEnabled()) return group->PreferredWidth();
+    return rect.sizeDelta.x;
+}
+
+} // namespace LayoutUtility
 } // namespace engine

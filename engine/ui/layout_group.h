@@ -1,47 +1,111 @@
 #pragma once
-// Layout groups and the preferred size they report for their rectangle. Only
-// children active in the hierarchy that carry a RectTransform take part, as
-// an inactive row takes no room.
+// Layout groups own the rectangles of their active children and place them
+// (UiTree::Resolve calls SetChildren once the group's own rectangle is
+// known). Children without a RectTransform, inactive ones and those with a
+// LayoutElement that ignores layout take no part.
+
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
 class RectTransform;
 
+struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// What a child asks of the group laying it out; without one, a child's size
+// is its own size delta.
+class LayoutElement final : public Behaviour {
+public:
+    bool ignoreLayout = false;
+    float preferredWidth = -1;  // below 0: not set
+    float preferredHeight = -1;
+};
+
 class LayoutGroup : public Behaviour {
 public:
-    float paddingTop = 0;
-    float paddingBottom = 0;
-    // The height the group's children need, padding included.
+    Padding padding;
+    // Where the block of children sits when it is smaller than the group.
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // The size the children need, padding included (canvas units).
     virtual float PreferredHeight() const = 0;
+    virtual float PreferredWidth() const = 0;
+    // Places the children in a rectangle of `size`.
+    virtual void SetChildren(glm::vec2 size) = 0;
+
+    // Backwards-compatible names of the vertical padding.
+    float& paddingTop = padding.top;
+    float& paddingBottom = padding.bottom;
 
 protected:
     LayoutGroup() = default;
+    LayoutGroup(const LayoutGroup&) = delete;
+    LayoutGroup& operator=(const LayoutGroup&) = delete;
+    // The children that take part, in sibling order (reuses its storage).
+    const std::vector<RectTransform*>& LaidOutChildren() const;
+    // Puts a child's rectangle at `topLeft` (from the group's top-left corner, y down) with `size`.
+    static void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size);
+
+private:
+    mutable std::vector<RectTransform*> children_;
 };
 
-// Children stacked top to bottom.
+// Children stacked top to bottom, each as wide as the group (less padding)
+// unless `childControlWidth` is off, each keeping its own height.
 class VerticalLayoutGroup final : public LayoutGroup {
 public:
     float spacing = 0;
+    bool childControlWidth = true;
     float PreferredHeight() const override;
+    float PreferredWidth() const override;
+    void SetChildren(glm::vec2 size) override;
 };
 
-// Children in cells of one size, `constraintCount` columns to a row.
+// Children side by side, left to right, each as high as the group (less
+// padding) unless `childControlHeight` is off; with `childForceExpandWidth`
+// they share the width equally.
+class HorizontalLayoutGroup final : public LayoutGroup {
+public:
+    float spacing = 0;
+    bool childControlHeight = true;
+    bool childForceExpandWidth = false;
+    float PreferredHeight() const override;
+    float PreferredWidth() const override;
+    void SetChildren(glm::vec2 size) override;
+};
+
+// Children in cells of one size, `constraintCount` columns to a row, from
+// the top-left.
 class GridLayoutGroup final : public LayoutGroup {
 public:
     glm::vec2 cellSize = {100, 100};
     glm::vec2 spacing = {0, 0};
     int constraintCount = 1; // below 1 counts as 1
     float PreferredHeight() const override;
+    float PreferredWidth() const override;
+    void SetChildren(glm::vec2 size) override;
+};
+
+// Sizes its rectangle to what its layout group (or its text) prefers, on the
+// axes asked: a list that grows with its rows.
+class ContentSizeFitter final : public Behaviour {
+public:
+    bool fitHorizontal = false;
+    bool fitVertical = true;
 };
 
 namespace LayoutUtility {
-// The layout group's preferred height when the rectangle's object has one,
-// else the rectangle's own height.
+// What the rectangle asks for in a layout: its layout element's preferred
+// size, else its layout group's, else its own size delta.
 float GetPreferredHeight(const RectTransform& rect);
+float GetPreferredWidth(const RectTransform& rect);
 } // namespace LayoutUtility
 
 } // namespace engine

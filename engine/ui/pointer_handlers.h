@@ -24,4 +24,10 @@ public:
     virtual void OnPointerUp(const PointerEventData& eventData) = 0;
 };
 
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& eventData) = 0;
+};
+
 } // namespace engine

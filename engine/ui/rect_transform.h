@@ -1,37 +1,87 @@
 #pragma once
-// A UI rectangle in screen pixels (origin bottom-left), kept beside the
-// transform. Pointers hit the rectangle by its centre and size.
+// A UI rectangle, relative to its parent's: anchors (fractions of the parent's
+// rectangle), a pivot (a fraction of its own), the pivot's offset from the
+// anchors and the size beyond what the anchors span. The transform's local
+// rotation and scale turn and scale it about its pivot.
 //
-// UI drawn over the screen (no event camera) uses screen pixels as world
-// units: the rectangle's world point is its centre at the depth of its
-// transform. UI seen through a camera keeps its world point in the transform
-// and its centre where that point shows on the screen.
+// UiTree::Resolve turns every rectangle into four corners in screen pixels
+// (y up from the bottom-left) and writes the transform's local position, so
+// the transform of a UI object is where its pivot is, in canvas units (the
+// reference screen scaled to the window: see UiTree). Those corners are the one
+// truth of where it is: the renderer draws them, the pointer hits them.
+
+#include <array>
 
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/render/camera.h"
 
 namespace engine {
 
+// Named anchor points of a parent's rectangle.
+namespace Anchor {
+inline constexpr glm::vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
+inline constexpr glm::vec2 Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f};
+inline constexpr glm::vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
+} // namespace Anchor
+
+// An axis-aligned box in screen pixels; empty when max <= min on either axis.
+struct ScreenBox {
+    glm::vec2 min{0, 0};
+    glm::vec2 max{0, 0};
+    bool empty() const { return max.x <= min.x || max.y <= min.y; }
+    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    ScreenBox Intersect(const ScreenBox& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
+};
+
 class RectTransform final : public Component {
 public:
-    glm::vec2 center = {0, 0};
-    glm::vec2 size = {100, 100};
-    // Empty for UI drawn over the screen; read as empty once the camera is gone.
-    Ref<Camera> eventCamera;
+    glm::vec2 anchorMin = Anchor::Center;
+    glm::vec2 anchorMax = Anchor::Center;
+    glm::vec2 pivot = Anchor::Center;
+    glm::vec2 anchoredPosition = {0, 0}; // canvas units
+    glm::vec2 sizeDelta = {100, 100};    // canvas units
 
-    bool Contains(glm::vec2 screenPoint) const {
-        const glm::vec2 half = size * 0.5f;
-        return screenPoint.x >= center.x - half.x && screenPoint.x <= center.x + half.x &&
-               screenPoint.y >= center.y - half.y && screenPoint.y <= center.y + half.y;
+    // Anchors at one point, the pivot there too.
+    void AnchorAt(glm::vec2 point) { anchorMin = anchorMax = pivot = point; }
+    // Stretched over the parent, inset by `margin` on every side.
+    void Stretch(float margin = 0) {
+        anchorMin = Anchor::BottomLeft;
+        anchorMax = Anchor::TopRight;
+        anchoredPosition = {0, 0};
+        sizeDelta = {-2 * margin, -2 * margin};
     }
 
+    // --- resolved (by UiTree::Resolve) -------------------------------------
+    // Bottom-left, top-left, top-right, bottom-right, in screen pixels.
+    const std::array<glm::vec2, 4>& corners() const { return corners_; }
+    // The part left visible by the masks above it.
+    const ScreenBox& clip() const { return clip_; }
+    // Its own width and height in canvas units (before rotation and scale).
+    glm::vec2 rectSize() const { return rectSize_; }
+    glm::vec2 ScreenCenter() const { return (corners_[0] + corners_[2]) * 0.5f; }
+    ScreenBox ScreenBounds() const;
+    // Inside the corners and the clip.
+    bool Contains(glm::vec2 screenPoint) const;
+    // Where a screen point lies in the rectangle: (0, 0) at its bottom-left,
+    // (1, 1) at its top-right, turned with it.
+    glm::vec2 NormalizedPoint(glm::vec2 screenPoint) const;
+    bool resolved() const { return resolved_; }
+
+    // The transform's world position: the pivot in canvas units.
     glm::vec3 position() const;
-    // Moves the rectangle so that its world point is `world`, keeping the
-    // centre and the transform in step.
+    // Moves the anchored position so that the pivot lands on `world` (canvas
+    // units), and the transform with it at once.
     void SetPosition(glm::vec3 world);
+
+private:
+    friend class UiTree;
+    std::array<glm::vec2, 4> corners_{};
+    ScreenBox clip_{};
+    glm::vec2 rectSize_{0, 0};
+    bool resolved_ = false;
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace RectTransformUtility {
 
 // The point of the rectangle's plane (through its world point, facing along
 // its transform's forward) under a screen point. Without a camera, for UI
-// drawn over the screen, it is the screen point itself at the plane's depth;
+// drawn over the screen, it is the screen point in canvas units at the plane's depth;
 // with one, where the camera's ray through the screen point meets the plane.
 // The point may lie outside the rectangle's bounds. False, with the origin as
 // the point, when the plane is edge-on or (with a camera) behind the camera.

@@ -14,6 +14,7 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
+    bool interactable = true;
 
     // Always within the range, even after the range changes.
     float value() const { return Constrain(value_); }

@@ -17,7 +17,9 @@
 #include "engine/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
+#include "engine/engine.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tree.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/change_materials_poster.h"
@@ -60,7 +62,11 @@ bool UnderPc() {
 // The crosshair's place on the screen; the centre when the HUD has none.
 glm::vec3 CrosshairPoint(const engine::Camera& camera) {
     if (const GameCanvas* hud = GameCanvas::Instance.Get(); hud && hud->Crosshair)
-        if (const auto* rect = hud->Crosshair->GetComponent<engine::RectTransform>()) return {rect->center, 0};
+        if (const auto* rect = hud->Crosshair->GetComponent<engine::RectTransform>()) {
+            // Placed since the last frame's end: not yet on the screen.
+            if (!rect->resolved()) engine::Engine::Current().ui().Resolve(engine::Engine::Current());
+            return {rect->ScreenCenter(), 0};
+        }
     return {static_cast<float>(camera.pixelWidth()) / 2, static_cast<float>(camera.pixelHeight()) / 2, 0};
 }
 

@@ -18,7 +18,9 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/image.h"
+#include "engine/engine.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tree.h"
 #include "game/core/enums.h"
 #include "game/hud/audio_manager.h"
 #include "game/hud/game_canvas.h"
@@ -120,7 +122,11 @@ void ShowFill(ItemScript& item) {
 // The crosshair's place on the screen; the centre when the HUD has none.
 glm::vec3 AimPoint(const engine::Camera& camera) {
     if (const GameCanvas* hud = Hud(); hud && hud->Crosshair)
-        if (const auto* rect = hud->Crosshair->GetComponent<engine::RectTransform>()) return {rect->center, 0};
+        if (const auto* rect = hud->Crosshair->GetComponent<engine::RectTransform>()) {
+            // Placed since the last frame's end: not yet on the screen.
+            if (!rect->resolved()) engine::Engine::Current().ui().Resolve(engine::Engine::Current());
+            return {rect->ScreenCenter(), 0};
+        }
     return {static_cast<float>(camera.pixelWidth()) / 2, static_cast<float>(camera.pixelHeight()) / 2, 0};
 }
 

@@ -52,14 +52,12 @@ void HideTutorialHand(engine::Ref<engine::GameObject> GameCanvas::*pointer) {
 }
 
 // Every copy of the row template stands where the template does: the n-th
-// row and everything on it moves n row heights down, so no row hides another.
+// row (and everything on it, which is placed relative to it) moves n row
+// heights down, so no row hides another.
 void StackBelowTheRowsBefore(engine::GameObject& row, int index) {
-    const auto* own = row.GetComponent<engine::RectTransform>();
+    auto* own = row.GetComponent<engine::RectTransform>();
     if (!own || index == 0) return;
-    const glm::vec2 offset = {0, -own->size.y * static_cast<float>(index)};
-    std::vector<engine::RectTransform*> rects;
-    row.GetComponentsInChildren(rects, true);
-    for (engine::RectTransform* rect : rects) rect->center += offset;
+    own->anchoredPosition.y -= own->sizeDelta.y * static_cast<float>(index);
 }
 
 } // namespace

@@ -8,18 +8,27 @@
 
 namespace Corvane {
 
+namespace {
+
+// Positions are world points (canvas units), as the finger's are.
+glm::vec2 Position(const engine::RectTransform& rect) { return glm::vec2(rect.position()); }
+
+void MoveTo(engine::RectTransform& rect, glm::vec2 world) { rect.SetPosition({world, rect.position().z}); }
+
+} // namespace
+
 void SimpleJoystick::Awake() {
     Instance = this;
     if (Stick) stickTransform_ = Stick->GetComponent<engine::RectTransform>();
     if (JoystickBase) baseTransform_ = JoystickBase->GetComponent<engine::RectTransform>();
     if (engine::RectTransform* stick = stickTransform_.Get()) {
-        initialStickPosition_ = stick->center;
+        initialStickPosition_ = Position(*stick);
         intermediateStickPosition_ = initialStickPosition_;
-        stick->center = initialStickPosition_;
+        MoveTo(*stick, initialStickPosition_);
     }
     if (engine::RectTransform* base = baseTransform_.Get()) {
-        initialBasePosition_ = base->center;
-        base->center = initialBasePosition_;
+        initialBasePosition_ = Position(*base);
+        MoveTo(*base, initialBasePosition_);
     }
     HasRects();
     if (MovementRange > 0) oneOverMovementRange_ = 1 / MovementRange;
@@ -68,7 +77,7 @@ void SimpleJoystick::OnPointerDown(const engine::PointerEventData& eventData) {
     const glm::vec3 basePoint = WorldPointUnder(base, eventData.position);
     base.SetPosition(basePoint);
     stick.SetPosition(stickPoint);
-    intermediateStickPosition_ = stick.center;
+    intermediateStickPosition_ = Position(stick);
 }
 
 void SimpleJoystick::OnDrag(const engine::PointerEventData& eventData) {
@@ -76,30 +85,33 @@ void SimpleJoystick::OnDrag(const engine::PointerEventData& eventData) {
     if (!HasRects()) return;
     engine::RectTransform& stick = *stickTransform_;
     engine::RectTransform& base = *baseTransform_;
-    stick.SetPosition(WorldPointUnder(stick, eventData.position));
-    if (!HasAxis(ControlMovementDirection::Horizontal)) stick.center.x = intermediateStickPosition_.x;
-    if (!HasAxis(ControlMovementDirection::Vertical)) stick.center.y = intermediateStickPosition_.y;
+    glm::vec2 at = glm::vec2(WorldPointUnder(stick, eventData.position));
+    if (!HasAxis(ControlMovementDirection::Horizontal)) at.x = intermediateStickPosition_.x;
+    if (!HasAxis(ControlMovementDirection::Vertical)) at.y = intermediateStickPosition_.y;
+    MoveTo(stick, at);
 
-    const glm::vec2 offset = stick.center - intermediateStickPosition_;
+    const glm::vec2 offset = at - intermediateStickPosition_;
     const float length = glm::length(offset);
     if (length > MovementRange) {
         if (MoveBase && SnapsToFinger) {
-            // The base follows a finger that runs past the range.
+            // The base follows a finger that runs past the range; the knob
+            // stays under the finger.
             const glm::vec2 follow = offset / length * (length - MovementRange);
-            base.center += follow;
+            MoveTo(base, Position(base) + follow);
+            MoveTo(stick, at);
             intermediateStickPosition_ += follow;
         } else {
-            stick.center = intermediateStickPosition_ + offset / length * MovementRange;
+            MoveTo(stick, intermediateStickPosition_ + offset / length * MovementRange);
         }
     }
-    const glm::vec2 value = (stick.center - intermediateStickPosition_) * oneOverMovementRange_;
+    const glm::vec2 value = (Position(stick) - intermediateStickPosition_) * oneOverMovementRange_;
     HorizontalValue = std::clamp(value.x, -1.0f, 1.0f);
     VerticalValue = std::clamp(value.y, -1.0f, 1.0f);
 }
 
 void SimpleJoystick::OnPointerUp(const engine::PointerEventData&) {
-    if (engine::RectTransform* base = baseTransform_.Get()) base->center = initialBasePosition_;
-    if (engine::RectTransform* stick = stickTransform_.Get()) stick->center = initialStickPosition_;
+    if (engine::RectTransform* base = baseTransform_.Get()) MoveTo(*base, initialBasePosition_);
+    if (engine::RectTransform* stick = stickTransform_.Get()) MoveTo(*stick, initialStickPosition_);
     HorizontalValue = 0;
     VerticalValue = 0;
     intermediateStickPosition_ = initialStickPosition_;

@@ -62,7 +62,7 @@ void DataList::UpdateHeight() { StartRoutine(HeightUpdate()); }
 engine::Routine DataList::HeightUpdate() {
     co_await engine::Wait{kLayoutDelay};
     if (engine::RectTransform* rect = rectTransform.Get())
-        rect->size = {rect->size.x, engine::LayoutUtility::GetPreferredHeight(*rect)};
+        rect->sizeDelta.y = engine::LayoutUtility::GetPreferredHeight(*rect);
 }
 
 engine::GameObject* DataList::CreateInstance(const engine::PrefabRef& source, engine::Transform* parent,

@@ -33,6 +33,7 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
             EXPECT_EQ(held.erase(event.key), 1u) << "line " << event.line << ": released but not pressed";
             break;
         case TimelineEvent::Kind::Axis: axes[event.name] = event.value; break;
+        case TimelineEvent::Kind::ClickPoint: break;
         case TimelineEvent::Kind::Click: EXPECT_FALSE(event.name.empty()) << "line " << event.line; break;
         case TimelineEvent::Kind::TouchDown:
             EXPECT_FALSE(fingerDown) << "line " << event.line << ": touched down twice";

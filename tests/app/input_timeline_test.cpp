@@ -14,6 +14,9 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -95,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 key down None", "unknown key 'None'"},
         BadLine{"1 axis Horizontal", "expected 'axis <NAME> <VALUE>'"},
         BadLine{"1 axis Mouse X left", "'left' is not an axis value"},
-        BadLine{"1 click", "expected 'click <OBJECT NAME>'"},
-        BadLine{"1 click # the name went into the comment", "expected 'click <OBJECT NAME>'"},
+        BadLine{"1 click", "expected 'click <OBJECT NAME>' or 'click <X> <Y>'"},
+        BadLine{"1 click # the name went into the comment", "expected 'click <OBJECT NAME>' or 'click <X> <Y>'"},
         BadLine{"1 touch down 10", "expected 'touch down|move|up <X> <Y>'"},
         BadLine{"1 touch tap 10 20", "expected 'touch down|move|up <X> <Y>'"},
         BadLine{"1 touch up 10 20 30", "expected 'touch down|move|up <X> <Y>'"},
@@ -181,22 +184,46 @@ TEST_F(TimelineApplyTest, AppliesWhatTheFrameTimeReachesAndNothingLater) {
     EXPECT_TRUE(timeline_.finished());
 }
 
-TEST_F(TimelineApplyTest, ClicksTheButtonOfTheActiveObjectAndWarnsWhenItCannot) {
+// A click presses where the object is drawn, through the hit test, and is
+// refused, with why, where a player could not press it.
+TEST_F(TimelineApplyTest, ClicksTheButtonWhereItIsDrawnAndSaysWhyWhenAPlayerCouldNot) {
     int clicks = 0;
+    auto button = [&](engine::Scene& scene, const char* name, glm::vec2 centre, engine::Transform* parent = nullptr) {
+        engine::GameObject& object = scene.CreateObject(name, parent);
+        engine::PlaceOnReference(object.AddComponent<engine::RectTransform>(), centre, {100, 60});
+        object.AddComponent<engine::Image>();
+        object.AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+        return &object;
+    };
     engine_.scenes().Add("Buttons", [&](engine::Scene& scene) {
-        scene.CreateObject("Big Button").AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
-        scene.CreateObject("Plain Label");
-        scene.CreateObject("Locked Button").AddComponent<engine::Button>().interactable = false;
+        button(scene, "Big Button", {300, 300});
+        engine::GameObject& label = scene.CreateObject("Plain Label");
+        engine::PlaceOnReference(label.AddComponent<engine::RectTransform>(), {600, 300}, {100, 60});
+        button(scene, "Locked Button", {900, 300})->GetComponent<engine::Button>()->interactable = false;
+        button(scene, "Behind", {1200, 300});
+        engine::GameObject& panel = scene.CreateObject("Panel");
+        engine::PlaceOnReference(panel.AddComponent<engine::RectTransform>(), {1200, 300}, {300, 300});
+        panel.AddComponent<engine::Image>();
+        button(scene, "Far Away", {2600, 300});
+        engine::GameObject& list = scene.CreateObject("List");
+        engine::PlaceOnReference(list.AddComponent<engine::RectTransform>(), {300, 800}, {200, 100});
+        list.AddComponent<engine::RectMask2D>();
+        button(scene, "Scrolled Off", {300, 1000}, &list.transform());
     });
     engine_.LoadSceneNow("Buttons");
-    Parse("1 click Big Button\n2 click Nobody\n3 click Plain Label\n4 click Locked Button\n");
+    Parse("1 click Big Button\n2 click Nobody\n3 click Plain Label\n4 click Locked Button\n5 click Behind\n"
+          "6 click Far Away\n7 click Scrolled Off\n8 click 300 780\n9 click 10 10\n");
     timeline_.ApplyDue(10, engine_);
 
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(log_.Contains("Input timeline line 2 (t=2): no active object named 'Nobody' to click"));
-    EXPECT_TRUE(log_.Contains("Input timeline line 3 (t=3): 'Plain Label' has no button to click"));
-    EXPECT_TRUE(log_.Contains("Input timeline line 4 (t=4): the button of 'Locked Button' cannot be used now"));
-    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 3);
+    EXPECT_EQ(clicks, 2) << "the button by name, and by its point in the window (x 300, 780 from the top)";
+    for (const char* said : {"Input timeline line 2 (t=2): no active object named 'Nobody' to click",
+                             "Input timeline line 3 (t=3): cannot click: 'Plain Label' has nothing to press",
+                             "Input timeline line 4 (t=4): cannot click: the button of 'Locked Button' cannot be used now",
+                             "Input timeline line 5 (t=5): cannot click: 'Behind' is under 'Panel'",
+                             "Input timeline line 6 (t=6): cannot click: 'Far Away' is off screen",
+                             "Input timeline line 7 (t=7): cannot click: 'Scrolled Off' is masked out of view"})
+        EXPECT_TRUE(log_.Contains(said)) << said;
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 6) << "a click on nothing is no fault";
 }
 
 // Writes down the pointer events it gets.
@@ -223,13 +250,11 @@ TEST_F(TimelineApplyTest, ATouchPressesDragsAndReleasesAndATapOnAButtonClicksIt)
     engine_.scenes().Add("Touch", [&](engine::Scene& scene) {
         engine::GameObject& padObject = scene.CreateObject("Pad");
         auto& padRect = padObject.AddComponent<engine::RectTransform>();
-        padRect.center = {400, 400};
-        padRect.size = {400, 400};
+        engine::PlaceOnReference(padRect, {400, 400}, {400, 400});
         pad = &padObject.AddComponent<FingerRecorder>();
         engine::GameObject& buttonObject = scene.CreateObject("Tap Me");
         auto& buttonRect = buttonObject.AddComponent<engine::RectTransform>();
-        buttonRect.center = {1500, 200};
-        buttonRect.size = {100, 100};
+        engine::PlaceOnReference(buttonRect, {1500, 200}, {100, 100});
         buttonObject.AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
     });
     engine_.LoadSceneNow("Touch");

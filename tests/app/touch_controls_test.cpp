@@ -38,6 +38,8 @@ protected:
         options.storePath = dir_ / "store.db";
         options.inputFile = dir_ / "touch.timeline";
         options.controls = controls;
+        // The timelines' points and the look pad's turn per pixel are those of a 1920 x 1080 screen.
+        options.windowSize = {1920, 1080};
         runner_ = std::make_unique<Runner>(options, out_, err_);
         ASSERT_TRUE(runner_->Open()) << err_.str();
         while (runner_->StepFrame()) {
@@ -87,39 +89,39 @@ TEST_F(TouchControlsTest, TheKeyboardSchemeShowsNoneOfThem) {
 }
 
 TEST_F(TouchControlsTest, PushingTheStickUpWalksThePlayerForwardUntilTheFingerLifts) {
-    // The player starts heading along +x.
+    // The player starts heading along +x; the loading cover takes the first 3 s.
     Play(ControllerType::Mobile,
-         "2.0 touch down 250 250\n"
-         "2.02 touch move 250 330\n"
-         "2.04 touch move 250 400\n"
-         "3.0 touch up 250 400\n",
-         4);
+         "3.2 touch down 250 250\n"
+         "3.22 touch move 250 330\n"
+         "3.24 touch move 250 400\n"
+         "4.2 touch up 250 400\n",
+         5);
     const glm::vec3 at = hero().transform().position();
     EXPECT_GT(at.x, 1.5f) << "walked forward";
     EXPECT_NEAR(at.z, 0, 0.05f) << "straight ahead";
     EXPECT_EQ(Status(2, "pos"), "0,0.08,0");
-    EXPECT_EQ(Status(4, "yaw"), "90");
+    EXPECT_EQ(Status(5, "yaw"), "90");
     // It slows to a stop once the finger lifts.
-    const std::string stopped = Status(4, "pos");
+    const std::string stopped = Status(5, "pos");
     ASSERT_FALSE(stopped.empty());
     EXPECT_NEAR(std::stof(stopped), at.x, 0.01f);
-    EXPECT_LT(std::stof(stopped) - std::stof(Status(3, "pos")), 1.0f);
+    EXPECT_LT(std::stof(stopped) - std::stof(Status(4, "pos")), 1.0f);
 }
 
 TEST_F(TouchControlsTest, ADragOnTheLookPadTurnsTheView) {
     // Dragged left by 4 pixels and held still before lifting, so no
     // inertia carries the turn on.
-    Play(ControllerType::Mobile, "2.0 touch down 1440 640\n2.02 touch move 1436 640\n2.3 touch up 1436 640\n", 3);
+    Play(ControllerType::Mobile, "3.2 touch down 1440 640\n3.22 touch move 1436 640\n3.5 touch up 1436 640\n", 5);
     const float yaw = hero().transform().eulerAngles().y;
-    EXPECT_NEAR(yaw, 30, 2) << "from 90, to the left";
-    EXPECT_EQ(Status(3, "yaw"), "30.02");
-    EXPECT_EQ(Status(3, "pos"), "0,0.08,0") << "turned on the spot";
+    EXPECT_NEAR(yaw, 30, 0.05f) << "from 90, to the left";
+    EXPECT_NEAR(std::stof(Status(5, "yaw")), 30, 0.05f);
+    EXPECT_EQ(Status(5, "pos"), "0,0.08,0") << "turned on the spot";
 }
 
 TEST_F(TouchControlsTest, PressingTheInteractButtonPicksUpTheBroomInView) {
     // No interaction is taken in the first 5.5 s of a run.
     Play(ControllerType::Mobile,
-         "2.0 touch down 1440 640\n2.02 touch move 1436 640\n2.3 touch up 1436 640\n"
+         "3.2 touch down 1440 640\n3.22 touch move 1436 640\n3.5 touch up 1436 640\n"
          "6.0 touch down 1580 110\n6.3 touch up 1580 110\n",
          7);
     EXPECT_EQ(Status(5, "looking"), "Broom");

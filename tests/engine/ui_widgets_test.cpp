@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
+#include "engine/ui/ui_tree.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -183,8 +185,9 @@ TEST_F(UiWidgetsTest, SliderValueFollowsALaterRange) {
 TEST_F(UiWidgetsTest, RectContainsItsEdgesAndNothingBeyond) {
     GameObject& object = engine.CreateObject("Stick");
     auto& rect = object.AddComponent<RectTransform>();
-    rect.center = {100, 50};
-    rect.size = {40, 20};
+    engine::PlaceOnReference(rect, {100, 50}, {40, 20});
+    EXPECT_FALSE(rect.Contains({100, 50})) << "nowhere before it is resolved";
+    engine.ui().Resolve(engine);
     EXPECT_TRUE(rect.Contains({100, 50}));
     EXPECT_TRUE(rect.Contains({80, 40}));
     EXPECT_TRUE(rect.Contains({120, 60}));

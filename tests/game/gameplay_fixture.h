@@ -31,6 +31,7 @@
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
@@ -300,8 +301,7 @@ private:
         auto ui = [&](const char* name, engine::GameObject& parent, glm::vec2 size) -> engine::GameObject& {
             engine::GameObject& object = scene.CreateObject(name, &parent.transform());
             auto& rect = object.AddComponent<engine::RectTransform>();
-            rect.center = kStickRest;
-            rect.size = size;
+            engine::PlaceOnReference(rect, kStickRest, size);
             return object;
         };
         engine::GameObject& zone = ui("Joystick", canvas, {400, 400});

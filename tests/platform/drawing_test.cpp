@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/game_object.h"
+#include "engine/ui/reference_rect.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -143,8 +144,8 @@ TEST_F(DrawingTest, TheTargetArrowSitsAtTheScreenEdgeWhenTheTargetIsBehind) {
 TEST_F(DrawingTest, TheOpenMapShowsTheComplexFromAboveWithThePlayersMarker) {
     const Picture shot = Play("GamePlay", 3, "1.0 key down M\n1.1 key up M\n");
     const engine::RectTransform& rect = RectOf("MapView");
-    const glm::ivec2 min = shot.FromReference(rect.center + glm::vec2(-rect.size.x, rect.size.y) * 0.5f);
-    const glm::ivec2 max = shot.FromReference(rect.center + glm::vec2(rect.size.x, -rect.size.y) * 0.5f);
+    const glm::ivec2 min = shot.FromReference(engine::ReferenceRectOf(rect).center + glm::vec2(-engine::ReferenceRectOf(rect).size.x, engine::ReferenceRectOf(rect).size.y) * 0.5f);
+    const glm::ivec2 max = shot.FromReference(engine::ReferenceRectOf(rect).center + glm::vec2(engine::ReferenceRectOf(rect).size.x, -engine::ReferenceRectOf(rect).size.y) * 0.5f);
     auto share = [&](auto test) { return shot.Share(min.x + 4, min.y + 4, max.x - 4, max.y - 4, test); };
 
     EXPECT_GT(share(IsGrass), 0.4);

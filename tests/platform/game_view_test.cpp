@@ -21,6 +21,9 @@
 #include "engine/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
+#include "engine/ui/ui_tree.h"
+#include "engine/application.h"
 #include "platform/game_view.h"
 #include "platform/offscreen_context.h"
 #include "platform/render_target.h"
@@ -64,10 +67,15 @@ protected:
         engine_.LoadSceneNow("Test");
     }
 
+    // Draws at `size`, the engine's screen that size for the while, as a window's is.
     Picture Draw(glm::ivec2 size) {
+        const glm::ivec2 saved = {engine::Screen::width(), engine::Screen::height()};
+        engine::Screen::SetSize(size.x, size.y);
+        engine_.ui().Resolve(engine_);
         platform::RenderTarget target(size);
         target.Bind();
         view_->Draw(engine_, size);
+        engine::Screen::SetSize(saved.x, saved.y);
         Picture picture;
         picture.width = size.x;
         picture.height = size.y;
@@ -158,18 +166,20 @@ TEST_F(GameViewTest, OneDrawPerShapeAndMaterialAndTheEngineIsOnlyRead) {
     EXPECT_EQ(renderers[3]->transform().position(), position);
 }
 
-// UI in hierarchy order over a window of another aspect: scaled to fit and
-// centred, children over their parents, hidden and disabled images nowhere.
-TEST_F(GameViewTest, TheCanvasIsLetterboxedAndDrawnInHierarchyOrder) {
+// UI in hierarchy order over a window of another aspect: the reference screen
+// scaled to fit its height, what is anchored at the middle in the middle, what
+// stretches over the canvas over the whole window, children over their
+// parents, hidden and disabled images nowhere.
+TEST_F(GameViewTest, TheCanvasFitsTheWindowAndIsDrawnInHierarchyOrder) {
     Load([](engine::Scene& scene) {
         auto image = [&](const char* name, engine::Transform* parent, glm::vec2 center, glm::vec2 size, glm::vec4 color) {
             engine::GameObject& object = scene.CreateObject(name, parent);
             auto& rect = object.AddComponent<engine::RectTransform>();
-            rect.center = center;
-            rect.size = size;
+            engine::PlaceOnReference(rect, center, size);
             object.AddComponent<engine::Image>().color = color;
             return &object;
         };
+        image("Screen", nullptr, {960, 540}, {100, 100}, {0, 0, 1, 1})->GetComponent<engine::RectTransform>()->Stretch();
         engine::GameObject* back = image("Back", nullptr, {960, 540}, {1920, 1080}, {1, 0, 0, 1});
         image("Middle", &back->transform(), {960, 540}, {400, 400}, {0, 1, 0, 1});
         image("Hidden", &back->transform(), {960, 540}, {200, 200}, {0, 0, 1, 1})->SetActive(false);
@@ -180,10 +190,10 @@ TEST_F(GameViewTest, TheCanvasIsLetterboxedAndDrawnInHierarchyOrder) {
         engine::GameObject* bar = image("Bar", &back->transform(), {960, 100}, {1920, 100}, {1, 1, 1, 1});
         bar->GetComponent<engine::Image>()->SetFillAmount(0.5f);
     });
-    // Twice as wide as high: the 16:9 canvas stands 355 wide in the middle.
+    // Twice as wide as high: the 16:9 reference stands 355 wide in the middle.
     const Picture shot = Draw({400, 200});
-    EXPECT_FALSE(Near(shot.At(10, 100), {1, 0, 0}, 0.2f));
-    EXPECT_FALSE(Near(shot.At(390, 100), {1, 0, 0}, 0.2f));
+    EXPECT_TRUE(Near(shot.At(10, 100), {0, 0, 1})) << "the stretched image reaches the window's edges";
+    EXPECT_TRUE(Near(shot.At(390, 100), {0, 0, 1}));
     EXPECT_TRUE(Near(shot.At(40, 100), {1, 0, 0}));
     EXPECT_TRUE(Near(shot.At(200, 100), {0, 1, 0}));
     EXPECT_TRUE(Near(shot.At(150, 181), {1, 1, 1}));

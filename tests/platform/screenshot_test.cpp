@@ -11,6 +11,7 @@
 
 #include "app/runner.h"
 #include "engine/game_object.h"
+#include "engine/ui/reference_rect.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
@@ -35,15 +36,15 @@ TEST_F(ScreenshotTest, TheGameplayStartShowsSkyGroundCrosshairBarsAndMoney) {
 
     const engine::RectTransform& crosshair = RectOf("Crosshair");
     const glm::vec4 crosshairColor = Find("Crosshair").GetComponent<engine::Image>()->color;
-    const glm::ivec2 centre = shot.FromReference(crosshair.center);
+    const glm::ivec2 centre = shot.FromReference(engine::ReferenceRectOf(crosshair).center);
     EXPECT_EQ(centre, glm::ivec2(640, 360));
     EXPECT_TRUE(Near(shot.At(centre.x, centre.y), glm::vec3(crosshairColor)));
 
     for (const char* bar : {"Image_Health", "Image_Stamina"}) {
         const engine::RectTransform& rect = RectOf(bar);
         const auto& image = *Find(bar).GetComponent<engine::Image>();
-        const glm::ivec2 min = shot.FromReference(rect.center + glm::vec2(-rect.size.x, rect.size.y) * 0.5f);
-        const glm::ivec2 max = shot.FromReference(rect.center + glm::vec2(rect.size.x, -rect.size.y) * 0.5f);
+        const glm::ivec2 min = shot.FromReference(engine::ReferenceRectOf(rect).center + glm::vec2(-engine::ReferenceRectOf(rect).size.x, engine::ReferenceRectOf(rect).size.y) * 0.5f);
+        const glm::ivec2 max = shot.FromReference(engine::ReferenceRectOf(rect).center + glm::vec2(engine::ReferenceRectOf(rect).size.x, -engine::ReferenceRectOf(rect).size.y) * 0.5f);
         // The filled part, inside the edges.
         const int filledRight = min.x + static_cast<int>((max.x - min.x) * image.fillAmount());
         EXPECT_GT(shot.Share(min.x + 2, min.y + 2, filledRight - 2, max.y - 2,
@@ -57,8 +58,8 @@ TEST_F(ScreenshotTest, TheGameplayStartShowsSkyGroundCrosshairBarsAndMoney) {
     const auto& money = *Find("Text_Money").GetComponent<engine::Text>();
     ASSERT_FALSE(money.text.empty());
     const engine::RectTransform& moneyRect = RectOf("Text_Money");
-    const glm::ivec2 min = shot.FromReference(moneyRect.center + glm::vec2(-moneyRect.size.x, moneyRect.size.y) * 0.5f);
-    const glm::ivec2 max = shot.FromReference(moneyRect.center + glm::vec2(moneyRect.size.x, -moneyRect.size.y) * 0.5f);
+    const glm::ivec2 min = shot.FromReference(engine::ReferenceRectOf(moneyRect).center + glm::vec2(-engine::ReferenceRectOf(moneyRect).size.x, engine::ReferenceRectOf(moneyRect).size.y) * 0.5f);
+    const glm::ivec2 max = shot.FromReference(engine::ReferenceRectOf(moneyRect).center + glm::vec2(engine::ReferenceRectOf(moneyRect).size.x, -engine::ReferenceRectOf(moneyRect).size.y) * 0.5f);
     const double inked =
         shot.Share(min.x, min.y, max.x, max.y, [&](glm::vec3 c) { return Near(c, glm::vec3(money.color), 0.25f); });
     const double pixels = (max.x - min.x) * (max.y - min.y);
@@ -111,8 +112,8 @@ TEST_F(ScreenshotTest, TheMainMenuShowsItsPlayButtonAtItsRectangle) {
     const Picture shot = Play("MainMenu", 1);
     const engine::RectTransform& rect = RectOf("Button_Play");
     const glm::vec3 face = glm::vec3(Find("Button_Play").GetComponent<engine::Image>()->color);
-    const glm::ivec2 min = shot.FromReference(rect.center + glm::vec2(-rect.size.x, rect.size.y) * 0.5f);
-    const glm::ivec2 max = shot.FromReference(rect.center + glm::vec2(rect.size.x, -rect.size.y) * 0.5f);
+    const glm::ivec2 min = shot.FromReference(engine::ReferenceRectOf(rect).center + glm::vec2(-engine::ReferenceRectOf(rect).size.x, engine::ReferenceRectOf(rect).size.y) * 0.5f);
+    const glm::ivec2 max = shot.FromReference(engine::ReferenceRectOf(rect).center + glm::vec2(engine::ReferenceRectOf(rect).size.x, -engine::ReferenceRectOf(rect).size.y) * 0.5f);
     // Its face, label aside, fills the rectangle and stops at its edges.
     EXPECT_GT(shot.Share(min.x + 2, min.y + 2, max.x - 2, max.y - 2, [&](glm::vec3 c) { return Near(c, face, 0.1f); }),
               0.8);

@@ -23,6 +23,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
 #include "tests/platform/picture.h"
 #include "tests/platform/x_display.h"
 
@@ -164,8 +165,9 @@ protected:
         runner.StepFrame();
         if (engine::GameObject* object = runner.engine().FindActive(name))
             if (const auto* rect = object->GetComponent<engine::RectTransform>()) {
-                copy.center = rect->center;
-                copy.size = rect->size;
+                const engine::ReferenceBox box = engine::ReferenceRectOf(*rect);
+                copy.center = box.center;
+                copy.size = box.size;
             }
         return copy;
     }

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/animation.h"
+#include "engine/ui/reference_rect.h"
 #include "engine/application.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/ui/ui_tree.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -55,6 +57,8 @@ using Corvane::HeroPlayerScript;
 using engine::GameObject;
 
 constexpr float kDt = 0.02f;
+// The scene opens under its loading cover, which takes the pointer for 3 s.
+constexpr double kPastTheLoadingCover = 3.1;
 
 class GamePlaySceneTest : public ::testing::Test {
 protected:
@@ -300,7 +304,8 @@ TEST_F(GamePlaySceneTest, OnTouchTheStickWalksThePlayerAndTheJumpButtonJumps) {
     EXPECT_NE(stick->Stick->GetComponent<engine::RectTransform>(), nullptr);
 
     engine::EventSystem::Reset();
-    const glm::vec2 rest = stick->Stick->GetComponent<engine::RectTransform>()->center;
+    for (double t = 0; t < kPastTheLoadingCover; t += kDt) engine_.Step(kDt);
+    const glm::vec2 rest = stick->Stick->GetComponent<engine::RectTransform>()->ScreenCenter();
     ASSERT_EQ(engine::EventSystem::WidgetAt(rest), &stick->gameObject());
     const engine::Transform& body = HeroPlayerScript::Instance->transform();
     const glm::vec3 before = body.position();
@@ -644,10 +649,11 @@ TEST_F(GamePlaySceneTest, TheRestartMenuAndQuitButtonsReloadLeaveAndEndTheGame) 
 TEST_F(GamePlaySceneTest, HoldingTheInteractButtonReachesTheHero) {
     engine_.LoadSceneNow("GamePlay");
     AdvancedGameManager::Instance->controllerType = Corvane::ControllerType::Mobile;
-    engine_.Step(kDt);
+    for (double t = 0; t < kPastTheLoadingCover; t += kDt) engine_.Step(kDt);
     GameObject& button = *hud().Button_Interact;
     button.SetActive(true);
-    const glm::vec2 centre = button.GetComponent<engine::RectTransform>()->center;
+    engine_.ui().Resolve(engine_);
+    const glm::vec2 centre = button.GetComponent<engine::RectTransform>()->ScreenCenter();
     HeroPlayerScript& hero = *HeroPlayerScript::Instance;
 
     engine::EventSystem::PointerDown(0, centre);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/ui/reference_rect.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/key_code.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tree.h"
 #include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
@@ -232,19 +234,20 @@ TEST_F(GamePlayToolPanelTest, TheRowsOfTheListStandOneBelowTheOtherEachWithItsOw
     Start();
 
     tools().Toogle_Panel_MechanicSelection();
+    engine_.ui().Resolve(engine_);
     const std::vector<Corvane::FoodDrinkConsume*> rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
     const auto& first = *rows[0]->GetComponent<engine::RectTransform>();
     const auto& second = *rows[1]->GetComponent<engine::RectTransform>();
-    EXPECT_LE(second.center.y + second.size.y / 2, first.center.y - first.size.y / 2) << "the second below the first";
-    EXPECT_EQ(first.center.x, second.center.x);
+    EXPECT_LE(second.ScreenBounds().max.y, first.ScreenBounds().min.y + 0.01f) << "the second below the first";
+    EXPECT_FLOAT_EQ(first.ScreenCenter().x, second.ScreenCenter().x);
     for (const Corvane::FoodDrinkConsume* row : rows) {
         const auto& rect = *row->GetComponent<engine::RectTransform>();
         for (const engine::Text* text : {row->text_name.Get(), row->text_amount.Get()})
-            EXPECT_TRUE(rect.Contains(text->GetComponent<engine::RectTransform>()->center)) << row->Name;
-        EXPECT_TRUE(rect.Contains(row->image->GetComponent<engine::RectTransform>()->center)) << row->Name;
+            EXPECT_TRUE(rect.Contains(text->GetComponent<engine::RectTransform>()->ScreenCenter())) << row->Name;
+        EXPECT_TRUE(rect.Contains(row->image->GetComponent<engine::RectTransform>()->ScreenCenter())) << row->Name;
     }
-    EXPECT_FALSE(first.Contains(second.center));
+    EXPECT_FALSE(first.Contains(second.ScreenCenter()));
 }
 
 TEST_F(GamePlayToolPanelTest, WithoutHungerOrThirstTheListIsLeftAsItIs) {

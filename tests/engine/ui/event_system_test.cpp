@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "tests/engine/test_scene_fixture.h"
 
@@ -69,8 +70,7 @@ protected:
     GameObject& CreateRect(const std::string& name, glm::vec2 center, glm::vec2 size) {
         GameObject& object = engine.CreateObject(name);
         auto& rect = object.AddComponent<RectTransform>();
-        rect.center = center;
-        rect.size = size;
+        engine::PlaceOnReference(rect, center, size);
         return object;
     }
     PointerRecorder& CreateWidget(const std::string& name, glm::vec2 center, glm::vec2 size) {
@@ -102,13 +102,17 @@ void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 class EventSystemPressTest : public EventSystemTest, public ::testing::WithParamInterface<PressCase> {
 protected:
     // Back covers (0..400)^2 and Front (200..400)^2, created later and so on
-    // top. The label, the disabled widget and the hidden one lie on top of
-    // Front but cannot catch a press.
+    // top. Front's label passes its presses to Front; the disabled widget and
+    // the hidden one lie on top of Front but cannot catch a press; a plain
+    // picture over Back's corner stops what reaches it.
     void SetUp() override {
         EventSystemTest::SetUp();
         CreateWidget("Back", {200, 200}, {400, 400});
-        CreateWidget("Front", {300, 300}, {200, 200});
-        CreateRect("Label", {300, 300}, {100, 100}).AddComponent<Image>();
+        PointerRecorder& front = CreateWidget("Front", {300, 300}, {200, 200});
+        GameObject& label = engine.CreateObject("Label", &front.transform());
+        engine::PlaceOnReference(label.AddComponent<RectTransform>(), {300, 300}, {100, 100});
+        label.AddComponent<Image>();
+        CreateRect("Cover", {50, 50}, {60, 60}).AddComponent<Image>();
         CreateWidget("Disabled", {350, 350}, {50, 50}).SetEnabled(false);
         CreateWidget("Hidden", {250, 250}, {50, 50}).gameObject().SetActive(false);
         CreateWidget("JumpButton", {1700, 200}, {160, 160});
@@ -134,7 +138,9 @@ TEST_P(EventSystemPressTest, ThePressGoesToTheTopmostWidgetUnderThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(Points, EventSystemPressTest,
                          ::testing::Values(PressCase{"OnlyTheBackOne", {100, 100}, "Back"},
-                                           PressCase{"WhereBothOverlap", {300, 300}, "Front"},
+                                           PressCase{"WhereBothOverlap", {330, 220}, "Front"},
+                                           PressCase{"OnItsLabel", {300, 300}, "Front"},
+                                           PressCase{"UnderAPlainPicture", {50, 50}, ""},
                                            PressCase{"OnTheSharedEdge", {400, 400}, "Front"},
                                            PressCase{"UnderADisabledWidget", {350, 350}, "Front"},
                                            PressCase{"UnderAHiddenWidget", {250, 250}, "Front"},
@@ -146,13 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Points, EventSystemPressTest,
 TEST_F(EventSystemTest, TheActiveScenesWidgetsLieAboveThePersistentOnes) {
     LoadNow("Menu", [&](Scene& scene) {
         GameObject& fader = scene.CreateObject("Fader");
-        fader.AddComponent<RectTransform>().size = {1920, 1080};
+        fader.AddComponent<RectTransform>().sizeDelta = {1920, 1080};
         fader.AddComponent<PointerRecorder>(&received);
         DontDestroyOnLoad(fader);
     });
     LoadNow("GamePlay", [&](Scene&) { CreateWidget("Stick", {200, 200}, {300, 300}); });
     EventSystem::PointerDown(0, {200, 200});
-    EventSystem::PointerDown(1, {-900, 0});
+    EventSystem::PointerDown(1, {1000, 800});
     EXPECT_EQ(Events(), (std::vector<std::string>{"Stick.Down", "Fader.Down"}));
 }
 
@@ -263,20 +269,6 @@ TEST_F(EventSystemTest, APressOfAPointerAlreadyDownReleasesItFirst) {
     EXPECT_TRUE(logSink.ContainsSubstring("pointer 0 went down again"));
 }
 
-TEST_F(EventSystemTest, ThePressCameraIsTheWidgetsEventCamera) {
-    GameObject& cameraObject = engine.CreateObject("UICamera");
-    auto& camera = cameraObject.AddComponent<Camera>();
-    PointerRecorder& seen = CreateWidget("WorldPanel", {960, 540}, {400, 400});
-    seen.GetComponent<RectTransform>()->eventCamera = &camera;
-    CreateWidget("Overlay", {100, 100}, {100, 100});
-
-    EventSystem::PointerDown(0, {960, 540});
-    EventSystem::PointerDown(1, {100, 100});
-    ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0].data.pressEventCamera, &camera);
-    EXPECT_EQ(received[1].data.pressEventCamera, nullptr);
-}
-
 // --- screen points on a rectangle ----------------------------------------------------------
 
 using EventSystemRectPointTest = EventSystemTest;
@@ -295,27 +287,28 @@ TEST_F(EventSystemRectPointTest, OverTheScreenTheWorldPointIsTheScreenPointAtThe
 }
 
 TEST_F(EventSystemRectPointTest, ThroughACameraTheWorldPointIsWhereItsRayMeetsThePlane) {
-    GameObject& cameraObject = engine.CreateObject("UICamera");
-    cameraObject.transform().localPosition = {0, 1, -10};
-    auto& camera = cameraObject.AddComponent<Camera>();
+    // The panel's pivot is where the layout puts it: (960, 540) in canvas units.
     GameObject& panel = CreateRect("WorldPanel", {960, 540}, {400, 400});
-    panel.transform().localPosition = {0, 1, 0};
     panel.transform().SetEulerAngles({0, 30, 0}); // turned away a little
     RectTransform& rect = *panel.GetComponent<RectTransform>();
-    rect.eventCamera = &camera;
+    const glm::vec3 pivot = rect.position();
+    ExpectNear(pivot, {960, 540, 0});
+    GameObject& cameraObject = engine.CreateObject("UICamera");
+    cameraObject.transform().localPosition = pivot + glm::vec3(0, 0, -10);
+    auto& camera = cameraObject.AddComponent<Camera>();
 
     glm::vec3 world{0};
     ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, {960, 540}, &camera, world));
-    ExpectNear(world, {0, 1, 0});
+    ExpectNear(world, pivot);
 
     ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, {1300, 200}, &camera, world));
     const glm::vec3 normal = panel.transform().forward();
-    EXPECT_NEAR(glm::dot(world - glm::vec3(0, 1, 0), normal), 0, 1e-3f) << "on the plane";
+    EXPECT_NEAR(glm::dot(world - pivot, normal), 0, 1e-3f) << "on the plane";
     const glm::vec3 screen = camera.WorldToScreenPoint(world);
     EXPECT_NEAR(screen.x, 1300, 0.05f);
     EXPECT_NEAR(screen.y, 200, 0.05f);
 
-    panel.transform().localPosition = {0, 1, -20}; // behind the camera
+    panel.transform().localPosition = pivot + glm::vec3(0, 0, -20); // behind the camera
     EXPECT_FALSE(RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, {960, 540}, &camera, world));
 }
 
@@ -325,18 +318,10 @@ TEST_F(EventSystemRectPointTest, MovingARectangleToAWorldPointMovesWherePressesF
     stick.AddComponent<PointerRecorder>(&received);
     RectTransform& rect = *stick.GetComponent<RectTransform>();
     rect.SetPosition({260, 230, 2});
-    EXPECT_EQ(rect.center, glm::vec2(260, 230));
     ExpectNear(rect.position(), {260, 230, 2});
     EXPECT_EQ(EventSystem::WidgetAt({300, 270}), &stick);
-
-    GameObject& cameraObject = engine.CreateObject("UICamera");
-    auto& camera = cameraObject.AddComponent<Camera>();
-    rect.eventCamera = &camera;
-    const glm::vec3 upperRightInView = camera.ViewportToWorldPoint({0.75f, 0.75f, 10});
-    rect.SetPosition(upperRightInView);
-    ExpectNear(rect.position(), upperRightInView);
-    EXPECT_NEAR(rect.center.x, 1440, 0.05f);
-    EXPECT_NEAR(rect.center.y, 810, 0.05f);
+    EXPECT_EQ(rect.ScreenCenter(), glm::vec2(260, 230)) << "the resolve keeps where it was moved to";
+    ExpectNear(rect.position(), {260, 230, 2});
 }
 
 // An on-screen stick in miniature: the knob follows the finger's world point
@@ -361,8 +346,8 @@ TEST_F(EventSystemRectPointTest, AKnobDraggedOverTheScreenFollowsTheFinger) {
     EventSystem::PointerDown(0, {220, 190});
     EventSystem::PointerMove(0, {300, 260});
     EventSystem::PointerMove(0, {420, 330});
-    EXPECT_EQ(knob.GetComponent<RectTransform>()->center, glm::vec2(420, 330));
     EXPECT_EQ(EventSystem::WidgetAt({420, 330}), &knob);
+    EXPECT_EQ(knob.GetComponent<RectTransform>()->ScreenCenter(), glm::vec2(420, 330));
     EXPECT_EQ(EventSystem::WidgetAt({200, 200}), nullptr);
 }
 

@@ -12,7 +12,7 @@ class LayoutGroupTest : public engine::test::SceneFixture {
 protected:
     engine::GameObject& Row(engine::Scene& scene, engine::GameObject& parent, float height) {
         engine::GameObject& row = scene.CreateObject("Row", &parent.transform());
-        row.AddComponent<engine::RectTransform>().size = {100, height};
+        row.AddComponent<engine::RectTransform>().sizeDelta = {100, height};
         return row;
     }
 };
@@ -21,7 +21,7 @@ TEST_F(LayoutGroupTest, VerticalAddsRowsSpacingAndPadding) {
     LoadNow("Layout", [this](engine::Scene& scene) {
         engine::GameObject& list = scene.CreateObject("List");
         auto& rect = list.AddComponent<engine::RectTransform>();
-        rect.size = {100, 7};
+        rect.sizeDelta = {100, 7};
         auto& group = list.AddComponent<engine::VerticalLayoutGroup>();
         group.spacing = 4;
         group.paddingTop = 3;
@@ -49,7 +49,7 @@ TEST_F(LayoutGroupTest, GridCountsWholeRowsAndNoGroupKeepsTheRectangle) {
 
         engine::GameObject& plain = scene.CreateObject("Plain");
         auto& plainRect = plain.AddComponent<engine::RectTransform>();
-        plainRect.size = {10, 42};
+        plainRect.sizeDelta = {10, 42};
         EXPECT_FLOAT_EQ(engine::LayoutUtility::GetPreferredHeight(plainRect), 42);
     });
 }

@@ -18,6 +18,7 @@
 #include "engine/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
 #include "game/player/touchpad.h"
 #include "tests/game/gameplay_fixture.h"
 
@@ -51,8 +52,7 @@ protected:
             if (withPad_) {
                 engine::GameObject& padObject = cameraObject.scene().CreateObject("LookPad");
                 auto& rect = padObject.AddComponent<engine::RectTransform>();
-                rect.center = kPadCenter;
-                rect.size = {800, 800};
+                engine::PlaceOnReference(rect, kPadCenter, {800, 800});
                 pad_ = &padObject.AddComponent<Touchpad>();
             }
             if (prepare_) prepare_(s);

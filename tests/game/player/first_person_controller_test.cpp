@@ -22,6 +22,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
 #include "game/hud/audio_manager.h"
 #include "game/player/simple_joystick.h"
 #include "game/player/touchpad.h"
@@ -70,8 +71,7 @@ protected:
             // The touch look, far from the stick, so the touch scheme has all it needs.
             engine::GameObject& pad = scene.CreateObject("LookPad");
             auto& padRect = pad.AddComponent<engine::RectTransform>();
-            padRect.center = {1500, 500};
-            padRect.size = {400, 400};
+            engine::PlaceOnReference(padRect, {1500, 500}, {400, 400});
             pad.AddComponent<Touchpad>();
 
             if (prepare_) prepare_(s);

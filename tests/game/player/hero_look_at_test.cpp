@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/ui/reference_rect.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
@@ -154,7 +155,7 @@ TEST_F(HeroLookAtTest, AnItemDisabledWhileLookedAtStaysTheTargetWhenTheViewMoves
 TEST_F(HeroLookAtTest, TheRayGoesThroughTheCrosshairWhereverTheHudPutsIt) {
     LoadItemsScene();
     auto& mark = canvas().Crosshair->AddComponent<engine::RectTransform>();
-    mark.center = {1400, 700};
+    engine::PlaceOnReference(mark, {1400, 700}, {20, 20});
     const engine::Ray throughMark = MainCamera().ScreenPointToRay({1400, 700, 0});
     ItemScript& marked = Thing("Marked", ItemType::MedKit, InteractionType::Grab, throughMark.GetPoint(4));
     ItemScript& centred = Thing("Centred", ItemType::MedKit, InteractionType::Grab, CentreRay().GetPoint(4));

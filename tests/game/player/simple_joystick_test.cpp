@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/ui/ui_tree.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
 
 namespace Corvane {
 namespace {
@@ -46,8 +48,7 @@ protected:
                                         glm::vec2 center, glm::vec2 size) {
         engine::GameObject& object = scene.CreateObject(name, parent ? &parent->transform() : nullptr);
         auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.center = center;
-        rect.size = size;
+        engine::PlaceOnReference(rect, center, size);
         return object;
     }
 
@@ -57,8 +58,13 @@ protected:
     }
 
     SimpleJoystick& stick() { return *stick_; }
-    glm::vec2 Base() { return stick().JoystickBase->GetComponent<engine::RectTransform>()->center; }
-    glm::vec2 Knob() { return stick().Stick->GetComponent<engine::RectTransform>()->center; }
+    glm::vec2 Base() { return Resolved(*stick().JoystickBase).ScreenCenter(); }
+    glm::vec2 Knob() { return Resolved(*stick().Stick).ScreenCenter(); }
+    // Where the player sees it now.
+    const engine::RectTransform& Resolved(engine::Component& t) {
+        engine_.ui().Resolve(engine_);
+        return *t.GetComponent<engine::RectTransform>();
+    }
     glm::vec2 Values() { return {stick().HorizontalValue, stick().VerticalValue}; }
 
     void Press(glm::vec2 at) {

@@ -16,6 +16,7 @@
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
 
 namespace Corvane {
 namespace {
@@ -31,8 +32,7 @@ protected:
         engine_.scenes().Add("LookPad", [this](engine::Scene& scene) {
             engine::GameObject& object = scene.CreateObject("LookPad");
             auto& rect = object.AddComponent<engine::RectTransform>();
-            rect.center = kPadCenter;
-            rect.size = {400, 400};
+            engine::PlaceOnReference(rect, kPadCenter, {400, 400});
             pad_ = &object.AddComponent<Touchpad>();
             if (prepare_) prepare_(*pad_);
         });

@@ -42,13 +42,13 @@ protected:
                                                                                    engine::Transform* parent) -> engine::GameObject& {
             ++*builds;
             engine::GameObject& row = scene.CreateObject("Row", parent);
-            row.AddComponent<engine::RectTransform>().size = {300, 40};
+            row.AddComponent<engine::RectTransform>().sizeDelta = {300, 40};
             row.AddComponent<TestRow>();
             return row;
         });
         LoadNow("List", [this, layout](engine::Scene& scene) {
             engine::GameObject& object = scene.CreateObject("List");
-            object.AddComponent<engine::RectTransform>().size = {300, 10};
+            object.AddComponent<engine::RectTransform>().sizeDelta = {300, 10};
             if (layout == Layout::Vertical) {
                 auto& group = object.AddComponent<engine::VerticalLayoutGroup>();
                 group.spacing = 5;
@@ -72,7 +72,7 @@ protected:
     }
     TestRow* Row(int key) { return dynamic_cast<TestRow*>(list_->GetItem(key)); }
     bool Shown(int key) { return Row(key) && Row(key)->gameObject().activeSelf(); }
-    float Height() { return list_->rectTransform->size.y; }
+    float Height() { return list_->rectTransform->sizeDelta.y; }
 
     std::shared_ptr<int> builds_;
     engine::PrefabRef rowTemplate_;

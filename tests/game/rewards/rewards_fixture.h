@@ -24,6 +24,7 @@
 #include "engine/animation_curve.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/reference_rect.h"
 #include "game/rewards/main.h"
 #include "engine/prefab.h"
 #include "engine/ui/layout_group.h"
@@ -140,8 +141,9 @@ protected:
             peg.AddComponent<engine::CircleCollider2D>().radius = 10;
         }
         engine::GameObject& needleObject = scene.CreateObject("Needle", &windowObject.transform());
-        needleObject.transform().localPosition = {500, 700, 0};
         auto& needleRect = needleObject.AddComponent<engine::RectTransform>();
+        // The UI layout puts it there (and its transform with it).
+        engine::PlaceOnReference(needleRect, {500, 700}, {20, 40});
         auto& arrow = needleObject.AddComponent<engine::BoxCollider2D>();
         arrow.size = {20, 40};
         arrow.isTrigger = true;
@@ -171,7 +173,7 @@ protected:
             "QuestRow", [builds = rowBuilds_](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
                 ++*builds;
                 engine::GameObject& row = s.CreateObject("QuestRow", parent);
-                row.AddComponent<engine::RectTransform>().size = {600, 100};
+                row.AddComponent<engine::RectTransform>().sizeDelta = {600, 100};
                 auto& item = row.AddComponent<Ostrell::QuestItem>();
                 auto child = [&](const char* name) { return &s.CreateObject(name, &row.transform()); };
                 item.BG = &row.AddComponent<engine::Image>();

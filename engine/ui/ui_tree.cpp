@@ -1,0 +1,231 @@
+#include "engine/ui/ui_tree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/application.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+
+namespace engine {
+namespace {
+
+glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) { return glm::vec2(m * glm::vec3(p, 1)); }
+
+// The transform's local rotation and scale, as they act on the plane of the screen.
+glm::mat3 TurnAndScale(const Transform& t) {
+    const glm::mat3 r = glm::mat3_cast(static_cast<const glm::quat&>(t.localRotation));
+    const glm::vec3 s = t.localScale;
+    glm::mat3 m(1);
+    m[0] = glm::vec3(glm::vec2(r[0]) * s.x, 0);
+    m[1] = glm::vec3(glm::vec2(r[1]) * s.y, 0);
+    return m;
+}
+
+glm::mat3 Translation(glm::vec2 offset) {
+    glm::mat3 m(1);
+    m[2] = glm::vec3(offset, 1);
+    return m;
+}
+
+bool Enabled(const Behaviour* behaviour) { return behaviour && behaviour->IsEnabled(); }
+
+} // namespace
+
+void UiTree::CollectRoots(GameObject& object, int sceneOrder) {
+    if (!object.activeInHierarchy()) return;
+    if (object.GetComponent<RectTransform>()) {
+        const auto* canvas = object.GetComponent<Canvas>();
+        roots_.push_back({&object, Enabled(canvas) ? canvas->sortingOrder : 0,
+                          (static_cast<std::uint64_t>(sceneOrder) << 40) + roots_.size()});
+        return;
+    }
+    for (Transform* child : object.transform().children()) CollectRoots(child->gameObject(), sceneOrder);
+}
+
+void UiTree::EnsureResolved(Engine& engine) {
+    if (resolvedFrame_ != engine.time().frameCount) Resolve(engine);
+}
+
+void UiTree::Resolve(Engine& engine) {
+    resolvedFrame_ = engine.time().frameCount;
+    ++resolveCount_;
+    screenSize_ = {std::max(Screen::width(), 1), std::max(Screen::height(), 1)};
+    scaleFactor_ = std::min(screenSize_.x / kReference.x, screenSize_.y / kReference.y);
+    canvasSize_ = screenSize_ / scaleFactor_;
+
+    roots_.clear();
+    nodes_.clear();
+    int sceneOrder = 0;
+    for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
+        for (const auto& object : scene->objects())
+            if (!object->transform().parent()) CollectRoots(*object, sceneOrder);
+        ++sceneOrder;
+    }
+    std::stable_sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+    });
+    glm::mat3 canvas(1);
+    canvas[0][0] = canvas[1][1] = scaleFactor_;
+    const ScreenBox screen{{0, 0}, screenSize_};
+    for (const Root& root : roots_)
+        ResolveTree(*root.object, *root.object->GetComponent<RectTransform>(), -1, canvas, {0, 0}, canvasSize_, screen);
+}
+
+void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode, const glm::mat3& parentMatrix,
+                         glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip) {
+    // A list sized to its rows: the size first, from what its children ask.
+    const glm::vec2 parentSize = parentMax - parentMin;
+    if (const auto* fitter = object.GetComponent<ContentSizeFitter>(); Enabled(fitter)) {
+        const glm::vec2 span = (rect.anchorMax - rect.anchorMin) * parentSize;
+        if (fitter->fitVertical) rect.sizeDelta.y = LayoutUtility::GetPreferredHeight(rect) - span.y;
+        if (fitter->fitHorizontal) rect.sizeDelta.x = LayoutUtility::GetPreferredWidth(rect) - span.x;
+    }
+
+    const glm::vec2 anchorLow = parentMin + rect.anchorMin * parentSize;
+    const glm::vec2 anchorHigh = parentMin + rect.anchorMax * parentSize;
+    const glm::vec2 size = glm::max(anchorHigh - anchorLow + rect.sizeDelta, glm::vec2(0));
+    const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rect.pivot + rect.anchoredPosition;
+
+    // The transform follows the rectangle, never the other way round; written
+    // only on a change, so a still UI tells no one it moved.
+    Transform& t = rect.transform();
+    if (t.localPosition.x != pivotAt.x || t.localPosition.y != pivotAt.y)
+        t.localPosition = glm::vec3(pivotAt, t.localPosition.z);
+
+    Node node;
+    node.rect = &rect;
+    node.parent = parentNode;
+    node.screenFromLocal = parentMatrix * Translation(pivotAt) * TurnAndScale(t);
+    node.localMin = -rect.pivot * size;
+    node.localMax = (glm::vec2(1) - rect.pivot) * size;
+    rect.corners_ = {Apply(node.screenFromLocal, node.localMin),
+                     Apply(node.screenFromLocal, {node.localMin.x, node.localMax.y}),
+                     Apply(node.screenFromLocal, node.localMax),
+                     Apply(node.screenFromLocal, {node.localMax.x, node.localMin.y})};
+    rect.clip_ = parentClip;
+    rect.rectSize_ = size;
+    rect.resolved_ = true;
+
+    if (auto* text = object.GetComponent<Text>(); Enabled(text)) text->LayOut(size);
+    if (auto* group = object.GetComponent<LayoutGroup>(); Enabled(group)) group->SetChildren(size);
+
+    ScreenBox childClip = parentClip;
+    if (Enabled(object.GetComponent<RectMask2D>())) childClip = parentClip.Intersect(rect.ScreenBounds());
+
+    const int self = static_cast<int>(nodes_.size());
+    const glm::mat3 matrix = node.screenFromLocal;
+    const glm::vec2 localMin = node.localMin;
+    const glm::vec2 localMax = node.localMax;
+    nodes_.push_back(node);
+    for (Transform* child : t.children()) {
+        GameObject& c = child->gameObject();
+        if (!c.activeSelf()) continue;
+        if (auto* childRect = c.GetComponent<RectTransform>())
+            ResolveTree(c, *childRect, self, matrix, localMin, localMax, childClip);
+    }
+}
+
+bool UiTree::IsReceiver(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (!behaviour || !behaviour->IsEnabled()) continue;
+        if (dynamic_cast<const Button*>(behaviour) || dynamic_cast<const Toggle*>(behaviour) ||
+            dynamic_cast<const Slider*>(behaviour) || dynamic_cast<const IPointerDownHandler*>(behaviour) ||
+            dynamic_cast<const IPointerUpHandler*>(behaviour) || dynamic_cast<const IDragHandler*>(behaviour) ||
+            dynamic_cast<const IScrollHandler*>(behaviour))
+            return true;
+    }
+    return false;
+}
+
+bool UiTree::IsRaycastTarget(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->IsEnabled() && graphic->raycastTarget && graphic->color.a > 0) return true;
+    }
+    return IsReceiver(object);
+}
+
+UiTree::Hit UiTree::HitTest(glm::vec2 screenPoint) const {
+    for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
+        const RectTransform* rect = node->rect.Get();
+        if (!rect || !rect->gameObject().activeInHierarchy() || !rect->Contains(screenPoint)) continue;
+        GameObject& object = rect->gameObject();
+        if (!IsRaycastTarget(object)) continue;
+        Hit hit;
+        hit.target = &object;
+        for (Transform* at = &object.transform(); at; at = at->parent())
+            if (IsReceiver(at->gameObject())) {
+                hit.receiver = &at->gameObject();
+                break;
+            }
+        return hit;
+    }
+    return {};
+}
+
+// --- RectTransform's resolved geometry ---------------------------------------
+
+ScreenBox RectTransform::ScreenBounds() const {
+    ScreenBox box{corners_[0], corners_[0]};
+    for (const glm::vec2& c : corners_) {
+        box.min = glm::min(box.min, c);
+        box.max = glm::max(box.max, c);
+    }
+    return box;
+}
+
+glm::vec2 RectTransform::NormalizedPoint(glm::vec2 p) const {
+    const glm::vec2 across = corners_[3] - corners_[0];
+    const glm::vec2 up = corners_[1] - corners_[0];
+    const float det = across.x * up.y - across.y * up.x;
+    if (std::abs(det) < 1e-9f) return {-1, -1};
+    const glm::vec2 d = p - corners_[0];
+    return {(d.x * up.y - d.y * up.x) / det, (across.x * d.y - across.y * d.x) / det};
+}
+
+bool RectTransform::Contains(glm::vec2 screenPoint) const {
+    if (!resolved_ || !clip_.Contains(screenPoint)) return false;
+    const glm::vec2 n = NormalizedPoint(screenPoint);
+    return n.x >= 0 && n.x <= 1 && n.y >= 0 && n.y <= 1;
+}
+
+glm::vec3 RectTransform::position() const {
+    // Not laid out yet (made this frame): lay the UI out first.
+    if (!resolved_)
+        if (Engine* engine = Engine::CurrentOrNull()) engine->ui().Resolve(*engine);
+    return transform().position();
+}
+
+void RectTransform::SetPosition(glm::vec3 world) {
+    Transform& t = transform();
+    const RectTransform* parentRect = t.parent() ? t.parent()->gameObject().GetComponent<RectTransform>() : nullptr;
+    Engine* engine = Engine::CurrentOrNull();
+    if (engine && ((parentRect && !parentRect->resolved()) || (!parentRect && !resolved_))) engine->ui().Resolve(*engine);
+    // Where the anchors put the pivot before the offset, in the parent's space.
+    const glm::vec2 parentSize = parentRect ? parentRect->rectSize() : (engine ? engine->ui().canvasSize() : UiTree::kReference);
+    const glm::vec2 parentMin = parentRect ? -parentRect->pivot * parentSize : glm::vec2(0);
+    const glm::vec2 anchorLow = parentMin + anchorMin * parentSize;
+    const glm::vec2 anchorHigh = parentMin + anchorMax * parentSize;
+    const glm::vec2 anchorPoint = anchorLow + (anchorHigh - anchorLow) * pivot;
+    const glm::vec3 local = t.parent() ? t.parent()->InverseTransformPoint(world) : world;
+    anchoredPosition = glm::vec2(local) - anchorPoint;
+    t.localPosition = glm::vec3(glm::vec2(local), t.localPosition.z);
+}
+
+} // namespace engine
