@@ -40,24 +40,24 @@ bool CentreInside(const Box& box, float x, float y) { return x >= box.x0 && x < 
 } // namespace
 
 // Where the background is measured: the pixels of the glyph box, plus a ring
-// kBackgroundRing pixels wide around it where that ring is still inside the
-// text's own quad, all within its mask and the picture. Inside the glyph box
-// most pixels are usually background between strokes; the ring adds pure
-// background where the quad is larger than the glyphs (short labels, small
-// fonts) and never reaches into a neighbour's area.
+// kBackgroundRing pixels wide around it where the ring is still inside the
+// text's own rectangle, all within its mask and the picture. Between the
+// strokes most of a glyph box is background; the ring adds pure background
+// where the rectangle is larger than the glyphs (short labels, heavy faces).
 //
-// Which of those pixels are background: a two-cluster split with one centre
-// pinned. The glyph centre is the text's colour as it shows, composited at its
-// alpha over the current background estimate; the background centre starts at
-// the pixel farthest from the text's colour, and each pixel joins the centre it
-// is nearer to. The background becomes the per-channel median of its cluster,
-// and the split is redone until it settles. The median keeps antialiased stroke
-// edges (half-way colours), an icon caught in the ring or a stray highlight
-// from pulling the estimate, as a mean would. When every pixel is the text's
-// colour (white on white) the background cluster is empty and the median of
-// all pixels is taken: the text's own colour, so a contrast of 1. Over a busy
-// picture this judges the side of it farthest from the text colour; a text
-// that is unreadable only over parts of a photograph may pass.
+// Which of those pixels are background: two clusters, one centre pinned. The
+// glyph centre is the text's colour as it shows, composited at its alpha over
+// the current background estimate; the background centre starts at the pixel
+// farthest from the text's colour. Each pixel joins the centre it is nearer
+// to, the background becomes the per-channel median of its cluster, and the
+// split is redone until it settles. A median, not a mean, so antialiased
+// stroke edges (half-way colours) and a stray icon pixel in the ring do not
+// drag the estimate towards the text. When every pixel is the text's colour
+// (white on white) the background cluster is empty and the median of all
+// pixels is taken: the text's own colour, a contrast of 1.
+//
+// Over a busy picture this finds the part of it least like the text; a text
+// unreadable over only some of a photograph may pass.
 bool MeasureTextColours(const UiElement& text, const Picture& screenshot, TextColours& colours) {
     const Box quad = Bounds(text.quad);
     const Box window{0, 0, static_cast<float>(screenshot.width), static_cast<float>(screenshot.height)};
@@ -83,11 +83,10 @@ bool MeasureTextColours(const UiElement& text, const Picture& screenshot, TextCo
     glm::vec3 background = *std::max_element(samples.begin(), samples.end(), [&](const glm::vec3& a, const glm::vec3& b) {
         return glm::distance(a, ink) < glm::distance(b, ink);
     });
-    glm::vec3 shown = ink;
-    // Each round can only move the centre towards its cluster's median; a few
-    // rounds settle any real picture, the cap keeps a pathological one finite.
+    // Two or three rounds settle a real picture; the cap ends one that flips
+    // between two splits.
     for (int round = 0; round < 8; ++round) {
-        shown = alpha * ink + (1.0f - alpha) * background;
+        const glm::vec3 shown = alpha * ink + (1.0f - alpha) * background;
         std::vector<glm::vec3> cluster;
         for (const glm::vec3& p : samples)
             if (glm::distance(p, background) < glm::distance(p, shown)) cluster.push_back(p);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,16 @@ float Area(const Quad& quad) {
 
 namespace {
 
+// A number a float holds: finite and within its range (a wider one would not
+// convert).
+bool ToFloat(const json& value, float& out) {
+    if (!value.is_number()) return false;
+    const double wide = value.get<double>();
+    if (!std::isfinite(wide) || std::abs(wide) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(wide);
+    return true;
+}
+
 // Each reader leaves the target alone when the key is absent or null, and
 // returns false with `problem` set when the value is of the wrong kind.
 bool ReadString(const json& entry, const char* key, std::string& value, std::string& problem) {
@@ -55,11 +66,10 @@ bool ReadString(const json& entry, const char* key, std::string& value, std::str
 bool ReadNumber(const json& entry, const char* key, float& value, std::string& problem) {
     const auto found = entry.find(key);
     if (found == entry.end() || found->is_null()) return true;
-    if (!found->is_number() || !std::isfinite(found->get<double>())) {
+    if (!ToFloat(*found, value)) {
         problem = std::string("\"") + key + "\" must be a number";
         return false;
     }
-    value = found->get<float>();
     return true;
 }
 
@@ -74,13 +84,11 @@ bool ReadBool(const json& entry, const char* key, bool& value, std::string& prob
     return true;
 }
 
-// An array of `count` finite numbers.
+// An array of `count` numbers.
 bool Numbers(const json& value, std::size_t count, std::array<float, 4>& out) {
     if (!value.is_array() || value.size() != count) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number() || !std::isfinite(value[i].get<double>())) return false;
-        out[i] = value[i].get<float>();
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (!ToFloat(value[i], out[i])) return false;
     return true;
 }
 
@@ -127,8 +135,10 @@ bool ReadElement(const json& entry, UiElement& element, std::string& problem) {
         problem = "not an object";
         return false;
     }
-    if (!entry.contains("name") || !entry.contains("kind")) {
-        problem = "needs \"name\" and \"kind\"";
+    const auto name = entry.find("name");
+    const auto kind = entry.find("kind");
+    if (name == entry.end() || !name->is_string() || kind == entry.end() || !kind->is_string()) {
+        problem = "needs \"name\" and \"kind\" strings";
         return false;
     }
     bool hasClip = false;
