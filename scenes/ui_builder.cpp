@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/reference_rect.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace {
 
@@ -70,4 +73,84 @@ engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transfo
                          std::string text) {
     const float height = place.size.y > 0 ? place.size.y : 40;
     return AddLabel(CreateUiObject(scene, std::move(name), parent, place), std::move(text), height);
+}
+
+namespace {
+
+template <class Area>
+engine::Image& PanelIn(engine::Scene& scene, std::string name, engine::Transform* parent, Area area, glm::vec4 color) {
+    return CreateImage(scene, std::move(name), parent, area, color);
+}
+
+template <class Area>
+engine::Button& ButtonIn(engine::Scene& scene, std::string name, engine::Transform* parent, Area area, std::string label,
+                         std::function<void()> onClick, glm::vec4 face) {
+    engine::GameObject& object = CreateImage(scene, name, parent, area, face).gameObject();
+    auto& button = object.AddComponent<engine::Button>();
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    if (!label.empty()) {
+        const float height = object.GetComponent<engine::RectTransform>()->sizeDelta.y;
+        engine::Text& text = CreateLabel(scene, name + "_Label", &object.transform(), UiPlace::Fill(theme::kPadding * 0.5f),
+                                         std::move(label), static_cast<int>(std::clamp(height * 0.45f, 16.0f, 36.0f)),
+                                         engine::TextAnchor::MiddleCenter);
+        text.color = theme::kText;
+    }
+    return button;
+}
+
+template <class Area>
+UiList ListIn(engine::Scene& scene, std::string name, engine::Transform* parent, Area area, float spacing, float padding) {
+    engine::GameObject& viewport = CreateUiObject(scene, name, parent, area);
+    viewport.AddComponent<engine::RectMask2D>();
+    // A clear picture, so a drag or the wheel anywhere on the list reaches its scroll view.
+    viewport.AddComponent<engine::Image>().color = {0, 0, 0, 0.01f};
+    UiPlace top = UiPlace::Span(engine::Anchor::TopLeft, engine::Anchor::TopRight);
+    top.pivot = engine::Anchor::Top;
+    top.size = {0, 0};
+    engine::GameObject& content = CreateUiObject(scene, name + "_Content", &viewport.transform(), top);
+    auto& rows = content.AddComponent<engine::VerticalLayoutGroup>();
+    rows.spacing = spacing;
+    rows.padding = {padding, padding, padding, padding};
+    content.AddComponent<engine::ContentSizeFitter>();
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll.content = content.GetComponent<engine::RectTransform>();
+    return {viewport, content.transform()};
+}
+
+} // namespace
+
+engine::Image& CreatePanel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place, glm::vec4 color) {
+    return PanelIn(scene, std::move(name), parent, place, color);
+}
+engine::Image& CreatePanel(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect, glm::vec4 color) {
+    return PanelIn(scene, std::move(name), parent, rect, color);
+}
+
+engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                             std::string label, std::function<void()> onClick, glm::vec4 face) {
+    return ButtonIn(scene, std::move(name), parent, place, std::move(label), std::move(onClick), face);
+}
+engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
+                             std::string label, std::function<void()> onClick, glm::vec4 face) {
+    return ButtonIn(scene, std::move(name), parent, rect, std::move(label), std::move(onClick), face);
+}
+
+engine::Text& CreateLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                          std::string text, int fontSize, engine::TextAnchor alignment, glm::vec4 color) {
+    engine::Text& label = CreateText(scene, std::move(name), parent, place, std::move(text));
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    label.color = color;
+    label.resizeTextForBestFit = true;
+    label.resizeTextMinSize = theme::kFontMinimum;
+    return label;
+}
+
+UiList CreateScrollList(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place, float spacing,
+                        float padding) {
+    return ListIn(scene, std::move(name), parent, place, spacing, padding);
+}
+UiList CreateScrollList(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect, float spacing,
+                        float padding) {
+    return ListIn(scene, std::move(name), parent, rect, spacing, padding);
 }

@@ -19,7 +19,9 @@
 #include "engine/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "scenes/ui_theme.h"
 
 struct UiRect {
     glm::vec2 center;
@@ -75,6 +77,39 @@ engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transfo
                          std::string text = {});
 engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
                          std::string text = {});
+
+// --- the vocabulary of the screens -------------------------------------------
+// A panel: a coloured rectangle that holds other elements (and, being a
+// picture, stops the pointer from reaching what lies under it).
+engine::Image& CreatePanel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                           glm::vec4 color = theme::kPanel);
+engine::Image& CreatePanel(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
+                           glm::vec4 color = theme::kPanel);
+
+// A button with its label: the face is the object (named `name`), the label
+// its child `name + "_Label"`, stretched over the face less the padding, in
+// the theme's text colour, fitted to the face.
+engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                             std::string label, std::function<void()> onClick, glm::vec4 face = theme::kButton);
+engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
+                             std::string label, std::function<void()> onClick, glm::vec4 face = theme::kButton);
+
+// Words in a box: `fontSize` fitted down to the box when they need it.
+engine::Text& CreateLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                          std::string text, int fontSize = theme::kFontBody,
+                          engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft, glm::vec4 color = theme::kText);
+
+// A list longer than its panel: a masked viewport (`name`) with a scroll view
+// and, inside, the content (`name + "_Content"`) that lays its rows out top to
+// bottom and grows with them. Rows go under `content`.
+struct UiList {
+    engine::GameObject& viewport;
+    engine::Transform& content;
+};
+UiList CreateScrollList(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                        float spacing = theme::kGap, float padding = theme::kGap);
+UiList CreateScrollList(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
+                        float spacing = theme::kGap, float padding = theme::kGap);
 
 // Where a rectangle built from a UiRect stands on the reference screen: its
 // centre and size there, the parent's chain laid out at 1920 x 1080.
