@@ -29,3 +29,10 @@ engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transfo
     label.alignment = engine::TextAnchor::MiddleCenter;
     return label;
 }
+
+engine::Slider& CreateLabelledSlider(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                                     UiRect rect, UiRect labelRect, std::string label) {
+    CreateText(scene, name + "_Label", &parent, labelRect, std::move(label));
+    engine::Image& track = CreateImage(scene, name, &parent, rect, {0.1f, 0.1f, 0.15f, 0.9f});
+    return track.gameObject().AddComponent<engine::Slider>();
+}

@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 struct UiRect {
@@ -30,6 +31,10 @@ engine::Image& CreateImage(engine::Scene& scene, std::string name, engine::Trans
                            glm::vec4 color = {1, 1, 1, 1});
 engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
                          std::string text = {});
+
+// A slider on a dark track, with its label in `labelRect` (named after it, "_Label").
+engine::Slider& CreateLabelledSlider(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                                     UiRect rect, UiRect labelRect, std::string label);
 
 // A call that reaches the component while it lives; nothing once it is gone.
 template <class T>
