@@ -28,10 +28,14 @@ struct PointerField {
 #define CANVAS_POINTER(field) PointerField{&GameCanvas::field, #field}
 
 const PointerField kAllPointers[] = {
-    CANVAS_POINTER(HandposterImageForInverntory), CANVAS_POINTER(handPosterImageForDispatch),
-    CANVAS_POINTER(handPosterImageForBuild),      CANVAS_POINTER(handPosterImageForBuild2),
-    CANVAS_POINTER(handPosterImageForCleanMachine), CANVAS_POINTER(handPosterImageForCleanMachinetol),
-    CANVAS_POINTER(HandTutorialPoolMachine1),     CANVAS_POINTER(CleanMachineHand),
+    CANVAS_POINTER(HandposterImageForInverntory),
+    CANVAS_POINTER(handPosterImageForDispatch),
+    CANVAS_POINTER(handPosterImageForBuild),
+    CANVAS_POINTER(handPosterImageForBuild2),
+    CANVAS_POINTER(handPosterImageForCleanMachine),
+    CANVAS_POINTER(handPosterImageForCleanMachinetol),
+    CANVAS_POINTER(HandTutorialPoolMachine1),
+    CANVAS_POINTER(CleanMachineHand),
 };
 
 bool Lists(std::initializer_list<PointerField> pointers, Pointer field) {
