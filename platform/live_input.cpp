@@ -19,8 +19,6 @@ using engine::KeyCode;
 // Units per second a keyboard axis moves towards the keys, and back to rest.
 constexpr float kAxisSensitivity = 3;
 constexpr float kAxisGravity = 3;
-// Mouse axes read pixels moved this frame times this.
-constexpr float kMouseAxisScale = 0.02f;
 constexpr float kWheelAxisScale = 0.1f;
 constexpr int kPointerId = 0;
 
@@ -96,8 +94,9 @@ void LiveInput::Poll(engine::Engine& engine, float dt) {
     // Mouse axes measure this frame's movement: written while it moves, and
     // once more as 0 when it stops.
     if (motion_ != glm::vec2(0) || mouseWritten_) {
-        engine.input().SetAxis("Mouse X", motion_.x * kMouseAxisScale);
-        engine.input().SetAxis("Mouse Y", -motion_.y * kMouseAxisScale);
+        const glm::vec2 axes = MouseAxes(motion_);
+        engine.input().SetAxis("Mouse X", axes.x);
+        engine.input().SetAxis("Mouse Y", axes.y);
         mouseWritten_ = motion_ != glm::vec2(0);
     }
     if (wheel_ != 0 || wheelWritten_) {

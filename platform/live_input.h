@@ -22,6 +22,16 @@ namespace platform {
 
 class Window;
 
+// Mouse axes read pixels moved this frame times this: with the look's heading
+// gain of 250 a pixel turns 0.15 degrees at sensitivity 1, so a hand's sweep
+// across the desk is a turn, not a spin.
+inline constexpr float kMouseAxisPerPixel = 0.0006f;
+
+// "Mouse X" and "Mouse Y" for a frame's motion in window pixels (y down): up is positive.
+inline glm::vec2 MouseAxes(glm::vec2 motionPixels) {
+    return {motionPixels.x * kMouseAxisPerPixel, -motionPixels.y * kMouseAxisPerPixel};
+}
+
 class LiveInput {
 public:
     explicit LiveInput(Window& window);

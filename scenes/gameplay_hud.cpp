@@ -19,6 +19,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/hud/clip_fade.h"
+#include "game/hud/clip_hide.h"
+#include "game/hud/look_sensitivity_slider.h"
 #include "game/hud/settings_manager.h"
 #include "game/inventory/food_drink_consume.h"
 #include "game/player/hero_player_script.h"
@@ -175,6 +177,7 @@ void BuildNotices(Scene& scene, GameCanvas& hud, Transform& canvas) {
     const UiRect noticeRect = {{1760, 960}, {200, 40}};
     GameObject& notice = CreateUiObject(scene, "Panel_SpendGetNotification", &canvas, noticeRect);
     AddClipAnimation(notice, "SpendGetNotification", 1.5f);
+    notice.AddComponent<Corvane::ClipHide>(); // off the screen when the clip ends
     hud.Text_SpendGetNotification = &CreateText(scene, "Text_SpendGetNotification", &notice.transform(), noticeRect);
     notice.SetActive(false);
     hud.Panel_SpendGetNotification = &notice;
@@ -239,6 +242,11 @@ void BuildSettingsPanel(Scene& scene, GameCanvas& hud, Transform& canvas) {
     AddSettingButton(scene, panel.transform(), settings, settings.vibration,
                      {"Button_Vibration", "Image_VibrationOff", 440, &SettingsManager::VibrationBtn,
                       &SettingsManager::VibrationOn, &SettingsManager::VibrationOff});
+    // Above the sound button, along the panel's top.
+    CreateLabelledSlider(scene, "Slider_LookSensitivity", panel.transform(), {{960, 712}, {480, 28}},
+                         {{960, 750}, {480, 34}}, "Look sensitivity")
+        .gameObject()
+        .AddComponent<Corvane::LookSensitivitySlider>();
     CreateHudButton(scene, hud, "Button_Close_Settings", panel.transform(), {{960, 360}, {320, 60}}, "Back",
                     &GameCanvas::Click_Close_Settings);
     hud.Panel_Settings = &panel;

@@ -13,6 +13,7 @@
 #include "game/ads/rewarded_loading_ads.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/frontend/random_time_display.h"
+#include "game/hud/look_sensitivity_slider.h"
 #include "game/hud/settings_manager.h"
 #include "game/services/internet_checker.h"
 #include "scenes/ad_main_menu.h"
@@ -191,6 +192,12 @@ void BuildSettingsPanel(Scene& scene, Transform& canvas, MainMenuHandler& handle
     AddSettingButton(scene, panel.transform(), settings, settings.vibration,
                      {"Button_Vibration", "Vibration", "Image_VibrationOff", 2, &SettingsManager::VibrationBtn,
                       &SettingsManager::VibrationOn, &SettingsManager::VibrationOff});
+    // In the free row above Back.
+    const UiRect row = Row(3);
+    CreateLabelledSlider(scene, "Slider_LookSensitivity", panel.transform(), {{row.center.x, row.center.y - 20}, {520, 30}},
+                         {{row.center.x, row.center.y + 20}, {520, 34}}, "Look sensitivity")
+        .gameObject()
+        .AddComponent<Corvane::LookSensitivitySlider>();
     CreateFrontendButton(scene, "Button_Close_Settings", panel.transform(), Row(4), "Back",
                          CallWhileAlive(Menu(&handler), &MainMenuHandler::SettingCross));
     handler.SettingPanal = &panel;

@@ -154,3 +154,10 @@ UiList CreateScrollList(engine::Scene& scene, std::string name, engine::Transfor
                         float padding) {
     return ListIn(scene, std::move(name), parent, rect, spacing, padding);
 }
+
+engine::Slider& CreateLabelledSlider(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                                     UiRect rect, UiRect labelRect, std::string label) {
+    CreateText(scene, name + "_Label", &parent, labelRect, std::move(label));
+    engine::Image& track = CreateImage(scene, name, &parent, rect, theme::kTrack);
+    return track.gameObject().AddComponent<engine::Slider>();
+}

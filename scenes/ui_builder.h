@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "scenes/ui_theme.h"
 
@@ -114,6 +115,10 @@ UiList CreateScrollList(engine::Scene& scene, std::string name, engine::Transfor
 // Where a rectangle built from a UiRect stands on the reference screen: its
 // centre and size there, the parent's chain laid out at 1920 x 1080.
 UiRect ReferenceRect(const engine::RectTransform& rect);
+
+// A slider on a dark track, with its label in `labelRect` (named after it, "_Label").
+engine::Slider& CreateLabelledSlider(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                                     UiRect rect, UiRect labelRect, std::string label);
 
 // A call that reaches the component while it lives; nothing once it is gone.
 template <class T>

@@ -54,9 +54,9 @@ void GameCanvas::Start() {
     if (!manager) return;
     const bool mobile = IsMobile(*manager);
     SetText(Text_Map, mobile ? "Map (M)" : "Map", "Text_Map");
-    // The keyboard-and-mouse scheme shows these groups and touch hides them.
+    // The on-screen control groups are for fingers: shown under touch only.
     for (std::size_t index = 0; index < Panels_Mobile.size(); ++index)
-        SetShown(Panels_Mobile[index], !mobile, "Panels_Mobile entry " + std::to_string(index));
+        SetShown(Panels_Mobile[index], mobile, "Panels_Mobile entry " + std::to_string(index));
     SetShown(Panel_Thirst, manager->ThirstActive, "Panel_Thirst");
     SetShown(Panel_Hungriness, manager->HungrinessActive, "Panel_Hungriness");
     if (!manager->ThirstActive && !manager->HungrinessActive) SetShown(Panel_FoodDrink, false, "Panel_FoodDrink");

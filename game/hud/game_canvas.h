@@ -158,6 +158,7 @@ private:
     engine::Routine GameOverRoutine(int delay);
     engine::Routine OpenNoteAfter(float seconds, std::string text);
     void OnEscape();
+    void OnEscapeUnderPause();
     bool MapOpen() const;
     void CloseMap(bool lockCursor);
 

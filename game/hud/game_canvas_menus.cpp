@@ -68,9 +68,10 @@ void LockCursor() {
 void GameCanvas::Update() {
     using engine::Input::GetKeyDown;
     using engine::Input::GetKeyUp;
-    // Under the pause menu its own key is the only one: Escape resumes.
+    // Under the pause menu its own key is the only one: Escape closes a note
+    // or the map over it first, then resumes.
     if (PauseMenuOpen()) {
-        if (!isGameOver && GetKeyDown(engine::KeyCode::Escape)) Click_Continue();
+        if (!isGameOver && GetKeyDown(engine::KeyCode::Escape)) OnEscapeUnderPause();
         return;
     }
     // One branch a frame, in this order.
@@ -99,6 +100,20 @@ void GameCanvas::OnEscape() {
     if (MapOpen()) return CloseMap(false);
     if (isPaused) Click_Continue();
     else Click_Pause();
+}
+
+void GameCanvas::OnEscapeUnderPause() {
+    // The note and the map are drawn over the pause menu; in the order Escape
+    // closes them in play: the note, then the map.
+    const bool noteOpen = Panel_Note && Panel_Note->activeSelf();
+    if (!noteOpen && !MapOpen()) return Click_Continue();
+    if (noteOpen) Hide_Note();
+    else CloseMap(false);
+    // Closing gave the player, the look and the HUD back; the pause menu holds them.
+    if (HeroPlayerScript* hero = Hero()) hero->DeactivatePlayer();
+    EnableLook(false);
+    SetShown(Panel_GameUI, false, "Panel_GameUI");
+    FreeCursor();
 }
 
 // --- the tool-panel button -----------------------------------------------------

@@ -27,6 +27,23 @@ struct PointerField {
 
 #define CANVAS_POINTER(field) PointerField{&GameCanvas::field, #field}
 
+const PointerField kAllPointers[] = {
+    CANVAS_POINTER(HandposterImageForInverntory),
+    CANVAS_POINTER(handPosterImageForDispatch),
+    CANVAS_POINTER(handPosterImageForBuild),
+    CANVAS_POINTER(handPosterImageForBuild2),
+    CANVAS_POINTER(handPosterImageForCleanMachine),
+    CANVAS_POINTER(handPosterImageForCleanMachinetol),
+    CANVAS_POINTER(HandTutorialPoolMachine1),
+    CANVAS_POINTER(CleanMachineHand),
+};
+
+bool Lists(std::initializer_list<PointerField> pointers, Pointer field) {
+    for (const PointerField& pointer : pointers)
+        if (pointer.field == field) return true;
+    return false;
+}
+
 } // namespace
 
 // A tutorial's key, the pointers it hides once shown, and the pointers it
@@ -41,6 +58,12 @@ struct GameCanvas::Tutorial {
 void GameCanvas::RunTutorial(const Tutorial& tutorial) {
     engine::Store& store = engine::Prefs();
     const bool shown = store.GetInt(tutorial.key, 0) > 0;
+    // The tutorial now due is the one a player follows: an earlier pointer
+    // still up would point somewhere else at the same time.
+    if (!shown)
+        for (const PointerField& pointer : kAllPointers)
+            if (!Lists(tutorial.shows, pointer.field) && this->*pointer.field && (this->*pointer.field)->activeSelf())
+                SetShown(this->*pointer.field, false, pointer.name);
     for (const PointerField& pointer : shown ? tutorial.hides : tutorial.shows)
         SetShown(this->*pointer.field, !shown, pointer.name);
     // The store saves this on its own; a tutorial is not worth a write to disk now.

@@ -57,7 +57,10 @@ void Main::Update() { UpdateRewardTimerText(); }
 void Main::UpdateRewardTimerText() {
     const std::int64_t remaining = nextRewardTime.SecondsSince(engine::DateTime::Now());
     rewardAvailable = remaining <= 0;
-    if (engine::Text* label = rewardTimerText.Get()) label->text = rewardAvailable ? "Reward Ready!" : Countdown(remaining);
+    // The clock reads whole seconds and part of the current one has gone, so
+    // the whole seconds left are one fewer: a day's wait starts at 23:59:59.
+    if (engine::Text* label = rewardTimerText.Get())
+        label->text = rewardAvailable ? "Reward Ready!" : Countdown(remaining - 1);
 }
 
 void Main::ShowMainMenu(bool isTrue) {

@@ -20,6 +20,8 @@ void QuestWindow::Awake() {
     HideRewardClaiming();
 }
 
+void QuestWindow::OnDisable() { HideRewardClaiming(); }
+
 void QuestWindow::Init() { LoadList(); }
 
 void QuestWindow::Refresh() { LoadList(); }

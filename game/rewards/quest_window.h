@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::Text> RewardClaimingCount;
 
     void Awake() override;
+    // The pop-up's timer stops with the window, so closing takes the pop-up down too.
+    void OnDisable() override;
 
     void Init();
     void Refresh();

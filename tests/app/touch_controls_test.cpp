@@ -74,7 +74,8 @@ protected:
 TEST_F(TouchControlsTest, TouchShowsTheOnScreenControlsAndKeepsTheCursorVisibleAndConfined) {
     Play(ControllerType::Mobile, "", 1);
     EXPECT_EQ(Corvane::AdvancedGameManager::Instance->controllerType, ControllerType::Mobile);
-    for (const char* name : {"Joystick", "LookPad", "Button_Jump", "Button_Interact", "Button_Repair", "Button_Grab"})
+    for (const char* name : {"Joystick", "LookPad", "Button_Jump", "Button_Interact", "Button_Repair", "Button_Grab",
+                             "Panel_Joystick", "Panel_LookPad", "Panel_ActionButtons"})
         EXPECT_TRUE(Shown(name)) << name;
     EXPECT_EQ(engine().input().lockState, engine::CursorLockMode::Confined);
     EXPECT_TRUE(engine().input().cursorVisible);
@@ -83,7 +84,8 @@ TEST_F(TouchControlsTest, TouchShowsTheOnScreenControlsAndKeepsTheCursorVisibleA
 TEST_F(TouchControlsTest, TheKeyboardSchemeShowsNoneOfThem) {
     Play(ControllerType::PC, "", 1);
     EXPECT_EQ(Corvane::AdvancedGameManager::Instance->controllerType, ControllerType::PC);
-    for (const char* name : {"Joystick", "LookPad", "Button_Jump", "Button_Interact", "Button_Repair", "Button_Grab"})
+    for (const char* name : {"Joystick", "LookPad", "Button_Jump", "Button_Interact", "Button_Repair", "Button_Grab",
+                             "Panel_Joystick", "Panel_LookPad", "Panel_ActionButtons"})
         EXPECT_FALSE(Shown(name)) << name;
     EXPECT_EQ(engine().input().lockState, engine::CursorLockMode::Locked);
 }

@@ -15,6 +15,8 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/frontend/analytics_bootstrap.h"
 #include "game/frontend/boot_scene_loader.h"
@@ -22,6 +24,7 @@
 #include "game/services/remote_configuration_setting.h"
 #include "game/hud/sound_manager.h"
 #include "game/services/internet_checker.h"
+#include "tests/engine/ui/pointer_gestures.h"
 #include "scenes/scene_list.h"
 #include "sdk/analytics.h"
 #include "sdk/log_analytics.h"
@@ -177,6 +180,28 @@ TEST_F(FrontendScenesTest, TheMenuSettingsPanelFlipsTheStoredSettings) {
     EXPECT_TRUE(SoundManager::_instance->bgMusic->mute);
     ASSERT_TRUE(Click("Button_Close_Settings"));
     EXPECT_TRUE(Shown("Panel_MainMenu"));
+}
+
+TEST_F(FrontendScenesTest, TheMenuSettingsLookSliderShowsAndStoresTheLookSensitivity) {
+    engine_.store().SetFloat("MouseSensivity", 1.5f);
+    BootIntoTheMenu();
+    ASSERT_TRUE(Click("Button_Settings"));
+    engine::GameObject* object = engine_.FindActive("Slider_LookSensitivity");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(engine_.FindActive("Slider_LookSensitivity_Label")->GetComponent<engine::Text>()->text,
+              "Look sensitivity");
+    auto* slider = object->GetComponent<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(engine::test::ReceiverAtMiddleOf(engine_, *object), object);
+    EXPECT_FLOAT_EQ(slider->value(), 1.5f);
+
+    engine::test::DragSlider(engine_, *object, 0);
+    EXPECT_FLOAT_EQ(engine_.store().GetFloat("MouseSensivity", 0), 0.2f);
+    engine::test::DragSlider(engine_, *object, 1.3f); // dragged past its end
+    EXPECT_FLOAT_EQ(engine_.store().GetFloat("MouseSensivity", 0), 3);
+    ASSERT_TRUE(Click("Button_Close_Settings"));
+    ASSERT_TRUE(Click("Button_Settings"));
+    EXPECT_FLOAT_EQ(slider->value(), 3);
 }
 
 TEST_F(FrontendScenesTest, TheExitDialogAsksAndYesQuits) {

@@ -293,7 +293,7 @@ TEST_F(GamePlaySceneTest, OnTouchTheStickWalksThePlayerAndTheJumpButtonJumps) {
     engine_.LoadSceneNow("GamePlay on touch");
     ASSERT_EQ(AdvancedGameManager::Instance->controllerType, Corvane::ControllerType::Mobile);
     engine_.Step(kDt);
-    for (const auto& group : hud().Panels_Mobile) ASSERT_FALSE(group->activeSelf()) << "hidden on touch";
+    for (const auto& group : hud().Panels_Mobile) ASSERT_TRUE(group->activeSelf()) << "shown on touch";
     const Corvane::SimpleJoystick* stick = Corvane::SimpleJoystick::Instance.Get();
     ASSERT_NE(stick, nullptr);
     ASSERT_TRUE(stick->gameObject().activeInHierarchy()) << "the stick stays on touch";
@@ -470,7 +470,7 @@ TEST_F(GamePlaySceneTest, TheFirstFrameStartsTheDayAsTheManagersExpect) {
     EXPECT_EQ(canvas.Text_Map->text, "Map");
     EXPECT_FALSE(canvas.Text_RepairHint->gameObject().activeSelf());
     EXPECT_FALSE(canvas.Text_GrabHint->gameObject().activeSelf());
-    for (const auto& group : canvas.Panels_Mobile) EXPECT_TRUE(group->activeSelf()) << group->name;
+    for (const auto& group : canvas.Panels_Mobile) EXPECT_FALSE(group->activeSelf()) << group->name << ": touch only";
     EXPECT_TRUE(canvas.Panel_Hungriness->activeSelf());
     EXPECT_TRUE(canvas.Panel_Thirst->activeSelf());
     EXPECT_TRUE(canvas.Panel_FoodDrink->activeSelf());

@@ -71,9 +71,10 @@ TEST_F(RewardsHubSceneTest, ClaimingTheFirstDailyRewardGrowsTheMenuCoins) {
     EXPECT_EQ(Label("Text_Coins"), "150");
     EXPECT_EQ(Label("Panel_DailyRewards_Result_Count"), "x50");
     EXPECT_EQ(engine::AudioJournal::CountOf("collection"), 1u);
+    EXPECT_EQ(Label("Text_RewardTimer"), "23:59:59") << "on the frame after the claim, never 24:00:00";
     engine::DateTime::AdvanceDeviceClock(1);
     engine_.Step(kDt);
-    EXPECT_EQ(Label("Text_RewardTimer"), "23:59:59");
+    EXPECT_EQ(Label("Text_RewardTimer"), "23:59:58");
     EXPECT_FALSE(Click("Button_DailyRewards_Claim")) << "claimed for today";
     EXPECT_EQ(Coins(), 150);
 
@@ -139,6 +140,44 @@ TEST_F(RewardsHubSceneTest, ADailyClaimCountsTheDailyQuestWhichIsClaimedForNoCoi
     EXPECT_TRUE(Shown("QuestRow_Claimed"));
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
 }
+
+// The quest reward pop-up goes down after its time, and at once with its window.
+struct QuestPopUpCase {
+    const char* name;
+    double secondsOpen; // before the close button, after the claim
+    bool closeAndReopen;
+    bool popUpShown;
+};
+
+class QuestPopUpTest : public RewardsHubSceneTest, public ::testing::WithParamInterface<QuestPopUpCase> {};
+
+TEST_P(QuestPopUpTest, ThePopUpGoesDownWithItsTimeOrItsWindow) {
+    const QuestPopUpCase& c = GetParam();
+    engine_.store().SetInt("quest_value_4", 1); // the hero was upgraded
+    ASSERT_TRUE(Click("Button_Quests"));
+    ASSERT_TRUE(Click("Button_Quest_Claim"));
+    ASSERT_TRUE(Shown("Panel_Quests_Reward"));
+
+    RunFor(c.secondsOpen);
+    if (c.closeAndReopen) {
+        ASSERT_TRUE(Click("Button_Quests_Close"));
+        EXPECT_TRUE(Shown("Panel_MainMenu"));
+        RunFor(4);
+        ASSERT_TRUE(Click("Button_Quests"));
+        ASSERT_TRUE(Shown("Window_Quests"));
+    }
+    EXPECT_EQ(Shown("Panel_Quests_Reward"), c.popUpShown);
+    EXPECT_TRUE(Shown("QuestRow_Claimed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quests, QuestPopUpTest,
+    ::testing::Values(QuestPopUpCase{"StillUpJustBeforeItsTime", 3.2, false, true},
+                      QuestPopUpCase{"DownAfterItsTime", 3.4, false, false},
+                      QuestPopUpCase{"ClosedAtOnceAndReopened", 0, true, false},
+                      QuestPopUpCase{"ClosedMidwayAndReopened", 1.5, true, false},
+                      QuestPopUpCase{"ClosedAfterItsTimeAndReopened", 3.4, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The segment whose view sits under the needle once the wheel has stopped.
 int SegmentUnderTheNeedle(engine::Engine& engine) {

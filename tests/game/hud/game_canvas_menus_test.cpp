@@ -290,11 +290,80 @@ TEST_F(GameCanvasMenusTest, UnderThePauseMenuOnlyEscapeActsAndItResumes) {
     }
 
     Tap(KeyCode::Escape);
+    EXPECT_FALSE(Shown(canvas().Panel_Note)) << "the note over the menu closes first";
+    EXPECT_TRUE(canvas().isPaused);
+    Tap(KeyCode::Escape);
     EXPECT_FALSE(canvas().isPaused);
     EXPECT_FALSE(Shown(canvas().Panel_Pause));
     EXPECT_FALSE(Shown(canvas().Panel_Settings));
     EXPECT_TRUE(PlayerCanWalk());
 }
+
+// Escape under the pause menu closes what is open over it, topmost first, one
+// thing a press, and resumes only when nothing else is open.
+struct EscapeUnderPauseCase {
+    std::string name;
+    bool note;     // read before the pause button is pressed
+    bool map;      // opened before the pause button is pressed
+    bool settings; // the pause menu's settings panel instead of the menu
+    int escapesToResume;
+};
+
+std::ostream& operator<<(std::ostream& out, const EscapeUnderPauseCase& c) { return out << c.name; }
+
+class GameCanvasEscapeUnderPauseTest : public GameCanvasMenusTest,
+                                       public ::testing::WithParamInterface<EscapeUnderPauseCase> {};
+
+TEST_P(GameCanvasEscapeUnderPauseTest, EachEscapeClosesOneThingAndTheLastResumes) {
+    const EscapeUnderPauseCase& c = GetParam();
+    Load();
+    if (c.note) ReadNote("Back in five minutes");
+    if (c.map) canvas().ToogleMap();
+    canvas().Click_ButtonPause();
+    if (c.settings) canvas().Click_Settings();
+    ASSERT_EQ(Shown(canvas().Panel_Note), c.note);
+    ASSERT_EQ(Shown(canvas().MapPanel), c.map);
+
+    for (int escape = 1; escape < c.escapesToResume; ++escape) {
+        SCOPED_TRACE("escape " + std::to_string(escape));
+        const bool noteBefore = Shown(canvas().Panel_Note);
+        const bool mapBefore = Shown(canvas().MapPanel);
+        Tap(KeyCode::Escape);
+        // The note first, as Escape closes it in play; then the map.
+        EXPECT_FALSE(Shown(canvas().Panel_Note));
+        EXPECT_EQ(Shown(canvas().MapPanel), noteBefore && mapBefore);
+        EXPECT_TRUE(canvas().isPaused) << "still paused";
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+        EXPECT_EQ(Shown(canvas().Panel_Settings), c.settings);
+        EXPECT_EQ(Shown(canvas().Panel_Pause), !c.settings);
+        EXPECT_FALSE(Shown(canvas().Panel_GameUI)) << "the menu covers the HUD";
+        EXPECT_FALSE(PlayerCanWalk());
+        EXPECT_FALSE(LookEnabled());
+        EXPECT_TRUE(CursorFree());
+    }
+
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(Shown(canvas().Panel_Note));
+    EXPECT_FALSE(Shown(canvas().MapPanel));
+    EXPECT_FALSE(canvas().isPaused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(Shown(canvas().Panel_Pause));
+    EXPECT_FALSE(Shown(canvas().Panel_Settings));
+    EXPECT_TRUE(Shown(canvas().Panel_GameUI));
+    EXPECT_TRUE(PlayerCanWalk());
+    EXPECT_TRUE(LookEnabled());
+    EXPECT_EQ(manager().CurrentMode, Mode::Free);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Open, GameCanvasEscapeUnderPauseTest,
+    ::testing::Values(EscapeUnderPauseCase{"Nothing", false, false, false, 1},
+                      EscapeUnderPauseCase{"NothingUnderSettings", false, false, true, 1},
+                      EscapeUnderPauseCase{"Note", true, false, false, 2},
+                      EscapeUnderPauseCase{"Map", false, true, false, 2},
+                      EscapeUnderPauseCase{"MapUnderSettings", false, true, true, 2},
+                      EscapeUnderPauseCase{"NoteAndMap", true, true, false, 3}),
+    [](const ::testing::TestParamInfo<EscapeUnderPauseCase>& info) { return info.param.name; });
 
 TEST_F(GameCanvasMenusTest, InTheSellerShopTheTabKeyStillTogglesTheToolPanel) {
     Load();

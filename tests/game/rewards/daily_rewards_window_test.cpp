@@ -66,9 +66,11 @@ TEST_F(DailyRewardsTest, ClaimPaysTicksStartsTheCountdownAndClosesAfterTheResult
     EXPECT_TRUE(window_->ResultPanel->GetComponent<engine::Animation>()->IsPlaying("clip"));
     EXPECT_TRUE(log_.Contains("QuestManager.instance is NULL. Did you add QuestManager to the scene?"));
 
+    Frames(1);
+    EXPECT_EQ(Timer(), "23:59:59") << "on the frame after the claim";
     MoveClock(1);
     Frames(1);
-    EXPECT_EQ(Timer(), "23:59:59");
+    EXPECT_EQ(Timer(), "23:59:58");
     EXPECT_FALSE(hub_->rewardAvailable);
     hub_->OnClickCollectDailyRewards();
     EXPECT_TRUE(log_.Contains("Reward not ready yet!"));
@@ -193,12 +195,16 @@ TEST_F(DailyRewardsTest, UnreadableStoredTimesCountAsNowAndAnUnreadableSignUpIsR
 TEST_F(DailyRewardsTest, CountdownShowsTheTotalHours) {
     engine_.store().SetString("next_reward_time", kFirstStart.AddSeconds(26 * 3600 + 5 * 60 + 7).ToString());
     LoadRewards();
-    EXPECT_EQ(Timer(), "26:05:07");
+    EXPECT_EQ(Timer(), "26:05:06");
     EXPECT_FALSE(hub_->rewardAvailable);
     MoveClock(24 * 3600);
     Frames(1);
-    EXPECT_EQ(Timer(), "02:05:07");
-    MoveClock(2 * 3600 + 5 * 60 + 7);
+    EXPECT_EQ(Timer(), "02:05:06");
+    MoveClock(2 * 3600 + 5 * 60 + 6);
+    Frames(1);
+    EXPECT_EQ(Timer(), "00:00:00") << "under a second left";
+    EXPECT_FALSE(hub_->rewardAvailable);
+    MoveClock(1);
     Frames(1);
     EXPECT_EQ(Timer(), "Reward Ready!");
 }
