@@ -62,6 +62,13 @@ struct UiPlace {
     static UiPlace Fill(float margin = 0) {
         return Span(engine::Anchor::BottomLeft, engine::Anchor::TopRight, {margin, margin});
     }
+    // Over the whole parent, each side inset by its own amount: a list under a row of tabs.
+    static UiPlace Inset(float left, float right, float bottom, float top) {
+        UiPlace place = Fill();
+        place.size = {-(left + right), -(bottom + top)};
+        place.offset = {(left - right) / 2, (bottom - top) / 2};
+        return place;
+    }
 };
 
 inline constexpr UiRect kFullScreen = {{960, 540}, {1920, 1080}};
