@@ -244,7 +244,8 @@ struct TabList {
 };
 TabList CreateTabList(Scene& scene, const std::string& name, Transform& panel) {
     const UiList list = CreateScrollList(scene, name, &panel,
-                                         UiPlace::Inset(theme::kPadding, theme::kPadding, theme::kPadding, kTabsHeight));
+                                         UiPlace::Edges(engine::Anchor::BottomLeft, engine::Anchor::TopRight, theme::kPadding,
+                                                        theme::kPadding, theme::kPadding, kTabsHeight));
     return {list.viewport, list.content.gameObject()};
 }
 

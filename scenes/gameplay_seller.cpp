@@ -43,7 +43,8 @@ void BuildSpeechPanel(engine::Scene& scene, Corvane::GameCanvas& hud) {
                                        engine::TextAnchor::MiddleLeft, theme::kTextGold);
     speech.Text_SpeechText =
         &CreateLabel(scene, "Text_SpeechText", &panel.transform(),
-                     UiPlace::Inset(theme::kPadding, theme::kPadding, theme::kGap, 36 + 2 * theme::kGap), "",
+                     UiPlace::Edges(engine::Anchor::BottomLeft, engine::Anchor::TopRight, theme::kPadding, theme::kGap,
+                                    theme::kPadding, 36 + 2 * theme::kGap), "",
                      theme::kFontBody, engine::TextAnchor::UpperLeft);
     panel.SetActive(false);
 }

@@ -62,11 +62,12 @@ struct UiPlace {
     static UiPlace Fill(float margin = 0) {
         return Span(engine::Anchor::BottomLeft, engine::Anchor::TopRight, {margin, margin});
     }
-    // Over the whole parent, each side inset by its own amount: a list under a row of tabs.
-    static UiPlace Inset(float left, float right, float bottom, float top) {
-        UiPlace place = Fill();
+    // Spanning the parent from `min` to `max`, each edge inset by its own amount
+    // (a strip that stops short of a bar along one side, say).
+    static UiPlace Edges(glm::vec2 min, glm::vec2 max, float left, float bottom, float right, float top) {
+        UiPlace place = Span(min, max);
+        place.offset = {(left - right) * 0.5f, (bottom - top) * 0.5f};
         place.size = {-(left + right), -(bottom + top)};
-        place.offset = {(left - right) / 2, (bottom - top) / 2};
         return place;
     }
 };
