@@ -12,6 +12,7 @@
 #include "engine/key_code.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tree.h"
@@ -221,7 +222,10 @@ TEST_F(GamePlayToolPanelTest, TheListShowsEachStockedPortionAndEatingOneCountsIt
     EXPECT_EQ(rows[0]->Name, "Burger");
     EXPECT_EQ(rows[0]->text_amount->text, "2");
 
-    ASSERT_TRUE(rows[0]->gameObject().GetComponent<engine::Button>()->Click());
+    // Pressed where it is drawn, beside the open tool panel, once the scene's loading cover is gone.
+    RunFor(3.1);
+    const engine::EventSystem::ClickResult eaten = engine::EventSystem::ClickOn(rows[0]->gameObject());
+    ASSERT_TRUE(eaten.pressed) << eaten.refusal;
     rows = Rows();
     EXPECT_EQ(engine_.store().GetInt("Storage_Burger"), 1);
     ASSERT_EQ(rows.size(), 1u);
