@@ -1,11 +1,10 @@
 #include "scenes/gameplay_tool_panel.h"
 
-#include <string>
-
 #include <glm/glm.hpp>
 
 #include "engine/game_object.h"
 #include "engine/ref.h"
+#include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/outline.h"
@@ -22,11 +21,13 @@ constexpr float kChoiceSize = 180;
 
 } // namespace
 
-// A centred row of four square choices, laid out by the panel.
+// A centred row of four square choices, laid out by the panel. Part of the
+// game's HUD, so the pause menu, a note and the game-over screen draw over it
+// and it goes with the HUD while they are up.
 void BuildToolPanel(engine::Scene& scene, Corvane::GameCanvas& hud) {
+    engine::Transform* gameUi = hud.Panel_GameUI ? &hud.Panel_GameUI->transform() : &hud.transform();
     GameObject& panel =
-        CreatePanel(scene, "Panel_MechanicSelection", &hud.transform(), UiPlace::At(engine::Anchor::Center, kPanelSize))
-            .gameObject();
+        CreatePanel(scene, "Panel_MechanicSelection", gameUi, UiPlace::At(engine::Anchor::Center, kPanelSize)).gameObject();
     auto& row = panel.AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = (kPanelSize.x - 4 * kChoiceSize - 2 * theme::kPadding) / 3;
     row.padding = {theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding};

@@ -61,7 +61,7 @@ struct Size {
 };
 
 // The shop opens at 36.4 s (the fourth word with the seller), the tool panel
-// at 38.9 s, its build choice opens the inventory at 39.5 s and the bench is
+// at 38.9 s (paused over it at 39.35 s), its build choice opens the inventory at 39.5 s and the bench is
 // taken out at 40.1 s.
 const Moment kMoments[] = {
     {"ShopDecorations", 36.9, 36.9, "", {{"Tab_Decoration", "Decorations"}, {"Tab_Poster", "Posters"}, {"Text_Name", "Bench"},
@@ -71,6 +71,9 @@ const Moment kMoments[] = {
     {"ToolPanel", 39.3, 39.3, "", {{"Button_Free", "Hands"}, {"Button_Build", "Build"}, {"Button_Fix", "Repair"},
                              {"Button_Clean", "Clean"}, {"Text_FoodDrinkName", "Burger"}, {"Text_FoodDrinkAmount", "1"},
                              {"Text_FoodDrinkName", "Soda"}, {"Text_FoodDrinkAmount", "2"}}, true},
+    // The pause menu over the open tool panel, every button of it to be seen.
+    {"PausedOverTheToolPanel", 39.6, 39.3, "39.35 click Button_Pause\n",
+     {{"Button_Continue", ""}, {"Button_Settings", ""}, {"Button_Restart", ""}, {"Button_MainMenu", ""}, {"Button_Quit", ""}}},
     {"Inventory", 39.9, 39.9, "", {{"Text_Name", "Bench"}, {"Text_Money", "You have 1"}}},
     {"Placing", 40.4, 40.4, "", {{"Button_Locate", "Place"}, {"Button_Rotate", "Rotate"}}},
 };

@@ -160,7 +160,8 @@ TEST_F(GamePlayToolPanelTest, ChoosingAToolWithTheInteractKeyHeldNeverLooksBehin
 }
 
 // Paused with the tool panel up (the pause button stays on screen): the
-// panel's buttons, the food list and the inventory rows all wait.
+// panel goes with the HUD under the pause menu, so none of its buttons takes
+// a press, and the food list and the inventory rows wait.
 TEST_F(GamePlayToolPanelTest, UnderThePauseMenuTheToolPanelAndItsListsDoNothing) {
     engine_.store().SetInt("Storage_Burger", 2);
     engine_.store().SetInt("Bench", 1);
@@ -169,7 +170,8 @@ TEST_F(GamePlayToolPanelTest, UnderThePauseMenuTheToolPanelAndItsListsDoNothing)
     ASSERT_TRUE(Click("Button_Pause"));
     ASSERT_TRUE(hud().PauseMenuOpen());
 
-    for (const char* button : {"Button_Clean", "Button_Fix", "Button_Free"}) EXPECT_TRUE(Click(button)) << button;
+    for (engine::GameObject* button : {tools().Button_Clean.Get(), tools().Button_Fix.Get(), tools().Button_Free.Get()})
+        EXPECT_FALSE(engine::EventSystem::ClickOn(*button).pressed) << button->name;
     EXPECT_TRUE(PanelOpen());
     EXPECT_EQ(mode(), Mode::InMechanicSelecting);
     EXPECT_EQ(Corvane::FPSHandRotator::Instance->Current_HandType, Hand_Type::Free);
