@@ -258,7 +258,7 @@ GameObject& BuildTab(Scene& scene, Transform& panel, const char* name, int index
                                        if (auto* target = selector.Get()) target->Select(index);
                                    })
                           .gameObject();
-    // The open tab's mark, in the light of its label so it shows on the dark panel.
+    // The open tab's mark, light like its label, for the dark panel.
     auto& mark = tab.AddComponent<engine::Outline>();
     mark.effectColor = theme::kTextGold;
     mark.SetEnabled(index == 0);
@@ -282,8 +282,8 @@ void BuildPanelContents(Scene& scene, Corvane::GameCanvas& hud, InventoryManager
         CreatePanel(scene, "Panel_LocatingInfo", &hud.transform(),
                     UiPlace::At(engine::Anchor::Right, kLocatingSize, {-theme::kMargin, 0}))
             .gameObject();
-    locating.AddComponent<engine::VerticalLayoutGroup>().spacing = theme::kGap;
-    auto& buttons = *locating.GetComponent<engine::VerticalLayoutGroup>();
+    auto& buttons = locating.AddComponent<engine::VerticalLayoutGroup>();
+    buttons.spacing = theme::kGap;
     buttons.padding = {theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding};
     buttons.childAlignment = engine::TextAnchor::MiddleCenter;
     const engine::Ref<InventoryManager> owner = &inventory;

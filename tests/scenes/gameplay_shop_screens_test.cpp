@@ -1,7 +1,8 @@
 // The seller's shop on each tab, the inventory, the tool panel with its food
 // list and the placing buttons, as the game draws them on a 16:9 and a 4:3
 // screen: played from a fresh store along the whole-game timeline up to the
-// moment, then judged by the UI report and the screenshot together.
+// moment, then judged by the UI report and the screenshot together (a 21:9
+// and an upright screen too).
 
 #include <fstream>
 #include <ostream>
@@ -77,7 +78,8 @@ const Moment kMoments[] = {
     {"Inventory", 39.9, 39.9, "", {{"Text_Name", "Bench"}, {"Text_Money", "You have 1"}}},
     {"Placing", 40.4, 40.4, "", {{"Button_Locate", "Place"}, {"Button_Rotate", "Rotate"}}},
 };
-const Size kSizes[] = {{1280, 720}, {1024, 768}};
+// 16:9, 4:3, 21:9 and a phone held upright.
+const Size kSizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}, {1080, 1920}};
 
 class ShopScreensTest : public ::testing::TestWithParam<std::tuple<Moment, Size>> {};
 

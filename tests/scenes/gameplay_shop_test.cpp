@@ -96,6 +96,12 @@ TEST_F(GamePlayShopTest, TheBenchIsBoughtByAPressOnItsRowAndPlacedWithTheMouse) 
     ASSERT_TRUE(takenOut.pressed) << takenOut.refusal;
     EXPECT_EQ(CurrentMode(), Mode::InInventoryLocating);
     RunFor(0.5);
+    // The placing panel's rotate button, pressed where it is drawn, turns the piece by a step.
+    ASSERT_TRUE(inventory().CreatedObject);
+    const float heading = inventory().CreatedObject->transform().eulerAngles().y;
+    ASSERT_TRUE(Press("Button_Rotate").pressed);
+    EXPECT_NEAR(inventory().CreatedObject->transform().eulerAngles().y, heading + 10, 1e-3f);
+    RunFor(0.5);
     Tap(engine::KeyCode::Mouse0);
 
     EXPECT_EQ(CurrentMode(), Mode::Free);
