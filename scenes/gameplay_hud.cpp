@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "game/hud/clip_fade.h"
 #include "game/hud/clip_hide.h"
@@ -128,20 +129,31 @@ void BuildControls(Scene& scene, GameCanvas& hud, Transform& gameUi) {
     hud.Button_Interact = &interact;
 }
 
+// Down the left edge, under the task card. The rows are the only faces, so
+// an empty list shows nothing and takes no press from the view; the list's
+// layout group stacks them from the top.
 void BuildFoodDrinkList(Scene& scene, GameCanvas& hud, Transform& gameUi) {
-    const UiRect rect = {{200, 600}, {320, 400}};
-    GameObject& panel = CreatePanel(scene, "Panel_FoodDrink", &gameUi, rect, true);
-    GameObject& container = CreateUiObject(scene, "Container_FoodDrink", &panel.transform(), rect);
+    GameObject& panel =
+        ::CreatePanel(scene, "Panel_FoodDrink", &gameUi, UiPlace::At(engine::Anchor::Left, {320, 400}, {theme::kMargin, 0}),
+                      kClear)
+            .gameObject();
+    GameObject& container = CreateUiObject(scene, "Container_FoodDrink", &panel.transform(), UiPlace::Fill());
+    auto& rows = container.AddComponent<engine::VerticalLayoutGroup>();
+    rows.spacing = theme::kGap;
     hud.Panel_FoodDrink = &panel;
     hud.Container_FoodDrink = &container;
     // One row a stocked food or drink; pressing it eats or drinks one.
     hud.Item_FoodDrink = std::make_shared<engine::Prefab>("Item_FoodDrink", [](Scene& into, Transform* parent) -> GameObject& {
-        const UiRect rowRect = {{200, 770}, {300, 50}};
-        GameObject& row = CreateImage(into, "Item_FoodDrink", parent, rowRect).gameObject();
+        GameObject& row =
+            ::CreatePanel(into, "Item_FoodDrink", parent, UiPlace::At(engine::Anchor::TopLeft, {320, 64}), theme::kPanelRow)
+                .gameObject();
         auto& consume = row.AddComponent<Corvane::FoodDrinkConsume>();
-        consume.image = &CreateImage(into, "Image_FoodDrink", &row.transform(), {{80, 770}, {40, 40}});
-        consume.text_name = &CreateText(into, "Text_FoodDrinkName", &row.transform(), {{200, 770}, {160, 50}});
-        consume.text_amount = &CreateText(into, "Text_FoodDrinkAmount", &row.transform(), {{320, 770}, {60, 50}});
+        Transform& on = row.transform();
+        consume.image = &CreateImage(into, "Image_FoodDrink", &on, UiPlace::At(engine::Anchor::Left, {44, 44}, {theme::kGap, 0}));
+        consume.text_name = &CreateLabel(into, "Text_FoodDrinkName", &on, UiPlace::Span({0.22f, 0}, {0.74f, 1}, {0, 8}), "",
+                                         theme::kFontBody);
+        consume.text_amount = &CreateLabel(into, "Text_FoodDrinkAmount", &on, UiPlace::Span({0.76f, 0}, {0.96f, 1}, {0, 8}),
+                                           "", theme::kFontBody, engine::TextAnchor::MiddleRight);
         row.AddComponent<engine::Button>().onClick =
             CallOn(engine::Ref<Corvane::FoodDrinkConsume>(&consume), &Corvane::FoodDrinkConsume::Consume);
         return row;
@@ -270,7 +282,12 @@ void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
     }
     hud.Panel_Pause = &pause;
     BuildSettingsPanel(scene, hud, canvas);
-    hud.Panel_Inventory = &CreatePanel(scene, "Panel_Inventory", &canvas, {{960, 540}, {1400, 800}}, false);
+    // The shop and the inventory: a centred dialog, below the task card and
+    // above the seller's words at the bottom.
+    GameObject& inventory =
+        ::CreatePanel(scene, "Panel_Inventory", &canvas, UiPlace::At(engine::Anchor::Center, {1360, 600}, {0, -40})).gameObject();
+    inventory.SetActive(false);
+    hud.Panel_Inventory = &inventory;
 
     GameObject& note = CreatePanel(scene, "Panel_Note", &canvas, {{960, 540}, {900, 700}}, false);
     hud.Panel_Note = &note;

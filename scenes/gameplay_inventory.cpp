@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/change_materials_poster.h"
@@ -65,21 +66,10 @@ constexpr float kShopAreaHeight = 0.1f; // reaches over the clearance into a sta
 constexpr int kFoodAmount = 25;
 constexpr int kDrinkAmount = 25;
 
-constexpr UiRect kTabDecorationRect = {{560, 880}, {260, 60}};
-constexpr UiRect kTabPosterRect = {{840, 880}, {260, 60}};
-constexpr UiRect kContainerRect = {{960, 520}, {1300, 640}};
-constexpr UiRect kRowRect = {{960, 760}, {1200, 80}};
-constexpr float kRowSpacing = 12;
-constexpr UiRect kRowImageRect = {{420, 760}, {64, 64}};
-constexpr UiRect kRowNameRect = {{700, 760}, {400, 64}};
-constexpr UiRect kRowMoneyIconRect = {{960, 760}, {48, 48}};
-constexpr UiRect kRowMoneyRect = {{1100, 760}, {200, 64}};
-constexpr UiRect kRowExperienceIconRect = {{1300, 760}, {48, 48}};
-constexpr UiRect kRowExperienceRect = {{1420, 760}, {160, 64}};
-constexpr UiRect kLocatingRect = {{1700, 300}, {300, 220}};
-constexpr UiRect kLocateButtonRect = {{1700, 360}, {260, 70}};
-constexpr UiRect kRotateButtonRect = {{1700, 250}, {260, 70}};
-constexpr glm::vec4 kPanelColor = {0.08f, 0.1f, 0.12f, 0.85f};
+// Inside the shop panel: the tabs along its top, the list under them.
+constexpr glm::vec2 kTabSize = {280, 64};
+constexpr float kTabsHeight = kTabSize.y + 2 * theme::kPadding;
+constexpr glm::vec2 kLocatingSize = {320, 220};
 
 engine::SpriteRef MakeSprite(std::string name) {
     return std::make_shared<const engine::Sprite>(engine::Sprite{std::move(name)});
@@ -137,21 +127,32 @@ engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine:
     });
 }
 
+// One piece of the catalogue across the list: its picture and name, then
+// its price (or its count) and the experience it asks, each beside its icon.
+// The list's layout group gives it its width and its place.
 engine::PrefabRef MakeRowTemplate() {
     const engine::SpriteRef coin = MakeSprite("Coin");
     const engine::SpriteRef owned = MakeSprite("InStock");
-    return std::make_shared<engine::Prefab>("EquipmentRow", [coin, owned](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject& rowObject = CreateImage(scene, "EquipmentRow", parent, kRowRect, kPanelColor).gameObject();
+    const engine::SpriteRef experience = MakeSprite("Experience");
+    return std::make_shared<engine::Prefab>("EquipmentRow", [coin, owned, experience](Scene& scene,
+                                                                                      Transform* parent) -> GameObject& {
+        GameObject& rowObject =
+            CreatePanel(scene, "EquipmentRow", parent, UiPlace::At(engine::Anchor::TopLeft, {1200, theme::kRowHeight}),
+                        theme::kPanelRow)
+                .gameObject();
         auto& row = rowObject.AddComponent<Corvane::EquipmentScript>();
         rowObject.AddComponent<engine::Button>().onClick =
             CallOn(engine::Ref<Corvane::EquipmentScript>(&row), &Corvane::EquipmentScript::Interact);
         Transform& under = rowObject.transform();
-        row.Image = &CreateImage(scene, "Image", &under, kRowImageRect);
-        row.Text_Name = &CreateText(scene, "Text_Name", &under, kRowNameRect);
-        row.Image_Money = &CreateImage(scene, "Image_Money", &under, kRowMoneyIconRect);
-        row.Text_Money = &CreateText(scene, "Text_Money", &under, kRowMoneyRect);
-        row.Image_Experience = &CreateImage(scene, "Image_Experience", &under, kRowExperienceIconRect);
-        row.Text_Experience = &CreateText(scene, "Text_Experience", &under, kRowExperienceRect);
+        const auto icon = [](float x, float size) { return UiPlace::At({x, 0.5f}, {size, size}); };
+        const auto field = [](float from, float to) { return UiPlace::Span({from, 0}, {to, 1}, {0, theme::kPadding}); };
+        row.Image = &CreateImage(scene, "Image", &under, UiPlace::At(engine::Anchor::Left, {64, 64}, {theme::kPadding, 0}));
+        row.Text_Name = &CreateLabel(scene, "Text_Name", &under, field(0.09f, 0.46f), "", theme::kFontBody);
+        row.Image_Money = &CreateImage(scene, "Image_Money", &under, icon(0.5f, 48));
+        row.Text_Money = &CreateLabel(scene, "Text_Money", &under, field(0.54f, 0.76f), "", theme::kFontBody);
+        row.Image_Experience = &CreateImage(scene, "Image_Experience", &under, icon(0.8f, 48));
+        row.Image_Experience->sprite = experience;
+        row.Text_Experience = &CreateLabel(scene, "Text_Experience", &under, field(0.84f, 0.98f), "", theme::kFontBody);
         row.ImageSpriteCoin = coin;
         row.ImageSpriteInventory = owned;
         return rowObject;
@@ -234,52 +235,63 @@ void BuildPosterBoard(Scene& scene) {
     board.AddComponent<ChangeMaterialsPoster>();
 }
 
-// The rows one below the other from the top, centred across the panel.
-GameObject& CreateList(Scene& scene, const char* name, Transform& panel, UiRect rect) {
-    GameObject& list = CreateUiObject(scene, name, &panel, rect);
-    auto& rows = list.AddComponent<engine::VerticalLayoutGroup>();
-    rows.spacing = kRowSpacing;
-    rows.padding.top = kRowSpacing;
-    rows.childAlignment = engine::TextAnchor::UpperCenter;
-    rows.childControlWidth = false;
-    return list;
+// A tab's rows: a list under the tabs that scrolls when it is longer than
+// the panel. The list (`name`) is what the tab shows and hides; the rows go
+// under its content.
+struct TabList {
+    GameObject& shown;
+    GameObject& rows;
+};
+TabList CreateTabList(Scene& scene, const std::string& name, Transform& panel) {
+    const UiList list = CreateScrollList(scene, name, &panel,
+                                         UiPlace::Edges(engine::Anchor::BottomLeft, engine::Anchor::TopRight, theme::kPadding,
+                                                        theme::kPadding, theme::kPadding, kTabsHeight));
+    return {list.viewport, list.content.gameObject()};
 }
 
-GameObject& BuildTab(Scene& scene, Transform& panel, const char* name, UiRect rect, const char* label,
-                     Corvane::PanelInventoryTabsSelector& tabs, int index) {
-    GameObject& tab = CreateImage(scene, name, &panel, rect).gameObject();
-    tab.AddComponent<engine::Outline>().SetEnabled(index == 0);
+GameObject& BuildTab(Scene& scene, Transform& panel, const char* name, int index, const char* label,
+                     Corvane::PanelInventoryTabsSelector& tabs) {
     const engine::Ref<Corvane::PanelInventoryTabsSelector> selector = &tabs;
-    engine::SceneEvent click;
-    click.AddListener([selector, index] {
-        if (auto* target = selector.Get()) target->Select(index);
-    });
-    tab.AddComponent<engine::Button>().onClick = std::move(click);
-    CreateText(scene, std::string(name) + "_Label", &tab.transform(), rect, label);
+    const glm::vec2 offset = {theme::kPadding + static_cast<float>(index) * (kTabSize.x + theme::kGap), -theme::kPadding};
+    GameObject& tab = CreateButton(scene, name, &panel, UiPlace::At(engine::Anchor::TopLeft, kTabSize, offset), label,
+                                   [selector, index] {
+                                       if (auto* target = selector.Get()) target->Select(index);
+                                   })
+                          .gameObject();
+    // The open tab's mark, light like its label, for the dark panel.
+    auto& mark = tab.AddComponent<engine::Outline>();
+    mark.effectColor = theme::kTextGold;
+    mark.SetEnabled(index == 0);
     return tab;
 }
 
 void BuildPanelContents(Scene& scene, Corvane::GameCanvas& hud, InventoryManager& inventory) {
     Transform& panel = hud.Panel_Inventory->transform();
     auto& tabs = hud.Panel_Inventory->AddComponent<Corvane::PanelInventoryTabsSelector>();
-    GameObject& decorations = CreateList(scene, "Container_Decoration", panel, kContainerRect);
-    GameObject& posters = CreateList(scene, "Container_Poster", panel, kContainerRect);
-    posters.SetActive(false);
-    tabs.Tabs = {&BuildTab(scene, panel, "Tab_Decoration", kTabDecorationRect, "Decorations", tabs, 0),
-                 &BuildTab(scene, panel, "Tab_Poster", kTabPosterRect, "Posters", tabs, 1)};
-    tabs.TabContents = {&decorations, &posters};
-    inventory.Container_Decoration = &decorations;
-    inventory.Container_Poster = &posters;
+    const TabList decorations = CreateTabList(scene, "Container_Decoration", panel);
+    const TabList posters = CreateTabList(scene, "Container_Poster", panel);
+    posters.shown.SetActive(false);
+    tabs.Tabs = {&BuildTab(scene, panel, "Tab_Decoration", 0, "Decorations", tabs),
+                 &BuildTab(scene, panel, "Tab_Poster", 1, "Posters", tabs)};
+    tabs.TabContents = {&decorations.shown, &posters.shown};
+    inventory.Container_Decoration = &decorations.rows;
+    inventory.Container_Poster = &posters.rows;
 
-    Transform& canvas = hud.transform();
-    GameObject& locating = CreateImage(scene, "Panel_LocatingInfo", &canvas, kLocatingRect, kPanelColor).gameObject();
+    // On the right while a piece is placed, clear of the crosshair it follows.
+    GameObject& locating =
+        CreatePanel(scene, "Panel_LocatingInfo", &hud.transform(),
+                    UiPlace::At(engine::Anchor::Right, kLocatingSize, {-theme::kMargin, 0}))
+            .gameObject();
+    auto& buttons = locating.AddComponent<engine::VerticalLayoutGroup>();
+    buttons.spacing = theme::kGap;
+    buttons.padding = {theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding};
+    buttons.childAlignment = engine::TextAnchor::MiddleCenter;
     const engine::Ref<InventoryManager> owner = &inventory;
-    GameObject& locate = CreateImage(scene, "Button_Locate", &locating.transform(), kLocateButtonRect, kButtonColor).gameObject();
-    locate.AddComponent<engine::Button>().onClick = CallOn(owner, &InventoryManager::Click_Button_Locate);
-    CreateText(scene, "Button_Locate_Label", &locate.transform(), kLocateButtonRect, "Place");
-    GameObject& rotate = CreateImage(scene, "Button_Rotate", &locating.transform(), kRotateButtonRect, kButtonColor).gameObject();
-    rotate.AddComponent<engine::Button>().onClick = CallOn(owner, &InventoryManager::Click_Button_Rotate);
-    CreateText(scene, "Button_Rotate_Label", &rotate.transform(), kRotateButtonRect, "Rotate");
+    const UiPlace button = UiPlace::At(engine::Anchor::Top, {0, theme::kButtonHeight});
+    CreateButton(scene, "Button_Locate", &locating.transform(), button, "Place",
+                 CallWhileAlive(owner, &InventoryManager::Click_Button_Locate), theme::kButtonGood);
+    CreateButton(scene, "Button_Rotate", &locating.transform(), button, "Rotate",
+                 CallWhileAlive(owner, &InventoryManager::Click_Button_Rotate));
     locating.SetActive(false);
     inventory.Panel_LocatingInfo = &locating;
 }

@@ -25,15 +25,27 @@ using engine::GameObject;
 constexpr glm::vec3 kSellerPosition = {4, 1, -3.5f};
 constexpr glm::vec3 kSellerSize = {0.8f, 2, 0.8f};
 constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
-constexpr glm::vec4 kPanelColor = {0.05f, 0.08f, 0.1f, 0.85f};
+constexpr glm::vec2 kSpeechSize = {1000, 170};
 
+// Along the bottom, under the shop dialog and clear of the interact button:
+// who speaks on the first line, the typed words below.
 void BuildSpeechPanel(engine::Scene& scene, Corvane::GameCanvas& hud) {
-    GameObject& panel =
-        CreateImage(scene, "Panel_Speech", &hud.transform(), {{960, 190}, {900, 160}}, kPanelColor).gameObject();
+    GameObject& panel = CreatePanel(scene, "Panel_Speech", &hud.transform(),
+                                    UiPlace::At(engine::Anchor::Bottom, kSpeechSize, {0, theme::kMargin}))
+                            .gameObject();
     auto& speech = scene.CreateObject("SpeechManager", &hud.transform()).AddComponent<Corvane::SpeechManager>();
     speech.Panel_Speech = &panel;
-    speech.Text_Speaker = &CreateText(scene, "Text_Speaker", &panel.transform(), {{960, 245}, {860, 40}});
-    speech.Text_SpeechText = &CreateText(scene, "Text_SpeechText", &panel.transform(), {{960, 170}, {860, 100}});
+    UiPlace speaker = UiPlace::Span(engine::Anchor::TopLeft, engine::Anchor::TopRight, {theme::kPadding, 0});
+    speaker.pivot = engine::Anchor::Top;
+    speaker.offset = {0, -theme::kGap};
+    speaker.size.y = 36;
+    speech.Text_Speaker = &CreateLabel(scene, "Text_Speaker", &panel.transform(), speaker, "", theme::kFontSmall,
+                                       engine::TextAnchor::MiddleLeft, theme::kTextGold);
+    speech.Text_SpeechText =
+        &CreateLabel(scene, "Text_SpeechText", &panel.transform(),
+                     UiPlace::Edges(engine::Anchor::BottomLeft, engine::Anchor::TopRight, theme::kPadding, theme::kGap,
+                                    theme::kPadding, 36 + 2 * theme::kGap), "",
+                     theme::kFontBody, engine::TextAnchor::UpperLeft);
     panel.SetActive(false);
 }
 
@@ -67,8 +79,8 @@ void BuildSellerAndSpeech(engine::Scene& scene, Corvane::GameCanvas& hud) {
     Corvane::SellerScript& seller = BuildSeller(scene);
     if (!hud.Panel_Inventory) return;
     const engine::Ref<Corvane::SellerScript> target = &seller;
-    const UiRect closeRect = {{1610, 890}, {80, 80}};
-    GameObject& close = CreateImage(scene, "Button_CloseShop", &hud.Panel_Inventory->transform(), closeRect, kButtonColor).gameObject();
-    close.AddComponent<engine::Button>().onClick = CallOn(target, &Corvane::SellerScript::Leave);
-    CreateText(scene, "Button_CloseShop_Label", &close.transform(), closeRect, "X");
+    // The shop dialog's top-right corner.
+    CreateButton(scene, "Button_CloseShop", &hud.Panel_Inventory->transform(),
+                 UiPlace::At(engine::Anchor::TopRight, {80, 80}, {-theme::kPadding, -theme::kPadding}), "X",
+                 CallWhileAlive(target, &Corvane::SellerScript::Leave), theme::kButtonBad);
 }

@@ -1,12 +1,12 @@
 #include "scenes/gameplay_tool_panel.h"
 
-#include <string>
-
 #include <glm/glm.hpp>
 
 #include "engine/game_object.h"
 #include "engine/ref.h"
+#include "engine/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/outline.h"
 #include "game/player/mechanic_selection_manager.h"
 #include "scenes/ui_builder.h"
@@ -16,14 +16,23 @@ namespace {
 using Corvane::MechanicSelectionManager;
 using engine::GameObject;
 
-constexpr glm::vec4 kPanelColor = {0.08f, 0.1f, 0.12f, 0.9f};
+constexpr glm::vec2 kPanelSize = {900, 260};
+constexpr float kChoiceSize = 180;
 
 } // namespace
 
+// A centred row of four square choices, laid out by the panel. Part of the
+// game's HUD, so the pause menu, a note and the game-over screen draw over it
+// and it goes with the HUD while they are up.
 void BuildToolPanel(engine::Scene& scene, Corvane::GameCanvas& hud) {
-    GameObject& panel = CreateImage(scene, "Panel_MechanicSelection", &hud.transform(), {{960, 540}, {900, 260}},
-                                    kPanelColor)
-                            .gameObject();
+    engine::Transform* gameUi = hud.Panel_GameUI ? &hud.Panel_GameUI->transform() : &hud.transform();
+    GameObject& panel =
+        CreatePanel(scene, "Panel_MechanicSelection", gameUi, UiPlace::At(engine::Anchor::Center, kPanelSize)).gameObject();
+    auto& row = panel.AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = (kPanelSize.x - 4 * kChoiceSize - 2 * theme::kPadding) / 3;
+    row.padding = {theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding};
+    row.childAlignment = engine::TextAnchor::MiddleCenter;
+    row.childControlHeight = false;
     auto& tools = scene.CreateObject("MechanicSelectionManager").AddComponent<MechanicSelectionManager>();
     tools.Panel_MechanicSelection = &panel;
     const engine::Ref<MechanicSelectionManager> target = &tools;
@@ -40,18 +49,19 @@ void BuildToolPanel(engine::Scene& scene, Corvane::GameCanvas& hud) {
         {"Button_Fix", "Repair", 3, &MechanicSelectionManager::Button_Fix},
         {"Button_Clean", "Clean", 4, &MechanicSelectionManager::Button_Clean},
     };
-    float x = 660;
     for (const Choice& choice : choices) {
-        const UiRect rect = {{x, 540}, {180, 180}};
-        GameObject& button = CreateImage(scene, choice.name, &panel.transform(), rect, kButtonColor).gameObject();
         const int index = choice.index;
-        button.AddComponent<engine::Button>().onClick.AddListener([target, index] {
-            if (MechanicSelectionManager* panelManager = target.Get()) panelManager->Click_Select_Mechanic(index);
-        });
-        button.AddComponent<engine::Outline>().SetEnabled(false);
-        CreateText(scene, std::string(choice.name) + "_Label", &button.transform(), rect, choice.label);
+        GameObject& button = CreateButton(scene, choice.name, &panel.transform(),
+                                          UiPlace::At(engine::Anchor::Left, {kChoiceSize, kChoiceSize}), choice.label,
+                                          [target, index] {
+                                              if (MechanicSelectionManager* manager = target.Get())
+                                                  manager->Click_Select_Mechanic(index);
+                                          })
+                                 .gameObject();
+        auto& mark = button.AddComponent<engine::Outline>();
+        mark.effectColor = theme::kTextGold;
+        mark.SetEnabled(false);
         tools.*choice.field = &button;
-        x += 200;
     }
     panel.SetActive(false);
 }

@@ -62,6 +62,14 @@ struct UiPlace {
     static UiPlace Fill(float margin = 0) {
         return Span(engine::Anchor::BottomLeft, engine::Anchor::TopRight, {margin, margin});
     }
+    // Spanning the parent from `min` to `max`, each edge inset by its own amount
+    // (a strip that stops short of a bar along one side, say).
+    static UiPlace Edges(glm::vec2 min, glm::vec2 max, float left, float bottom, float right, float top) {
+        UiPlace place = Span(min, max);
+        place.offset = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+        place.size = {-(left + right), -(bottom + top)};
+        return place;
+    }
 };
 
 inline constexpr UiRect kFullScreen = {{960, 540}, {1920, 1080}};

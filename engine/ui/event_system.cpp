@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ref.h"
+#include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
@@ -24,7 +25,14 @@ struct Press {
     Ref<GameObject> widget; // empty when the press reached no receiver
     glm::vec2 pressPosition;
     glm::vec2 lastPosition;
+    // The scroll view above the widget that took this press over as a drag;
+    // once it has, the release clicks nothing.
+    Ref<GameObject> dragTaker;
 };
+
+// How far, in screen pixels, a press on a control that takes no drag moves
+// before the list it lies in takes it over: a hand's tremble still clicks.
+constexpr float kDragThreshold = 8;
 
 std::vector<Press>& Presses() {
     static std::vector<Press> presses;
@@ -82,6 +90,22 @@ void Slide(const Ref<GameObject>& widget, glm::vec2 position) {
 
 std::string Quoted(const std::string& name) { return "'" + name + "'"; }
 
+template <class Handler>
+bool Takes(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (behaviour && dynamic_cast<const Handler*>(component.get()) && behaviour->IsActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+// The nearest ancestor of `widget` that takes drags: a row's list.
+GameObject* DragTakerAbove(const GameObject& widget) {
+    for (Transform* at = widget.transform().parent(); at; at = at->parent())
+        if (Takes<IDragHandler>(at->gameObject())) return &at->gameObject();
+    return nullptr;
+}
+
 } // namespace
 
 GameObject* WidgetAt(glm::vec2 screenPoint) { return HitAt(screenPoint).receiver; }
@@ -92,7 +116,7 @@ void PointerDown(int pointerId, glm::vec2 position) {
                      " went down again without going up; releasing it first");
         PointerUp(pointerId, held->lastPosition);
     }
-    Press press{pointerId, HitAt(position).receiver, position, position};
+    Press press{pointerId, HitAt(position).receiver, position, position, {}};
     Presses().push_back(press);
     Deliver(press.widget, &IPointerDownHandler::OnPointerDown, EventFor(press, position, {0, 0}));
     Slide(press.widget, position);
@@ -101,10 +125,25 @@ void PointerDown(int pointerId, glm::vec2 position) {
 void PointerMove(int pointerId, glm::vec2 position) {
     Press* press = FindPress(pointerId);
     if (!press || position == press->lastPosition) return;
-    const glm::vec2 delta = position - press->lastPosition;
+    glm::vec2 delta = position - press->lastPosition;
     press->lastPosition = position;
+    // A row of a list takes no drag itself; far enough, the drag is the list's,
+    // moved from where the press began so the list keeps up with the pointer.
+    // A slider keeps its press: it follows the pointer.
+    const GameObject* widget = press->widget.Get();
+    if (widget && !press->dragTaker && !Takes<IDragHandler>(*widget) && !widget->GetComponent<Slider>() &&
+        glm::length(position - press->pressPosition) > kDragThreshold) {
+        if (GameObject* taker = DragTakerAbove(*widget)) {
+            press->dragTaker = taker;
+            delta = position - press->pressPosition;
+        }
+    }
     // A copy: a handler may press or release other pointers meanwhile.
     const Press current = *press;
+    if (current.dragTaker) {
+        Deliver(current.dragTaker, &IDragHandler::OnDrag, EventFor(current, position, delta));
+        return;
+    }
     Deliver(current.widget, &IDragHandler::OnDrag, EventFor(current, position, delta));
     Slide(current.widget, position);
 }
@@ -116,9 +155,9 @@ void PointerUp(int pointerId, glm::vec2 position) {
     std::erase_if(Presses(), [&](const Press& p) { return p.pointerId == pointerId; });
     Deliver(released.widget, &IPointerUpHandler::OnPointerUp,
             EventFor(released, position, position - released.lastPosition));
-    // A click is a press and a release on the same control.
+    // A click is a press and a release on the same control, unless its list took the press as a drag.
     GameObject* widget = released.widget.Get();
-    if (!widget || HitAt(position).receiver != widget) return;
+    if (!widget || released.dragTaker || HitAt(position).receiver != widget) return;
     if (auto* button = widget->GetComponent<Button>()) button->Click();
     else if (auto* toggle = widget->GetComponent<Toggle>()) toggle->Click();
 }

@@ -10,7 +10,10 @@
 // none blocks what lies below. The drags and the release of that pointer go to
 // the same receiver, wherever the pointer is. Released over the receiver it
 // went down on, a press clicks it: a button's onClick, a toggle's flip. A
-// slider follows the pointer from the press on.
+// slider follows the pointer from the press on. A press on a control that
+// takes no drag (a row of a list), once it has moved a few pixels, becomes a
+// drag of the nearest ancestor that takes drags (the list's scroll view), and
+// its release clicks nothing.
 //
 // The presses in progress are process-wide, like the screen size; a press
 // whose receiver is destroyed delivers nothing more.

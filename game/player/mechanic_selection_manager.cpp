@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/objects.h"
 #include "engine/prefab.h"
 #include "engine/prefs.h"
 #include "engine/ui/outline.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/scene_field.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/drink_script.h"
@@ -49,15 +46,6 @@ void SwitchHand(Hand_Type hand) {
 void HideTutorialHand(engine::Ref<engine::GameObject> GameCanvas::*pointer) {
     GameCanvas* hud = GameCanvas::Instance.Get();
     if (hud && hud->*pointer) (hud->*pointer)->SetActive(false);
-}
-
-// Every copy of the row template stands where the template does: the n-th
-// row (and everything on it, which is placed relative to it) moves n row
-// heights down, so no row hides another.
-void StackBelowTheRowsBefore(engine::GameObject& row, int index) {
-    auto* own = row.GetComponent<engine::RectTransform>();
-    if (!own || index == 0) return;
-    own->anchoredPosition.y -= own->sizeDelta.y * static_cast<float>(index);
 }
 
 } // namespace
@@ -157,7 +145,6 @@ void MechanicSelectionManager::Update_FoodDrinkList() {
 
     const InventoryManager* inventory = InventoryManager::Instance.Get();
     if (!inventory) return;
-    int rows = 0;
     for (const engine::PrefabRef& kind : inventory->FoodAndDrinks) {
         if (!kind) continue;
         const engine::GameObject& entry = kind->reference();
@@ -165,8 +152,8 @@ void MechanicSelectionManager::Update_FoodDrinkList() {
         if (!item) continue;
         const int count = engine::Prefs().GetInt(FoodDrinkConsume::StockKey(item->Name), 0);
         if (count <= 0) continue;
+        // The container's layout places the rows.
         engine::GameObject& row = hud->Item_FoodDrink->Instantiate(&container);
-        StackBelowTheRowsBefore(row, rows++);
         auto* consume = row.GetComponent<FoodDrinkConsume>();
         if (!consume) continue; // keeps the template's contents
         if (const auto* food = entry.GetComponent<FoodScript>()) consume->Assign(food->Sprite, item->Name, count);

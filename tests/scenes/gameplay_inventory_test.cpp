@@ -16,6 +16,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/change_materials_poster.h"
@@ -62,18 +63,26 @@ protected:
     AdvancedGameManager& manager() { return *AdvancedGameManager::Instance; }
     engine::Store& store() { return engine_.store(); }
 
-    // The row's button on its kind's tab, as presses on the panel would.
+    // The kind's tab, then its row, each pressed where it is drawn, as the mouse would.
     void PressRow(const std::string& kind) {
         Corvane::EquipmentScript* row = inventory().FindRow(kind);
         ASSERT_NE(row, nullptr) << kind;
         const bool poster = row->EquipmentDetail->equipmentType == Corvane::EquipmentType::Poster;
         GameObject* tab = engine_.FindActive(poster ? "Tab_Poster" : "Tab_Decoration");
         ASSERT_NE(tab, nullptr);
-        ASSERT_TRUE(tab->GetComponent<engine::Button>()->Click());
-        ASSERT_TRUE(row->gameObject().GetComponent<engine::Button>()->Click()) << kind << " is not shown";
+        const engine::EventSystem::ClickResult onTab = engine::EventSystem::ClickOn(*tab);
+        ASSERT_TRUE(onTab.pressed) << onTab.refusal;
+        const engine::EventSystem::ClickResult onRow = engine::EventSystem::ClickOn(row->gameObject());
+        ASSERT_TRUE(onRow.pressed) << kind << ": " << onRow.refusal;
+    }
+    // Nothing is pressed through the cover the scene starts under.
+    void PastTheLoadingCover() {
+        GameObject* cover = engine_.FindActive("LoadingScreenPanal");
+        for (int n = 0; cover && cover->activeInHierarchy() && n < 500; ++n) Frames(1);
     }
     // The seller opens the shop, the player buys, and the shop is closed again.
     void Buy(const std::string& kind) {
+        PastTheLoadingCover();
         hud().Show_Panel_SellerShop();
         Frames(1);
         PressRow(kind);
@@ -81,6 +90,7 @@ protected:
     }
     // The build tool's choice opens the inventory; the player takes the piece out.
     void TakeOut(const std::string& kind) {
+        PastTheLoadingCover();
         hud().Show_Inventory();
         Frames(1);
         PressRow(kind);

@@ -12,6 +12,7 @@
 #include "engine/key_code.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tree.h"
@@ -159,7 +160,8 @@ TEST_F(GamePlayToolPanelTest, ChoosingAToolWithTheInteractKeyHeldNeverLooksBehin
 }
 
 // Paused with the tool panel up (the pause button stays on screen): the
-// panel's buttons, the food list and the inventory rows all wait.
+// panel goes with the HUD under the pause menu, so none of its buttons takes
+// a press, and the food list and the inventory rows wait.
 TEST_F(GamePlayToolPanelTest, UnderThePauseMenuTheToolPanelAndItsListsDoNothing) {
     engine_.store().SetInt("Storage_Burger", 2);
     engine_.store().SetInt("Bench", 1);
@@ -168,7 +170,8 @@ TEST_F(GamePlayToolPanelTest, UnderThePauseMenuTheToolPanelAndItsListsDoNothing)
     ASSERT_TRUE(Click("Button_Pause"));
     ASSERT_TRUE(hud().PauseMenuOpen());
 
-    for (const char* button : {"Button_Clean", "Button_Fix", "Button_Free"}) EXPECT_TRUE(Click(button)) << button;
+    for (engine::GameObject* button : {tools().Button_Clean.Get(), tools().Button_Fix.Get(), tools().Button_Free.Get()})
+        EXPECT_FALSE(engine::EventSystem::ClickOn(*button).pressed) << button->name;
     EXPECT_TRUE(PanelOpen());
     EXPECT_EQ(mode(), Mode::InMechanicSelecting);
     EXPECT_EQ(Corvane::FPSHandRotator::Instance->Current_HandType, Hand_Type::Free);
@@ -221,7 +224,10 @@ TEST_F(GamePlayToolPanelTest, TheListShowsEachStockedPortionAndEatingOneCountsIt
     EXPECT_EQ(rows[0]->Name, "Burger");
     EXPECT_EQ(rows[0]->text_amount->text, "2");
 
-    ASSERT_TRUE(rows[0]->gameObject().GetComponent<engine::Button>()->Click());
+    // Pressed where it is drawn, beside the open tool panel, once the scene's loading cover is gone.
+    RunFor(3.1);
+    const engine::EventSystem::ClickResult eaten = engine::EventSystem::ClickOn(rows[0]->gameObject());
+    ASSERT_TRUE(eaten.pressed) << eaten.refusal;
     rows = Rows();
     EXPECT_EQ(engine_.store().GetInt("Storage_Burger"), 1);
     ASSERT_EQ(rows.size(), 1u);
