@@ -70,10 +70,10 @@ void AddCloseButton(Scene& scene, GameObject& window, const std::string& name, s
 }
 
 // A pop-up over its window with a picture, an "xN" count and the animation state "clip".
+constexpr glm::vec4 kPopUp = {0.16f, 0.19f, 0.25f, 1};
 GameObject& CreateResultPanel(Scene& scene, Transform& window, const std::string& name, engine::Ref<engine::Image>& icon,
-                              engine::Ref<engine::Text>& count) {
-    GameObject& panel = CreateFrontendPanel(scene, name, &window, UiPlace::At(Anchor::Center, {600, 420}), false,
-                                            theme::kPanelRow);
+                              engine::Ref<engine::Text>& count, UiPlace place = UiPlace::At(Anchor::Center, {600, 420})) {
+    GameObject& panel = CreateFrontendPanel(scene, name, &window, place, false, kPopUp);
     panel.AddComponent<engine::Animation>().AddClip(engine::MakeAnimationClip("clip", kResultClip));
     CreateTitle(scene, name + "_Title", panel.transform(), "You won");
     icon = &CreateImage(scene, name + "_Icon", &panel.transform(), UiPlace::At(Anchor::Center, {160, 160}, {0, 10}));
@@ -148,14 +148,19 @@ Ostrell::DailyRewardsWindow& BuildDailyWindow(Scene& scene, Transform& canvas) {
 // counter-clockwise from the needle above it, so the spin's end angle, which
 // turns the disc clockwise by as much, brings the drawn one under the needle.
 // A peg between each two ticks the needle as it passes.
-constexpr float kDiscSize = 620;
-constexpr glm::vec2 kDiscAt = {-200, -40};
-constexpr float kSegmentRing = 195;
-constexpr glm::vec2 kSegmentSize = {128, 150};
-constexpr float kPegRing = 292;
-constexpr float kPegRadius = 14;
-constexpr glm::vec2 kNeedleSize = {36, 96};
-constexpr float kNeedleAbove = 34; // its hinge above the disc's rim
+constexpr float kDiscSize = 480; // its points reach 1.41 times as far
+constexpr glm::vec2 kDiscAt = {-220, -40};
+constexpr float kSegmentRing = 160;
+constexpr glm::vec2 kSegmentSize = {104, 128};
+constexpr float kPegRing = 232;
+constexpr float kPegRadius = 12;
+constexpr glm::vec2 kNeedleSize = {32, 84};
+constexpr float kNeedleAbove = 60; // its hinge above the disc's rim
+// Right of the wheel, the prize over the Spin button, so neither hides the
+// wheel and a new spin can start while the prize shows.
+constexpr float kRightColumn = 440;
+const UiPlace kPrizePlace = UiPlace::At(Anchor::TopRight, {kRightColumn, 360}, {-120, -(frontend::kTitleHeight + 2 * theme::kPadding)});
+const UiPlace kSpinPlace = UiPlace::At(Anchor::BottomRight, {kRightColumn - 40, 110}, {-140, 150});
 constexpr glm::vec4 kDisc = {0.22f, 0.25f, 0.32f, 1};
 constexpr glm::vec4 kSegmentFaces[] = {theme::kButton, theme::kButtonGood};
 constexpr glm::vec4 kNeedle = {1.0f, 0.82f, 0.3f, 1}; // gold on the dark window and the disc
@@ -213,12 +218,11 @@ Ostrell::SpinWheelController& BuildSpinWheel(Scene& scene, Transform& canvas) {
     needleObject.AddComponent<Ostrell::Needle>().RectTransform = needleObject.GetComponent<engine::RectTransform>();
     wheel.SpinWheelArrowCollider = &arrow;
 
-    CreateButton(scene, "Button_SpinWheel_Spin", &object.transform(),
-                 UiPlace::At(Anchor::Right, {400, 110}, {-140, -40}), "Spin",
+    CreateButton(scene, "Button_SpinWheel_Spin", &object.transform(), kSpinPlace, "Spin",
                  CallWhileAlive(target, &Ostrell::SpinWheelController::TurnWheel), theme::kButtonGood);
     AddCloseButton(scene, object, "Button_SpinWheel_Close", CallWhileAlive(target, &Ostrell::SpinWheelController::Close));
     wheel.ResultPanel = &CreateResultPanel(scene, object.transform(), "Panel_SpinWheel_Result", wheel.ResultIcon,
-                                           wheel.ResultCount);
+                                           wheel.ResultCount, kPrizePlace);
     return wheel;
 }
 
@@ -269,8 +273,9 @@ GameObject& BuildQuestRow(Scene& scene, Transform* parent) {
     fill.SetFillAmount(0);
     auto& progress = track.gameObject().AddComponent<Ostrell::ProgressBar>();
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
-    // Shown, not dragged: the fill follows the eased value.
-    slider.interactable = false;
+    // Shown, not dragged: switched off, the slider neither draws a handle nor
+    // takes the pointer, and the row's own fill follows its eased value.
+    slider.SetEnabled(false);
     const engine::Ref<engine::Slider> bar = &slider;
     const engine::Ref<engine::Image> filler = &fill;
     slider.onValueChanged.AddListener([bar, filler](float) {
