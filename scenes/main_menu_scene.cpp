@@ -50,11 +50,14 @@ struct Choice {
     std::function<void()> click;
 };
 
-// A centred panel of the menu: its title and one button per choice.
+// The main panel's six rows; every panel of the chain is as big, so a
+// choice stands where the one before it was.
+constexpr int kChainRows = 6;
+
+// A centred panel of the menu: its title and one button per choice, from the top.
 GameObject& CreateChoicePanel(Scene& scene, Transform& parent, const char* name, const char* title, bool shown,
                               std::vector<Choice> choices) {
-    GameObject& panel = CreateFrontendPanel(
-        scene, name, &parent, UiPlace::At(Anchor::Center, DialogFor(static_cast<int>(choices.size()))), shown);
+    GameObject& panel = CreateFrontendPanel(scene, name, &parent, UiPlace::At(Anchor::Center, DialogFor(kChainRows)), shown);
     CreateTitle(scene, std::string(name) + "_Title", panel.transform(), title);
     int row = 0;
     for (Choice& choice : choices)

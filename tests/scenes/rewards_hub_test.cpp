@@ -58,6 +58,14 @@ protected:
         engine_.Step(kDt);
         return result.pressed;
     }
+    // The last quest lies below the list's fold: the wheel over the list brings it up.
+    void ScrollQuestsToTheEnd() {
+        engine_.ui().Resolve(engine_);
+        engine::GameObject* list = engine_.FindActive("Quests_List");
+        ASSERT_NE(list, nullptr);
+        engine::EventSystem::Scroll(list->GetComponent<engine::RectTransform>()->ScreenCenter(), -10);
+        engine_.Step(kDt);
+    }
     std::string TimerText() {
         Ostrell::Main* hub = Ostrell::Main::instance.Get();
         return hub && hub->rewardTimerText ? hub->rewardTimerText->text : "";
@@ -158,6 +166,7 @@ TEST_F(RewardsHubSceneTest, ADailyClaimCountsTheDailyQuestWhichIsClaimedForNoCoi
     ASSERT_TRUE(Click("Button_Quests_Close"));
     ASSERT_TRUE(Click("Button_Quests"));
     const int coins = Coins();
+    ScrollQuestsToTheEnd();
     ASSERT_TRUE(Click("Button_Quest_Claim"));
     EXPECT_EQ(engine_.store().GetInt("quest_claimed_4"), 1);
     EXPECT_EQ(Coins(), coins);
@@ -180,6 +189,7 @@ TEST_P(QuestPopUpTest, ThePopUpGoesDownWithItsTimeOrItsWindow) {
     const QuestPopUpCase& c = GetParam();
     engine_.store().SetInt("quest_value_4", 1); // the hero was upgraded
     ASSERT_TRUE(Click("Button_Quests"));
+    ScrollQuestsToTheEnd();
     ASSERT_TRUE(Click("Button_Quest_Claim"));
     ASSERT_TRUE(Shown("Panel_Quests_Reward"));
 
