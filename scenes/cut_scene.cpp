@@ -41,14 +41,14 @@ void BuildCutScene(engine::Scene& scene) {
                  "Skip", CallWhileAlive(loader, &LoadingCutscene::SkipButton));
 
     engine::GameObject& statement = CreateFrontendPanel(scene, "Panel_Statement", &canvas.transform(),
-                                                        UiPlace::At(engine::Anchor::Center, {1200, 600}), false);
+                                                        UiPlace::At(engine::Anchor::Center, {1200, 460}), false);
     engine::GameObject& ok =
         CreateButton(scene, "Button_Statement_Ok", &statement.transform(),
                      UiPlace::At(engine::Anchor::Bottom, {320, theme::kButtonHeight}, {0, 2 * theme::kPadding}), "OK",
                      CallWhileAlive(loader, &LoadingCutscene::StatementOkButton))
             .gameObject();
     engine::Text& text = CreateLabel(scene, "Text_Statement", &statement.transform(),
-                                     UiPlace::At(engine::Anchor::Top, {1100, 400}, {0, -2 * theme::kPadding}), kStatement,
+                                     UiPlace::At(engine::Anchor::Top, {1100, 280}, {0, -2 * theme::kPadding}), kStatement,
                                      theme::kFontBody, engine::TextAnchor::UpperCenter);
     text.gameObject().AddComponent<AutoType>().okButton = &ok;
     loading.StatementPanel = &statement;

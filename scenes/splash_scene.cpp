@@ -18,7 +18,7 @@ constexpr const char* kIntroText =
 void BuildIntro(engine::Scene& scene, engine::Transform& canvas) {
     // Above the splash's own count, which stays readable under it.
     engine::GameObject& panel = CreateFrontendPanel(scene, "Panel_Intro", &canvas,
-                                                    UiPlace::At(engine::Anchor::Center, {1100, 400}, {0, 130}), true,
+                                                    UiPlace::At(engine::Anchor::Center, {1100, 320}, {0, 130}), true,
                                                     theme::kPanelRow);
     auto& intro = canvas.gameObject().AddComponent<IntroScript>();
     const engine::Ref<IntroScript> target = &intro;
@@ -28,7 +28,7 @@ void BuildIntro(engine::Scene& scene, engine::Transform& canvas) {
                      CallWhileAlive(target, &IntroScript::InroPanalOkFun))
             .gameObject();
     engine::Text& text = CreateLabel(scene, "Text_Intro", &panel.transform(),
-                                     UiPlace::At(engine::Anchor::Top, {1020, 220}, {0, -2 * theme::kPadding}), kIntroText,
+                                     UiPlace::At(engine::Anchor::Top, {1020, 160}, {0, -2 * theme::kPadding}), kIntroText,
                                      theme::kFontBody, engine::TextAnchor::UpperCenter);
     text.gameObject().AddComponent<AutoType>().okButton = &ok;
     intro.IntroPanal = &panel;

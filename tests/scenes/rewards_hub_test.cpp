@@ -175,6 +175,22 @@ TEST_F(RewardsHubSceneTest, ADailyClaimCountsTheDailyQuestWhichIsClaimedForNoCoi
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
 }
 
+// A quest's bar shows its progress: the drawn fill eases up to it.
+TEST_F(RewardsHubSceneTest, AQuestBarFillsToItsProgress) {
+    ASSERT_TRUE(Click("Button_DailyRewards"));
+    ASSERT_TRUE(Click("Button_DailyRewards_Claim"));
+    RunFor(3.4);
+    ASSERT_TRUE(Click("Button_Quests"));
+    const engine::Image* fill = engine_.FindActive("QuestRow_Bar_Fill")->GetComponent<engine::Image>();
+    EXPECT_LT(fill->fillAmount(), 0.2f) << "eased, not set at once";
+    RunFor(1);
+    EXPECT_NEAR(fill->fillAmount(), 0.33f, 0.01f) << "1 of 3";
+    EXPECT_EQ(Label("QuestRow_Progress"), "1/3");
+    EXPECT_EQ(engine::EventSystem::WidgetAt(fill->GetComponent<engine::RectTransform>()->ScreenCenter()),
+              engine_.FindActive("Quests_List"))
+        << "a press on the bar scrolls the list, it does not drag the bar";
+}
+
 // The quest reward pop-up goes down after its time, and at once with its window.
 struct QuestPopUpCase {
     const char* name;
@@ -373,6 +389,9 @@ TEST_P(InternetStripTest, SpinIsPressedWhileTheStripIsUp) {
     const engine::ScreenBox bar = strip->GetComponent<engine::RectTransform>()->ScreenBounds();
     EXPECT_FLOAT_EQ(bar.min.y, 0) << "on the foot of the screen";
     EXPECT_FLOAT_EQ(bar.max.x - bar.min.x, static_cast<float>(GetParam().x)) << "across it";
+    const engine::ScreenBox spin =
+        engine_.FindActive("Button_SpinWheel_Spin")->GetComponent<engine::RectTransform>()->ScreenBounds();
+    EXPECT_TRUE(bar.Intersect(spin).empty()) << "no part of Spin lies under the strip";
     ASSERT_TRUE(Click("Button_SpinWheel_Spin"));
     EXPECT_TRUE(Ostrell::SpinWheelController::ins->_isStarted);
 }
