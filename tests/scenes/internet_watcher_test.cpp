@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/event_system.h"
+
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -39,7 +41,7 @@ TEST(InternetWatcherSceneTest, TheBootScenesWatcherCoversTheGameWhileOfflineWher
     engine::GameObject* retry = engine.FindActive("Button_Retry");
     ASSERT_NE(retry, nullptr) << "the cover is up";
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    ASSERT_TRUE(retry->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(engine::EventSystem::ClickOn(*retry).pressed);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(engine.FindActive("Button_Retry"), nullptr);
 }
@@ -62,7 +64,7 @@ TEST(InternetWatcherSceneTest, TheCoverHoldsTheClockAndTheReconnectGivesBackTheP
     };
     auto retry = [&engine] {
         engine::GameObject* button = engine.FindActive("Button_Retry");
-        return button && button->GetComponent<engine::Button>()->Click();
+        return button && engine::EventSystem::ClickOn(*button).pressed;
     };
     auto tapEscape = [&engine] {
         engine.input().Press(engine::KeyCode::Escape);

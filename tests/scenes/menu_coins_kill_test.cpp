@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/event_system.h"
+
 #include "engine/date_time.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -39,8 +41,10 @@ struct Credit {
 void PrintTo(const Credit& credit, std::ostream* out) { *out << credit.name; }
 
 void Click(engine::Engine& engine, const char* name) {
-    if (engine::GameObject* object = engine.FindActive(name))
-        if (auto* button = object->GetComponent<engine::Button>()) button->Click();
+    if (engine::GameObject* object = engine.FindActive(name)) {
+        const engine::EventSystem::ClickResult result = engine::EventSystem::ClickOn(*object);
+        EXPECT_TRUE(result.pressed) << name << ": " << result.refusal;
+    }
     engine.Step(kDt);
 }
 
