@@ -97,7 +97,7 @@ constexpr float kTopBarHeight = 64;
 constexpr glm::vec2 kCoinsSize = {240, kTopBarHeight};
 constexpr glm::vec2 kFreeCoinsSize = {280, kTopBarHeight};
 constexpr glm::vec2 kDoubleCoinsSize = {300, kTopBarHeight};
-constexpr glm::vec2 kOfferSize = {200, kTopBarHeight};
+constexpr glm::vec2 kOfferSize = {130, kTopBarHeight};
 
 UiPlace TopRight(glm::vec2 size, float fromRight) {
     return UiPlace::At(Anchor::TopRight, size, {-theme::kMargin - fromRight, -theme::kMargin});
@@ -105,6 +105,8 @@ UiPlace TopRight(glm::vec2 size, float fromRight) {
 constexpr float kFreeCoinsFromRight = kCoinsSize.x + theme::kGap;
 constexpr float kDoubleCoinsFromRight = kFreeCoinsFromRight + kFreeCoinsSize.x + theme::kGap;
 constexpr float kOfferFromRight = kDoubleCoinsFromRight + kDoubleCoinsSize.x + theme::kGap;
+constexpr glm::vec2 kOfferCaptionSize = {220, kTopBarHeight};
+constexpr float kOfferCaptionFromRight = kOfferFromRight + kOfferSize.x + theme::kGap;
 
 void BuildMainPanel(Scene& scene, Transform& canvas, MainMenuHandler& handler) {
     const Menu menu = &handler;
@@ -262,6 +264,8 @@ void BuildSettingsPanel(Scene& scene, Transform& canvas, MainMenuHandler& handle
 
 // The double-coins offer counts down beside its button.
 void BuildOfferCountdown(Scene& scene, Transform& canvas) {
+    CreateLabel(scene, "Text_OfferEndsIn_Caption", &canvas, TopRight(kOfferCaptionSize, kOfferCaptionFromRight),
+                "Offer ends in", theme::kFontSmall, engine::TextAnchor::MiddleRight, theme::kTextMuted);
     engine::Text& offer = CreateLabel(scene, "Text_OfferEndsIn", &canvas, TopRight(kOfferSize, kOfferFromRight), "",
                                       theme::kFontSmall, engine::TextAnchor::MiddleRight, theme::kTextGold);
     offer.gameObject().AddComponent<RandomTimeDisplay>().timeText = &offer;

@@ -365,17 +365,67 @@ TEST_F(RewardsHubSceneTest, QuestRowsStandOneUnderAnotherAndScrollByWheelAndDrag
     EXPECT_TRUE(lastShownWhole());
 }
 
-// The internet strip lies along the foot of the screen; the wheel's Spin
-// stays clear of it on any shape of screen.
-class InternetStripTest : public RewardsHubSceneTest, public ::testing::WithParamInterface<glm::ivec2> {
+// On any shape of screen: the coins in their corner, the windows centred
+// clear of them, the internet strip along the foot clear of the wheel's Spin.
+class ScreenShapeTest : public RewardsHubSceneTest, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
-    InternetStripTest() : savedWidth_(engine::Screen::width()), savedHeight_(engine::Screen::height()) {}
-    ~InternetStripTest() override { engine::Screen::SetSize(savedWidth_, savedHeight_); }
+    ScreenShapeTest() : savedWidth_(engine::Screen::width()), savedHeight_(engine::Screen::height()) {}
+    ~ScreenShapeTest() override { engine::Screen::SetSize(savedWidth_, savedHeight_); }
+    engine::ScreenBox Box(const char* name) {
+        engine_.ui().Resolve(engine_);
+        engine::GameObject* object = engine_.FindActive(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->GetComponent<engine::RectTransform>()->ScreenBounds() : engine::ScreenBox{};
+    }
+    bool OnScreen(const engine::ScreenBox& box) {
+        const glm::vec2 screen = {static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)};
+        return box.min.x >= -0.5f && box.min.y >= -0.5f && box.max.x <= screen.x + 0.5f && box.max.y <= screen.y + 0.5f;
+    }
     int savedWidth_;
     int savedHeight_;
 };
 
-TEST_P(InternetStripTest, SpinIsPressedWhileTheStripIsUp) {
+// Along the top-right corner: the coins and their offers.
+constexpr const char* kTopBar[] = {"Panel_Coins", "Button_FreeCoins", "Button_DoubleCoins", "Text_OfferEndsIn",
+                                   "Text_OfferEndsIn_Caption"};
+
+TEST_P(ScreenShapeTest, TheCoinsKeepTheTopRightCornerClearOfTheMenuAndItsWindows) {
+    engine::Screen::SetSize(GetParam().x, GetParam().y);
+    engine_.Step(kDt);
+    const float margin = 24 * engine_.ui().scaleFactor();
+    const engine::ScreenBox coins = Box("Panel_Coins");
+    EXPECT_NEAR(coins.max.x, static_cast<float>(GetParam().x) - margin, 0.5f);
+    EXPECT_NEAR(coins.max.y, static_cast<float>(GetParam().y) - margin, 0.5f);
+
+    std::vector<std::pair<std::string, engine::ScreenBox>> menu;
+    for (const char* name : kTopBar) menu.emplace_back(name, Box(name));
+    for (const char* name : {"Panel_MainMenu_Buttons", "Button_DailyRewards", "Text_RewardTimer", "Button_SpinWheel",
+                             "Button_Quests"})
+        menu.emplace_back(name, Box(name));
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        EXPECT_TRUE(OnScreen(menu[i].second)) << menu[i].first;
+        for (std::size_t j = i + 1; j < menu.size(); ++j)
+            EXPECT_TRUE(menu[i].second.Intersect(menu[j].second).empty()) << menu[i].first << " over " << menu[j].first;
+    }
+
+    struct Window {
+        const char* open;
+        const char* window;
+        const char* close;
+    };
+    const Window windows[] = {{"Button_DailyRewards", "Window_DailyRewards", "Button_DailyRewards_Close"},
+                              {"Button_Quests", "Window_Quests", "Button_Quests_Close"},
+                              {"Button_SpinWheel", "Window_SpinWheel", "Button_SpinWheel_Close"}};
+    for (const auto& [open, name, close] : windows) {
+        ASSERT_TRUE(Click(open));
+        const engine::ScreenBox window = Box(name);
+        EXPECT_TRUE(OnScreen(window)) << name;
+        for (const char* name : kTopBar) EXPECT_TRUE(window.Intersect(Box(name)).empty()) << open << " over " << name;
+        ASSERT_TRUE(Click(close));
+    }
+}
+
+TEST_P(ScreenShapeTest, SpinIsPressedWhileTheInternetStripIsUp) {
     engine::Screen::SetSize(GetParam().x, GetParam().y);
     ASSERT_TRUE(Click("Button_SpinWheel"));
     // The menu's probe failed.
@@ -396,7 +446,7 @@ TEST_P(InternetStripTest, SpinIsPressedWhileTheStripIsUp) {
     EXPECT_TRUE(Ostrell::SpinWheelController::ins->_isStarted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, InternetStripTest,
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapeTest,
                          ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080},
                                            glm::ivec2{720, 1280}),
                          [](const auto& info) {
