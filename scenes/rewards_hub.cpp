@@ -1,28 +1,29 @@
 #include "scenes/rewards_hub.h"
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/animation.h"
+#include "engine/animation_curve.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/game_object.h"
+#include "engine/physics2d/collider_2d.h"
+#include "engine/prefab.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/rewards/daily_reward_item.h"
 #include "game/rewards/daily_rewards_window.h"
-#include "engine/animation_curve.h"
-#include "engine/physics2d/collider_2d.h"
-#include "engine/ui/rect_transform.h"
-#include "game/rewards/main.h"
-#include "engine/prefab.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/slider.h"
 #include "game/rewards/data_list.h"
+#include "game/rewards/main.h"
 #include "game/rewards/needle.h"
 #include "game/rewards/progress_bar.h"
 #include "game/rewards/quest_item.h"
@@ -33,7 +34,6 @@
 #include "game/rewards/spin_wheel_controller.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/ui_theme.h"
-#include <functional>
 
 namespace {
 

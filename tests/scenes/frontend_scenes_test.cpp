@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/event_system.h"
-
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"

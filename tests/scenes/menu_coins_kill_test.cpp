@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/event_system.h"
-
 #include "engine/date_time.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -23,6 +21,7 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/services/remote_configuration_setting.h"
 #include "scenes/scene_list.h"
