@@ -23,6 +23,7 @@ struct FrontendMoment {
     double seconds;
     std::vector<const char*> shown; // drawn and not covered at that moment
     std::vector<const char*> hidden; // not drawn, or covered
+    const char* remoteValues = "";   // the remote configuration's values, "" for none
 };
 
 struct Size {
@@ -35,6 +36,13 @@ constexpr const char* kToWeather = "0.5 click Button_Play\n0.7 click Button_Mode
 constexpr const char* kToGraphics =
     "0.5 click Button_Play\n0.7 click Button_Mode_Career\n0.9 click Button_Weather_Sunny\n1.1 click Button_Time_Day\n"
     "1.3 click Button_City\n";
+
+constexpr const char* kToDifficulty =
+    "0.5 click Button_Play\n0.7 click Button_Mode_Career\n0.9 click Button_Weather_Sunny\n1.1 click Button_Time_Day\n"
+    "1.3 click Button_City\n1.5 click Button_Graphics_High\n";
+constexpr const char* kToLoadingCount =
+    "0.5 click Button_Play\n0.7 click Button_Mode_Career\n0.9 click Button_Weather_Sunny\n1.1 click Button_Time_Day\n"
+    "1.3 click Button_City\n1.5 click Button_Graphics_High\n2.0 click Button_Difficulty_Hard\n";
 
 const FrontendMoment kMoments[] = {
     {"Boot", "Boot", "", 0.5, {"Text_Logo"}, {}},
@@ -57,6 +65,11 @@ const FrontendMoment kMoments[] = {
     {"LoadingPanel", "MainMenu", "0.5 click Button_Play\n0.7 click Button_Mode_Career\n0.9 click Button_Weather_Sunny\n"
                                  "1.1 click Button_Time_Day\n1.3 click Button_City\n1.5 click Button_Graphics_High\n",
      2.5, {"Panel_Loading_Text"}, {"Text_RewardTimer", "Text_OfferEndsIn", "Button_FreeCoins", "Text_Coins"}},
+    // The remote switch shows the difficulty panel, then the counted loading screen.
+    {"DifficultyPanel", "MainMenu", kToDifficulty, 2, {"Button_Difficulty_Easy"}, {"Text_DifficultyAd"},
+     R"({"ShowOnlyTwoAdsPanal": true})"},
+    {"LoadingCount", "MainMenu", kToLoadingCount, 4, {"Panel_LoadingCount_Text"}, {"Text_RewardTimer", "Button_FreeCoins"},
+     R"({"ShowOnlyTwoAdsPanal": true})"},
     {"Settings", "MainMenu", "0.5 click Button_Settings\n", 1,
      {"Button_Sound", "Button_Music", "Slider_LookSensitivity", "Slider_LookSensitivity_Label", "Button_Close_Settings"},
      {}},
@@ -104,6 +117,11 @@ TEST_P(FrontendScreenTest, ReadsCleanlyWithWhatThePlayerMustSee) {
     capture.seconds = moment.seconds;
     capture.width = size.width;
     capture.height = size.height;
+    if (*moment.remoteValues) {
+        WriteFile(dir / "settings.json", R"({"remoteConfig": "remote.json"})");
+        WriteFile(dir / "remote.json", moment.remoteValues);
+        capture.extraArgs = {"--settings", (dir / "settings.json").string()};
+    }
     const ScreenCapture shot = CaptureScreen(dir, capture);
     ASSERT_TRUE(shot.Ok()) << shot.error;
 
