@@ -83,6 +83,11 @@ const FrontendMoment kMoments[] = {
      {"Panel_DailyRewards_Result_Count"}, {}},
     {"Quests", "MainMenu", "0.5 click Button_Quests\n", 1, {"QuestRow_Description", "QuestRow_Progress", "Button_Quest_Go"},
      {}},
+    // Dragged up to its end, the list shows its last four quests whole.
+    {"QuestsScrolledToTheEnd", "MainMenu",
+     "0.5 click Button_Quests\n0.8 touch down 700 400\n0.85 touch move 700 500\n0.9 touch move 700 600\n"
+     "0.95 touch up 700 600\n",
+     1.5, {"QuestRow_Description", "Button_Quest_Go"}, {}},
     {"WheelBeforeASpin", "MainMenu", "0.5 click Button_SpinWheel\n", 1,
      {"SpinWheel_Needle", "SpinWheel_Segment0_Count", "Button_SpinWheel_Spin"}, {}},
     {"WheelDuringASpin", "MainMenu", "0.5 click Button_SpinWheel\n0.8 click Button_SpinWheel_Spin\n", 2.5,
