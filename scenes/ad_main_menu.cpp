@@ -16,8 +16,8 @@ void RequestOn(const engine::Ref<engine::GameObject>& panel, bool ShowInterstiti
     if (engine::GameObject* object = panel.Get()) object->AddComponent<ShowInterstitialAdsScipt>().*flag = true;
 }
 
-// A hint over an ad-backed button, shown only while the remote switch says so.
-// At the button's right end, clear of its centred label.
+// A hint at an ad-backed button's right end, clear of its centred label,
+// shown only while the remote switch says so.
 void AddAdHint(engine::Scene& scene, const char* buttonName, const char* hintName) {
     engine::GameObject* button = scene.FindActive(buttonName);
     if (!button) return;

@@ -53,6 +53,9 @@ const FrontendMoment kMoments[] = {
      {"Button_Play", "Button_Exit", "Text_Coins", "Button_FreeCoins", "Button_DoubleCoins", "Button_DailyRewards",
       "Text_RewardTimer", "Button_SpinWheel", "Button_Quests"},
      {}},
+    // Through the boot, so the remote values are in before the menu's hints look at them.
+    {"MainMenuWithAdHints", "Boot", "", 8.5, {"Text_FreeCoinsAd", "Text_DoubleCoinsAd", "Button_FreeCoins_Label"}, {},
+     R"({"IsShowAdtext": true})"},
     {"ModePanel", "MainMenu", "0.5 click Button_Play\n", 1, {"Button_Mode_Career", "Button_Mode_Back"}, {"Button_Play"}},
     {"WeatherPanel", "MainMenu", kToWeather, 1.2, {"Button_Weather_Sunny"}, {"Button_Mode_Career"}},
     {"TimePanel", "MainMenu", "0.5 click Button_Play\n0.7 click Button_Mode_Career\n0.9 click Button_Weather_Sunny\n", 1.2,
