@@ -36,9 +36,10 @@ void BuildCutScene(engine::Scene& scene) {
     auto& loading = canvas.AddComponent<LoadingCutscene>();
     const engine::Ref<LoadingCutscene> loader = &loading;
     // In the bottom-right corner, out of the scene's way.
-    CreateButton(scene, "Button_Skip", &canvas.transform(),
-                 UiPlace::At(engine::Anchor::BottomRight, {240, theme::kButtonHeight}, {-theme::kMargin, theme::kMargin}),
-                 "Skip", CallWhileAlive(loader, &LoadingCutscene::SkipButton));
+    CreateButton(
+        scene, "Button_Skip", &canvas.transform(),
+        UiPlace::At(engine::Anchor::BottomRight, {240, theme::kButtonHeight}, {-theme::kMargin, theme::kMargin}),
+        "Skip", CallWhileAlive(loader, &LoadingCutscene::SkipButton));
 
     engine::GameObject& statement = CreateFrontendPanel(scene, "Panel_Statement", &canvas.transform(),
                                                         UiPlace::At(engine::Anchor::Center, {1200, 460}), false);
@@ -48,8 +49,8 @@ void BuildCutScene(engine::Scene& scene) {
                      CallWhileAlive(loader, &LoadingCutscene::StatementOkButton))
             .gameObject();
     engine::Text& text = CreateLabel(scene, "Text_Statement", &statement.transform(),
-                                     UiPlace::At(engine::Anchor::Top, {1100, 280}, {0, -2 * theme::kPadding}), kStatement,
-                                     theme::kFontBody, engine::TextAnchor::UpperCenter);
+                                     UiPlace::At(engine::Anchor::Top, {1100, 280}, {0, -2 * theme::kPadding}),
+                                     kStatement, theme::kFontBody, engine::TextAnchor::UpperCenter);
     text.gameObject().AddComponent<AutoType>().okButton = &ok;
     loading.StatementPanel = &statement;
 

@@ -12,8 +12,8 @@ constexpr float kBarBelowCentre = 260;
 
 } // namespace
 
-engine::GameObject& CreateFrontendPanel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
-                                        bool shown, glm::vec4 color) {
+engine::GameObject& CreateFrontendPanel(engine::Scene& scene, std::string name, engine::Transform* parent,
+                                        UiPlace place, bool shown, glm::vec4 color) {
     engine::GameObject& panel = CreatePanel(scene, std::move(name), parent, place, color).gameObject();
     panel.SetActive(shown);
     return panel;
@@ -32,14 +32,12 @@ LoadingScreen CreateLoadingScreen(engine::Scene& scene, std::string name, engine
                                   std::string text) {
     engine::GameObject& panel = CreateFrontendPanel(scene, name, parent, UiPlace::Fill(), shown);
     const glm::vec2 barAt = {0, -kBarBelowCentre};
-    engine::Image& track =
-        CreatePanel(scene, name + "_Track", &panel.transform(), UiPlace::At(engine::Anchor::Center, kBarSize, barAt),
-                    theme::kTrack);
+    engine::Image& track = CreatePanel(scene, name + "_Track", &panel.transform(),
+                                       UiPlace::At(engine::Anchor::Center, kBarSize, barAt), theme::kTrack);
     engine::Image& bar = CreateImage(scene, name + "_Bar", &track.gameObject().transform(), UiPlace::Fill(), kBarColor);
     bar.SetFillAmount(0);
-    engine::Text& label =
-        CreateLabel(scene, name + "_Text", &panel.transform(),
-                    UiPlace::At(engine::Anchor::Center, {600, 64}, barAt + glm::vec2(0, 40 + 32)), std::move(text),
-                    theme::kFontBody, engine::TextAnchor::MiddleCenter);
+    engine::Text& label = CreateLabel(scene, name + "_Text", &panel.transform(),
+                                      UiPlace::At(engine::Anchor::Center, {600, 64}, barAt + glm::vec2(0, 40 + 32)),
+                                      std::move(text), theme::kFontBody, engine::TextAnchor::MiddleCenter);
     return {panel, bar, label};
 }

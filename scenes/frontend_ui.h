@@ -21,8 +21,8 @@ inline constexpr float kTitleHeight = 72;
 
 } // namespace frontend
 
-engine::GameObject& CreateFrontendPanel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
-                                        bool shown, glm::vec4 color = theme::kPanel);
+engine::GameObject& CreateFrontendPanel(engine::Scene& scene, std::string name, engine::Transform* parent,
+                                        UiPlace place, bool shown, glm::vec4 color = theme::kPanel);
 
 // A title across the top of a panel, inside its padding.
 engine::Text& CreateTitle(engine::Scene& scene, std::string name, engine::Transform& panel, std::string text);

@@ -33,8 +33,9 @@ void BuildInternetWatcher(engine::Scene& scene) {
     const glm::vec2 button = {260, theme::kButtonHeight};
     CreateButton(scene, "Button_Retry", &cover.transform(), UiPlace::At(engine::Anchor::Center, button, {-150, -60}),
                  "Retry", CallWhileAlive(target, &InternetManager::RetryConnection), theme::kButtonGood);
-    CreateButton(scene, "Button_WifiSettings", &cover.transform(), UiPlace::At(engine::Anchor::Center, button, {150, -60}),
-                 "Wi-Fi", CallWhileAlive(target, &InternetManager::OpenInternetSettings));
+    CreateButton(scene, "Button_WifiSettings", &cover.transform(),
+                 UiPlace::At(engine::Anchor::Center, button, {150, -60}), "Wi-Fi",
+                 CallWhileAlive(target, &InternetManager::OpenInternetSettings));
     watcher.noInternetPanel = &cover;
 }
 
@@ -42,9 +43,11 @@ void BuildSceneNetCheck(engine::Scene& scene) {
     auto& watcher = scene.CreateObject("NetCheck").AddComponent<NetCheck>();
     watcher.noInternetPanelPrefab = std::make_shared<engine::Prefab>(
         "NoInternetPanel_Copy", [](engine::Scene& into, engine::Transform* parent) -> engine::GameObject& {
-            engine::GameObject& panel = CreateFrontendPanel(into, "NoInternetPanel_Copy", parent, UiPlace::Fill(), true);
+            engine::GameObject& panel =
+                CreateFrontendPanel(into, "NoInternetPanel_Copy", parent, UiPlace::Fill(), true);
             panel.AddComponent<engine::Canvas>().sortingOrder = kCoverOrder;
-            CreateLabel(into, "Text_NoInternet_Copy", &panel.transform(), UiPlace::At(engine::Anchor::Center, {1200, 80}),
+            CreateLabel(into, "Text_NoInternet_Copy", &panel.transform(),
+                        UiPlace::At(engine::Anchor::Center, {1200, 80}),
                         "Still no internet. Play goes on once it is back.", theme::kFontTitle,
                         engine::TextAnchor::MiddleCenter);
             return panel;

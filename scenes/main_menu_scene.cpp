@@ -57,7 +57,8 @@ constexpr int kChainRows = 6;
 // A centred panel of the menu: its title and one button per choice, from the top.
 GameObject& CreateChoicePanel(Scene& scene, Transform& parent, const char* name, const char* title, bool shown,
                               std::vector<Choice> choices) {
-    GameObject& panel = CreateFrontendPanel(scene, name, &parent, UiPlace::At(Anchor::Center, DialogFor(kChainRows)), shown);
+    GameObject& panel =
+        CreateFrontendPanel(scene, name, &parent, UiPlace::At(Anchor::Center, DialogFor(kChainRows)), shown);
     CreateTitle(scene, std::string(name) + "_Title", panel.transform(), title);
     int row = 0;
     for (Choice& choice : choices)
@@ -112,13 +113,14 @@ void BuildMainPanel(Scene& scene, Transform& canvas, MainMenuHandler& handler) {
     const Menu menu = &handler;
     // The whole screen, so the rewards' column at its right edge hides with it.
     GameObject& main = CreateUiObject(scene, "Panel_MainMenu", &canvas, UiPlace::Fill());
-    CreateChoicePanel(scene, main.transform(), "Panel_MainMenu_Buttons", "Caretaker", true,
-                      {{"Button_Play", "Play", CallWhileAlive(menu, &MainMenuHandler::PlayBtnFun)},
-                       {"Button_Settings", "Settings", CallWhileAlive(menu, &MainMenuHandler::SettingBtn)},
-                       {"Button_RateUs", "Rate us", CallWhileAlive(menu, &MainMenuHandler::RateUs)},
-                       {"Button_MoreGames", "More games", CallWhileAlive(menu, &MainMenuHandler::MoreGames)},
-                       {"Button_PrivacyPolicy", "Privacy policy", CallWhileAlive(menu, &MainMenuHandler::PrivacyPolicy)},
-                       {"Button_Exit", "Exit", CallWhileAlive(menu, &MainMenuHandler::ExitState)}});
+    CreateChoicePanel(
+        scene, main.transform(), "Panel_MainMenu_Buttons", "Caretaker", true,
+        {{"Button_Play", "Play", CallWhileAlive(menu, &MainMenuHandler::PlayBtnFun)},
+         {"Button_Settings", "Settings", CallWhileAlive(menu, &MainMenuHandler::SettingBtn)},
+         {"Button_RateUs", "Rate us", CallWhileAlive(menu, &MainMenuHandler::RateUs)},
+         {"Button_MoreGames", "More games", CallWhileAlive(menu, &MainMenuHandler::MoreGames)},
+         {"Button_PrivacyPolicy", "Privacy policy", CallWhileAlive(menu, &MainMenuHandler::PrivacyPolicy)},
+         {"Button_Exit", "Exit", CallWhileAlive(menu, &MainMenuHandler::ExitState)}});
     handler.MainMenuPanal = &main;
 
     GameObject& coins = CreatePanel(scene, "Panel_Coins", &canvas, TopRight(kCoinsSize, 0)).gameObject();
@@ -143,47 +145,49 @@ void BuildPlayChain(Scene& scene, Transform& canvas, MainMenuHandler& handler) {
                                                      {"Button_Mode_Free", "Free play", ChooseMode(menu, 1)},
                                                      {"Button_Mode_Back", "Back", BackToMain(menu)}});
     const auto weather = CallWhileAlive(menu, &MainMenuHandler::WeatherSelect);
-    handler.WeatherSelectionPanal = &CreateChoicePanel(scene, canvas, "Panel_WeatherSelection", "Choose the weather", false,
-                                                       {{"Button_Weather_Sunny", "Sunny", weather},
-                                                        {"Button_Weather_Rainy", "Rainy", weather},
-                                                        {"Button_Weather_Back", "Back", BackToMain(menu)}});
+    handler.WeatherSelectionPanal =
+        &CreateChoicePanel(scene, canvas, "Panel_WeatherSelection", "Choose the weather", false,
+                           {{"Button_Weather_Sunny", "Sunny", weather},
+                            {"Button_Weather_Rainy", "Rainy", weather},
+                            {"Button_Weather_Back", "Back", BackToMain(menu)}});
     const auto time = CallWhileAlive(menu, &MainMenuHandler::timePanalSelect);
-    handler.TimeSelectionPanal = &CreateChoicePanel(scene, canvas, "Panel_TimeSelection", "Choose the time of day", false,
-                                                    {{"Button_Time_Day", "Day", time},
-                                                     {"Button_Time_Night", "Night", time},
-                                                     {"Button_Time_Back", "Back", BackToMain(menu)}});
-    handler.CitySelectionPanal = &CreateChoicePanel(
-        scene, canvas, "Panel_CitySelection", "Choose a place", false,
-        {{"Button_City", "Leisure complex", CallWhileAlive(menu, &MainMenuHandler::CityPanalSelect)},
-         {"Button_City_Back", "Back", BackToMain(menu)}});
+    handler.TimeSelectionPanal =
+        &CreateChoicePanel(scene, canvas, "Panel_TimeSelection", "Choose the time of day", false,
+                           {{"Button_Time_Day", "Day", time},
+                            {"Button_Time_Night", "Night", time},
+                            {"Button_Time_Back", "Back", BackToMain(menu)}});
+    handler.CitySelectionPanal =
+        &CreateChoicePanel(scene, canvas, "Panel_CitySelection", "Choose a place", false,
+                           {{"Button_City", "Leisure complex", CallWhileAlive(menu, &MainMenuHandler::CityPanalSelect)},
+                            {"Button_City_Back", "Back", BackToMain(menu)}});
     const auto graphics = CallWhileAlive(menu, &MainMenuHandler::GraphicPanalSelect);
-    handler.GraphicSelectionPanal = &CreateChoicePanel(scene, canvas, "Panel_GraphicSelection", "Choose the graphics",
-                                                       false,
-                                                       {{"Button_Graphics_Low", "Low", graphics},
-                                                        {"Button_Graphics_High", "High", graphics},
-                                                        {"Button_Graphics_Back", "Back", BackToMain(menu)}});
+    handler.GraphicSelectionPanal =
+        &CreateChoicePanel(scene, canvas, "Panel_GraphicSelection", "Choose the graphics", false,
+                           {{"Button_Graphics_Low", "Low", graphics},
+                            {"Button_Graphics_High", "High", graphics},
+                            {"Button_Graphics_Back", "Back", BackToMain(menu)}});
     const auto difficulty = CallWhileAlive(menu, &MainMenuHandler::DifficultPanalSelect);
-    GameObject& difficultyPanel = CreateChoicePanel(scene, canvas, "Panel_DifficultSelection", "Choose the difficulty",
-                                                    false,
-                                                    {{"Button_Difficulty_Easy", "Easy", difficulty},
-                                                     {"Button_Difficulty_Hard", "Hard", difficulty},
-                                                     {"Button_Difficulty_Back", "Back", BackToMain(menu)}});
+    GameObject& difficultyPanel =
+        CreateChoicePanel(scene, canvas, "Panel_DifficultSelection", "Choose the difficulty", false,
+                          {{"Button_Difficulty_Easy", "Easy", difficulty},
+                           {"Button_Difficulty_Hard", "Hard", difficulty},
+                           {"Button_Difficulty_Back", "Back", BackToMain(menu)}});
     handler.DifficultSelectionPanal = &difficultyPanel;
     // Under the last button, inside the panel's foot.
     UiPlace foot = UiPlace::Span(Anchor::BottomLeft, Anchor::BottomRight, {theme::kPadding, 0});
     foot.pivot = Anchor::Bottom;
     foot.offset = {0, 4};
     foot.size.y = 28;
-    handler.DifficultSelectionPanalAdText = &CreateLabel(scene, "Text_DifficultyAd", &difficultyPanel.transform(), foot,
-                                                         "Ad", theme::kFontSmall, engine::TextAnchor::MiddleCenter,
-                                                         theme::kTextMuted)
-                                                 .gameObject();
+    handler.DifficultSelectionPanalAdText =
+        &CreateLabel(scene, "Text_DifficultyAd", &difficultyPanel.transform(), foot, "Ad", theme::kFontSmall,
+                     engine::TextAnchor::MiddleCenter, theme::kTextMuted)
+             .gameObject();
 }
 
 void BuildLoadingPanels(Scene& scene, Transform& canvas, MainMenuHandler& handler) {
     GameObject& loading = CreateFrontendPanel(scene, "Panel_Loading", &canvas, UiPlace::Fill(), false);
-    CreateLabel(scene, "Panel_Loading_Text", &loading.transform(), UiPlace::At(Anchor::Center, {600, 64}),
-                "Loading...", theme::kFontBody, engine::TextAnchor::MiddleCenter);
+    CreateLabel(scene, "Panel_Loading_Text", &loading.transform(), UiPlace::At(Anchor::Center, {600, 64}), "Loading...",
+                theme::kFontBody, engine::TextAnchor::MiddleCenter);
     handler.LoadingPanal = &loading;
 
     const LoadingScreen counted = CreateLoadingScreen(scene, "Panel_LoadingCount", &canvas, false, "Loading...");
@@ -194,7 +198,8 @@ void BuildLoadingPanels(Scene& scene, Transform& canvas, MainMenuHandler& handle
 
 void BuildExitDialog(Scene& scene, Transform& canvas, MainMenuHandler& handler) {
     const Menu menu = &handler;
-    GameObject& dialog = CreateFrontendPanel(scene, "Panel_Exit", &canvas, UiPlace::At(Anchor::Center, {800, 320}), false);
+    GameObject& dialog =
+        CreateFrontendPanel(scene, "Panel_Exit", &canvas, UiPlace::At(Anchor::Center, {800, 320}), false);
     CreateTitle(scene, "Text_Exit", dialog.transform(), "Leave the game?");
     const glm::vec2 size = {300, theme::kButtonHeight};
     const float up = theme::kPadding * 2;
@@ -235,8 +240,8 @@ void AddSettingButton(Scene& scene, Transform& panel, SettingsManager& settings,
 }
 
 void BuildSettingsPanel(Scene& scene, Transform& canvas, MainMenuHandler& handler) {
-    GameObject& panel = CreateFrontendPanel(scene, "Panel_Settings", &canvas, UiPlace::At(Anchor::Center, DialogFor(5)),
-                                            false);
+    GameObject& panel =
+        CreateFrontendPanel(scene, "Panel_Settings", &canvas, UiPlace::At(Anchor::Center, DialogFor(5)), false);
     CreateTitle(scene, "Panel_Settings_Title", panel.transform(), "Settings");
     auto& settings = panel.AddComponent<SettingsManager>();
     AddSettingButton(scene, panel.transform(), settings, settings.sound,

@@ -50,11 +50,11 @@ constexpr int kWheelCoins[] = {100, 25, 300, 50, 150, 75, 500, 10};
 // The hub's buttons: a column at the screen's right edge, beside the menu's
 // centred buttons; the reward countdown under its button.
 constexpr glm::vec2 kSideButton = {320, theme::kButtonHeight};
-UiPlace Side(float y, glm::vec2 size = kSideButton) {
-    return UiPlace::At(Anchor::Right, size, {-theme::kMargin, y});
-}
+UiPlace Side(float y, glm::vec2 size = kSideButton) { return UiPlace::At(Anchor::Right, size, {-theme::kMargin, y}); }
 
-engine::SpriteRef Sprite(std::string name) { return std::make_shared<const engine::Sprite>(engine::Sprite{std::move(name)}); }
+engine::SpriteRef Sprite(std::string name) {
+    return std::make_shared<const engine::Sprite>(engine::Sprite{std::move(name)});
+}
 
 // A centred window of the hub with its title and its close button at the top right.
 GameObject& CreateWindow(Scene& scene, Transform& canvas, const char* name, const char* title) {
@@ -71,8 +71,9 @@ void AddCloseButton(Scene& scene, GameObject& window, const std::string& name, s
 
 // A pop-up over its window with a picture, an "xN" count and the animation state "clip".
 constexpr glm::vec4 kPopUp = {0.16f, 0.19f, 0.25f, 1};
-GameObject& CreateResultPanel(Scene& scene, Transform& window, const std::string& name, engine::Ref<engine::Image>& icon,
-                              engine::Ref<engine::Text>& count, UiPlace place = UiPlace::At(Anchor::Center, {600, 420})) {
+GameObject& CreateResultPanel(Scene& scene, Transform& window, const std::string& name,
+                              engine::Ref<engine::Image>& icon, engine::Ref<engine::Text>& count,
+                              UiPlace place = UiPlace::At(Anchor::Center, {600, 420})) {
     GameObject& panel = CreateFrontendPanel(scene, name, &window, place, false, kPopUp);
     panel.AddComponent<engine::Animation>().AddClip(engine::MakeAnimationClip("clip", kResultClip));
     CreateTitle(scene, name + "_Title", panel.transform(), "You won");
@@ -106,24 +107,26 @@ Ostrell::DailyRewardsWindow& BuildDailyWindow(Scene& scene, Transform& canvas) {
         const std::string name = "DailyReward_Day" + std::to_string(day);
         window.rewards.push_back({Sprite("daily_reward_" + std::to_string(day)), coins, day});
         const float x = kSlotStep * (static_cast<float>(day - 1) - static_cast<float>(days - 1) / 2);
-        engine::Image& dayPanel = CreateImage(scene, name, &object.transform(), UiPlace::At(Anchor::Center, kSlotSize, {x, 30}));
+        engine::Image& dayPanel =
+            CreateImage(scene, name, &object.transform(), UiPlace::At(Anchor::Center, kSlotSize, {x, 30}));
         auto& item = dayPanel.gameObject().AddComponent<Ostrell::DailyRewardItem>();
         Transform& slot = dayPanel.gameObject().transform();
         item.DayPanel = &dayPanel;
         CreateLabel(scene, name + "_Day", &slot, UiPlace::At(Anchor::Top, {kSlotSize.x - 16, 44}, {0, -8}),
-                    "Day " + std::to_string(day), theme::kFontSmall, engine::TextAnchor::MiddleCenter, theme::kTextDark);
+                    "Day " + std::to_string(day), theme::kFontSmall, engine::TextAnchor::MiddleCenter,
+                    theme::kTextDark);
         // Reached: a green stripe under the day.
-        item.GreenPanel =
-            &CreatePanel(scene, name + "_Green", &slot, UiPlace::At(Anchor::Top, {kSlotSize.x - 16, 8}, {0, -56}),
-                         theme::kButtonGood)
-                 .gameObject();
+        item.GreenPanel = &CreatePanel(scene, name + "_Green", &slot,
+                                       UiPlace::At(Anchor::Top, {kSlotSize.x - 16, 8}, {0, -56}), theme::kButtonGood)
+                               .gameObject();
         // Selected: a gold bar along the foot.
-        item.Glow = &CreatePanel(scene, name + "_Glow", &slot, UiPlace::At(Anchor::Bottom, {kSlotSize.x, 14}),
-                                 theme::kTextGold)
-                         .gameObject();
+        item.Glow =
+            &CreatePanel(scene, name + "_Glow", &slot, UiPlace::At(Anchor::Bottom, {kSlotSize.x, 14}), theme::kTextGold)
+                 .gameObject();
         item.Icon = &CreateImage(scene, name + "_Icon", &slot, UiPlace::At(Anchor::Center, {112, 112}, {0, 10}));
-        item.CountText = &CreateLabel(scene, name + "_Count", &slot, UiPlace::At(Anchor::Bottom, {kSlotSize.x - 16, 48}, {0, 24}),
-                                      "", theme::kFontBody, engine::TextAnchor::MiddleCenter, theme::kTextDark);
+        item.CountText =
+            &CreateLabel(scene, name + "_Count", &slot, UiPlace::At(Anchor::Bottom, {kSlotSize.x - 16, 48}, {0, 24}),
+                         "", theme::kFontBody, engine::TextAnchor::MiddleCenter, theme::kTextDark);
         GameObject& tick = CreatePanel(scene, name + "_Tick", &slot,
                                        UiPlace::At(Anchor::Center, {kSlotSize.x - 16, 52}, {0, 10}), theme::kButtonGood)
                                .gameObject();
@@ -133,10 +136,10 @@ Ostrell::DailyRewardsWindow& BuildDailyWindow(Scene& scene, Transform& canvas) {
         window.rewardItemComponents.push_back(&item);
         ++day;
     }
-    window.ClaimButton = &CreateButton(scene, "Button_DailyRewards_Claim", &object.transform(),
-                                       UiPlace::At(Anchor::Bottom, {400, 90}, {0, theme::kPadding * 2}), "Claim",
-                                       CallWhileAlive(target, &Ostrell::DailyRewardsWindow::OnClickClaimButton),
-                                       theme::kButtonGood);
+    window.ClaimButton =
+        &CreateButton(scene, "Button_DailyRewards_Claim", &object.transform(),
+                      UiPlace::At(Anchor::Bottom, {400, 90}, {0, theme::kPadding * 2}), "Claim",
+                      CallWhileAlive(target, &Ostrell::DailyRewardsWindow::OnClickClaimButton), theme::kButtonGood);
     AddCloseButton(scene, object, "Button_DailyRewards_Close",
                    CallWhileAlive(target, &Ostrell::DailyRewardsWindow::OnClickCloseButton));
     window.ResultPanel = &CreateResultPanel(scene, object.transform(), "Panel_DailyRewards_Result", window.ResultIcon,
@@ -159,7 +162,8 @@ constexpr float kNeedleAbove = 60; // its hinge above the disc's rim
 // Right of the wheel, the prize over the Spin button, so neither hides the
 // wheel and a new spin can start while the prize shows.
 constexpr float kRightColumn = 440;
-const UiPlace kPrizePlace = UiPlace::At(Anchor::TopRight, {kRightColumn, 360}, {-120, -(frontend::kTitleHeight + 2 * theme::kPadding)});
+const UiPlace kPrizePlace =
+    UiPlace::At(Anchor::TopRight, {kRightColumn, 360}, {-120, -(frontend::kTitleHeight + 2 * theme::kPadding)});
 const UiPlace kSpinPlace = UiPlace::At(Anchor::BottomRight, {kRightColumn - 40, 110}, {-140, 150});
 constexpr glm::vec4 kDisc = {0.22f, 0.25f, 0.32f, 1};
 constexpr glm::vec4 kSegmentFaces[] = {theme::kButton, theme::kButtonGood};
@@ -207,9 +211,11 @@ Ostrell::SpinWheelController& BuildSpinWheel(Scene& scene, Transform& canvas) {
         peg.AddComponent<engine::CircleCollider2D>().radius = kPegRadius;
     }
     // Hinged at its top above the rim, pointing down at the segment that wins.
-    UiPlace needlePlace = UiPlace::At(Anchor::Center, kNeedleSize, kDiscAt + glm::vec2(0, kDiscSize / 2 + kNeedleAbove));
+    UiPlace needlePlace =
+        UiPlace::At(Anchor::Center, kNeedleSize, kDiscAt + glm::vec2(0, kDiscSize / 2 + kNeedleAbove));
     needlePlace.pivot = Anchor::Top;
-    GameObject& needleObject = CreateImage(scene, "SpinWheel_Needle", &object.transform(), needlePlace, kNeedle).gameObject();
+    GameObject& needleObject =
+        CreateImage(scene, "SpinWheel_Needle", &object.transform(), needlePlace, kNeedle).gameObject();
     auto& arrow = needleObject.AddComponent<engine::BoxCollider2D>();
     arrow.size = kNeedleSize;
     arrow.offset = {0, -kNeedleSize.y / 2};
@@ -220,7 +226,8 @@ Ostrell::SpinWheelController& BuildSpinWheel(Scene& scene, Transform& canvas) {
 
     CreateButton(scene, "Button_SpinWheel_Spin", &object.transform(), kSpinPlace, "Spin",
                  CallWhileAlive(target, &Ostrell::SpinWheelController::TurnWheel), theme::kButtonGood);
-    AddCloseButton(scene, object, "Button_SpinWheel_Close", CallWhileAlive(target, &Ostrell::SpinWheelController::Close));
+    AddCloseButton(scene, object, "Button_SpinWheel_Close",
+                   CallWhileAlive(target, &Ostrell::SpinWheelController::Close));
     wheel.ResultPanel = &CreateResultPanel(scene, object.transform(), "Panel_SpinWheel_Result", wheel.ResultIcon,
                                            wheel.ResultCount, kPrizePlace);
     return wheel;
@@ -256,20 +263,24 @@ constexpr glm::vec4 kQuestClaimed = {0.8f, 0.92f, 0.82f, 1};
 // A quest row: background, description, reward, progress bar and text, and
 // the Go and Claim buttons bound to the row itself.
 GameObject& BuildQuestRow(Scene& scene, Transform* parent) {
-    GameObject& row = CreateImage(scene, "QuestRow", parent, UiPlace::At(Anchor::Top, {1100, kQuestRowHeight})).gameObject();
+    GameObject& row =
+        CreateImage(scene, "QuestRow", parent, UiPlace::At(Anchor::Top, {1100, kQuestRowHeight})).gameObject();
     auto& item = row.AddComponent<Ostrell::QuestItem>();
     item.ClaimedColor = kQuestClaimed;
     const engine::Ref<Ostrell::QuestItem> target = &item;
     Transform& t = row.transform();
     item.BG = row.GetComponent<engine::Image>();
     item.RewardIcon = &CreateImage(scene, "QuestRow_RewardIcon", &t, UiPlace::At(Anchor::Left, {72, 72}, {24, 16}));
-    item.RewardCountText = &CreateLabel(scene, "QuestRow_RewardCount", &t, UiPlace::At(Anchor::Left, {96, 36}, {12, -42}),
-                                        "", theme::kFontSmall, engine::TextAnchor::MiddleCenter, theme::kTextDark);
-    item.DescriptionText = &CreateLabel(scene, "QuestRow_Description", &t, UiPlace::At(Anchor::TopLeft, {640, 48}, {136, -18}),
-                                        "", theme::kFontBody, engine::TextAnchor::MiddleLeft, theme::kTextDark);
-    engine::Image& track = CreateImage(scene, "QuestRow_Bar", &t, UiPlace::At(Anchor::BottomLeft, {520, 28}, {136, 28}),
-                                       theme::kTrack);
-    engine::Image& fill = CreateImage(scene, "QuestRow_Bar_Fill", &track.gameObject().transform(), UiPlace::Fill(), kQuestBar);
+    item.RewardCountText =
+        &CreateLabel(scene, "QuestRow_RewardCount", &t, UiPlace::At(Anchor::Left, {96, 36}, {12, -42}), "",
+                     theme::kFontSmall, engine::TextAnchor::MiddleCenter, theme::kTextDark);
+    item.DescriptionText =
+        &CreateLabel(scene, "QuestRow_Description", &t, UiPlace::At(Anchor::TopLeft, {640, 48}, {136, -18}), "",
+                     theme::kFontBody, engine::TextAnchor::MiddleLeft, theme::kTextDark);
+    engine::Image& track =
+        CreateImage(scene, "QuestRow_Bar", &t, UiPlace::At(Anchor::BottomLeft, {520, 28}, {136, 28}), theme::kTrack);
+    engine::Image& fill =
+        CreateImage(scene, "QuestRow_Bar_Fill", &track.gameObject().transform(), UiPlace::Fill(), kQuestBar);
     fill.SetFillAmount(0);
     auto& progress = track.gameObject().AddComponent<Ostrell::ProgressBar>();
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
@@ -284,15 +295,17 @@ GameObject& BuildQuestRow(Scene& scene, Transform* parent) {
     progress.slider = &slider;
     progress.filler = &fill;
     item.ProgressBar = &progress;
-    item.ProgressText = &CreateLabel(scene, "QuestRow_Progress", &t, UiPlace::At(Anchor::BottomLeft, {140, 40}, {672, 22}),
-                                     "", theme::kFontBody, engine::TextAnchor::MiddleLeft, theme::kTextDark);
+    item.ProgressText =
+        &CreateLabel(scene, "QuestRow_Progress", &t, UiPlace::At(Anchor::BottomLeft, {140, 40}, {672, 22}), "",
+                     theme::kFontBody, engine::TextAnchor::MiddleLeft, theme::kTextDark);
     const UiPlace action = UiPlace::At(Anchor::Right, {180, 72}, {-24, 0});
     item.GoButton = &CreateButton(scene, "Button_Quest_Go", &t, action, "Go",
                                   CallWhileAlive(target, &Ostrell::QuestItem::OnClickGoButton))
                          .gameObject();
-    item.ClaimButton = &CreateButton(scene, "Button_Quest_Claim", &t, action, "Claim",
-                                     CallWhileAlive(target, &Ostrell::QuestItem::OnClickClaimButton), theme::kButtonGood)
-                            .gameObject();
+    item.ClaimButton =
+        &CreateButton(scene, "Button_Quest_Claim", &t, action, "Claim",
+                      CallWhileAlive(target, &Ostrell::QuestItem::OnClickClaimButton), theme::kButtonGood)
+             .gameObject();
     item.ClaimedLabel = &CreateLabel(scene, "QuestRow_Claimed", &t, action, "Claimed", theme::kFontBody,
                                      engine::TextAnchor::MiddleCenter, theme::kTextDark)
                              .gameObject();

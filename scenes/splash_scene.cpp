@@ -17,9 +17,9 @@ constexpr const char* kIntroText =
 // Over the splash's count, a typed welcome; its OK counts into the menu on a loading screen of its own.
 void BuildIntro(engine::Scene& scene, engine::Transform& canvas) {
     // Above the splash's own count, which stays readable under it.
-    engine::GameObject& panel = CreateFrontendPanel(scene, "Panel_Intro", &canvas,
-                                                    UiPlace::At(engine::Anchor::Center, {1100, 320}, {0, 130}), true,
-                                                    theme::kPanelRow);
+    engine::GameObject& panel =
+        CreateFrontendPanel(scene, "Panel_Intro", &canvas, UiPlace::At(engine::Anchor::Center, {1100, 320}, {0, 130}),
+                            true, theme::kPanelRow);
     auto& intro = canvas.gameObject().AddComponent<IntroScript>();
     const engine::Ref<IntroScript> target = &intro;
     engine::GameObject& ok =
@@ -28,8 +28,8 @@ void BuildIntro(engine::Scene& scene, engine::Transform& canvas) {
                      CallWhileAlive(target, &IntroScript::InroPanalOkFun))
             .gameObject();
     engine::Text& text = CreateLabel(scene, "Text_Intro", &panel.transform(),
-                                     UiPlace::At(engine::Anchor::Top, {1020, 160}, {0, -2 * theme::kPadding}), kIntroText,
-                                     theme::kFontBody, engine::TextAnchor::UpperCenter);
+                                     UiPlace::At(engine::Anchor::Top, {1020, 160}, {0, -2 * theme::kPadding}),
+                                     kIntroText, theme::kFontBody, engine::TextAnchor::UpperCenter);
     text.gameObject().AddComponent<AutoType>().okButton = &ok;
     intro.IntroPanal = &panel;
 

@@ -356,7 +356,8 @@ TEST_F(RewardsHubSceneTest, QuestRowsStandOneUnderAnotherAndScrollByWheelAndDrag
     EXPECT_FALSE(lastShownWhole());
 
     // So does a drag up on a row's words.
-    const glm::vec2 from = engine_.FindActive("QuestRow_Description")->GetComponent<engine::RectTransform>()->ScreenCenter();
+    const glm::vec2 from =
+        engine_.FindActive("QuestRow_Description")->GetComponent<engine::RectTransform>()->ScreenCenter();
     engine::EventSystem::PointerDown(0, from);
     engine::EventSystem::PointerMove(0, from + glm::vec2(0, 40));
     engine::EventSystem::PointerMove(0, from + glm::vec2(0, 200));
