@@ -166,7 +166,8 @@ const UiPlace kPrizePlace =
     UiPlace::At(Anchor::TopRight, {kRightColumn, 360}, {-120, -(frontend::kTitleHeight + 2 * theme::kPadding)});
 const UiPlace kSpinPlace = UiPlace::At(Anchor::BottomRight, {kRightColumn - 40, 110}, {-140, 150});
 constexpr glm::vec4 kDisc = {0.22f, 0.25f, 0.32f, 1};
-constexpr glm::vec4 kSegmentFaces[] = {theme::kButton, theme::kButtonGood};
+// Darker than the buttons' green, so a count still reads where the wheel is drawn small.
+constexpr glm::vec4 kSegmentFaces[] = {theme::kButton, {0.1f, 0.4f, 0.2f, 1}};
 constexpr glm::vec4 kNeedle = {1.0f, 0.82f, 0.3f, 1}; // gold on the dark window and the disc
 
 Ostrell::SpinWheelController& BuildSpinWheel(Scene& scene, Transform& canvas) {

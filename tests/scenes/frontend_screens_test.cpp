@@ -1,4 +1,4 @@
-// The front end's screens as a player sees them at 16:9 and 4:3: each moment
+// The front end's screens as a player sees them at 16:9, 4:3 and on a tall screen: each moment
 // played by the built game, its UI report and screenshot checked for text
 // out of its box, texts over each other, faint text, silent buttons and
 // things off screen.
@@ -171,7 +171,7 @@ const FrontendMoment kMoments[] = {
     {"CutSceneLoading", "CutScene", "0.5 click Button_Skip\n", 1, {"Panel_Loading_Text"}, {"Button_Skip"}},
 };
 
-const Size kSizes[] = {{1280, 720}, {1024, 768}};
+const Size kSizes[] = {{1280, 720}, {1024, 768}, {720, 1280}};
 
 void PrintTo(const FrontendMoment& moment, std::ostream* out) { *out << moment.name; }
 void PrintTo(const Size& size, std::ostream* out) { *out << size.width << "x" << size.height; }
