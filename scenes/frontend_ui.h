@@ -15,7 +15,7 @@
 namespace frontend {
 
 // The menu's dialogs and windows, centred so they stay in the middle band on any screen.
-inline constexpr glm::vec2 kDialogSize = {900, 760};
+inline constexpr float kDialogWidth = 900; // as high as its rows need
 inline constexpr glm::vec2 kWindowSize = {1400, 840};
 inline constexpr float kTitleHeight = 72;
 

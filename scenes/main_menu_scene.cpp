@@ -41,7 +41,7 @@ UiPlace Row(int row) {
 }
 // Tall enough for `rows` rows under the title.
 glm::vec2 DialogFor(int rows) {
-    return {frontend::kDialogSize.x, kFirstRowTop + kRowStep * static_cast<float>(rows) + 2 * theme::kPadding};
+    return {frontend::kDialogWidth, kFirstRowTop + kRowStep * static_cast<float>(rows) + 2 * theme::kPadding};
 }
 
 struct Choice {
