@@ -16,11 +16,15 @@ void RequestOn(const engine::Ref<engine::GameObject>& panel, bool ShowInterstiti
     if (engine::GameObject* object = panel.Get()) object->AddComponent<ShowInterstitialAdsScipt>().*flag = true;
 }
 
-// A hint over an ad-backed button, shown only while the remote switch says so.
-void AddAdHint(engine::Scene& scene, const char* buttonName, const char* hintName, UiRect rect) {
+// A hint at an ad-backed button's right end, clear of its centred label,
+// shown only while the remote switch says so.
+void AddAdHint(engine::Scene& scene, const char* buttonName, const char* hintName) {
     engine::GameObject* button = scene.FindActive(buttonName);
     if (!button) return;
-    CreateText(scene, hintName, &button->transform(), rect, "AD").gameObject().AddComponent<Adtext>();
+    CreateLabel(scene, hintName, &button->transform(), UiPlace::At(engine::Anchor::Right, {52, 40}, {-6, 0}), "AD",
+                theme::kFontSmall, engine::TextAnchor::MiddleCenter)
+        .gameObject()
+        .AddComponent<Adtext>();
 }
 
 } // namespace
@@ -43,7 +47,6 @@ void BuildMainMenuAds(engine::Scene& scene, MainMenuHandler& handler) {
     RequestOn(handler.ExitPanal, &ShowInterstitialAdsScipt::IsExitAds);
     if (engine::GameObject* exit = handler.ExitPanal.Get()) exit->AddComponent<ShowMediumRectangle>();
 
-    // At the right end of each button.
-    AddAdHint(scene, "Button_FreeCoins", "Text_FreeCoinsAd", {{1820, 950}, {50, 40}});
-    AddAdHint(scene, "Button_DoubleCoins", "Text_DoubleCoinsAd", {{1820, 880}, {50, 40}});
+    AddAdHint(scene, "Button_FreeCoins", "Text_FreeCoinsAd");
+    AddAdHint(scene, "Button_DoubleCoins", "Text_DoubleCoinsAd");
 }

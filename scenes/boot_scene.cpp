@@ -8,6 +8,7 @@
 #include "scenes/internet_watcher.h"
 #include "scenes/sound_service.h"
 #include "scenes/ui_builder.h"
+#include "scenes/ui_theme.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ constexpr float kSplashAfter = 1; // seconds with the logo up
 
 void BuildBootScene(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
-    CreateImage(scene, "Image_Logo", &canvas.transform(), {{960, 540}, {640, 360}});
+    engine::Image& logo =
+        CreatePanel(scene, "Image_Logo", &canvas.transform(), UiPlace::At(engine::Anchor::Center, {640, 360}));
+    CreateLabel(scene, "Text_Logo", &logo.gameObject().transform(), UiPlace::Fill(theme::kPadding), "Caretaker",
+                theme::kFontTitle * 2, engine::TextAnchor::MiddleCenter, theme::kTextGold);
 
     engine::GameObject& boot = scene.CreateObject("Boot");
     boot.AddComponent<BootSceneLoader>().loadAfter = kSplashAfter;

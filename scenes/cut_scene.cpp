@@ -10,6 +10,7 @@
 #include "game/frontend/loading_cutscene.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/sound_service.h"
+#include "scenes/ui_theme.h"
 
 namespace {
 
@@ -34,15 +35,22 @@ void BuildCutScene(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     auto& loading = canvas.AddComponent<LoadingCutscene>();
     const engine::Ref<LoadingCutscene> loader = &loading;
-    CreateFrontendButton(scene, "Button_Skip", canvas.transform(), {{1760, 80}, {240, 80}}, "Skip",
-                         CallWhileAlive(loader, &LoadingCutscene::SkipButton));
+    // In the bottom-right corner, out of the scene's way.
+    CreateButton(
+        scene, "Button_Skip", &canvas.transform(),
+        UiPlace::At(engine::Anchor::BottomRight, {240, theme::kButtonHeight}, {-theme::kMargin, theme::kMargin}),
+        "Skip", CallWhileAlive(loader, &LoadingCutscene::SkipButton));
 
-    engine::GameObject& statement =
-        CreateFrontendPanel(scene, "Panel_Statement", &canvas.transform(), {{960, 540}, {1200, 600}}, false);
-    engine::GameObject& ok = CreateFrontendButton(scene, "Button_Statement_Ok", statement.transform(),
-                                                  {{960, 320}, {320, 80}}, "OK",
-                                                  CallWhileAlive(loader, &LoadingCutscene::StatementOkButton));
-    engine::Text& text = CreateText(scene, "Text_Statement", &statement.transform(), {{960, 600}, {1100, 360}}, kStatement);
+    engine::GameObject& statement = CreateFrontendPanel(scene, "Panel_Statement", &canvas.transform(),
+                                                        UiPlace::At(engine::Anchor::Center, {1200, 460}), false);
+    engine::GameObject& ok =
+        CreateButton(scene, "Button_Statement_Ok", &statement.transform(),
+                     UiPlace::At(engine::Anchor::Bottom, {320, theme::kButtonHeight}, {0, 2 * theme::kPadding}), "OK",
+                     CallWhileAlive(loader, &LoadingCutscene::StatementOkButton))
+            .gameObject();
+    engine::Text& text = CreateLabel(scene, "Text_Statement", &statement.transform(),
+                                     UiPlace::At(engine::Anchor::Top, {1100, 280}, {0, -2 * theme::kPadding}),
+                                     kStatement, theme::kFontBody, engine::TextAnchor::UpperCenter);
     text.gameObject().AddComponent<AutoType>().okButton = &ok;
     loading.StatementPanel = &statement;
 

@@ -1,29 +1,37 @@
 #pragma once
-// UI pieces of the front-end scenes: panels, labelled buttons and loading
-// screens, on the 1920 x 1080 screen of ui_builder.h.
+// UI pieces of the front-end scenes, on the vocabulary of ui_builder.h:
+// panels shown or hidden from the start, titled dialogs and the loading
+// screen that the percent counts fill.
 
-#include <functional>
 #include <string>
 
 #include "engine/game_object.h"
-#include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/ui_builder.h"
 
-engine::GameObject& CreateFrontendPanel(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
-                                        bool shown);
-// A labelled button whose onClick runs `click`.
-engine::GameObject& CreateFrontendButton(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                                         UiRect rect, std::string label, std::function<void()> click);
+namespace frontend {
+
+// The menu's dialogs and windows, centred so they stay in the middle band on any screen.
+inline constexpr float kDialogWidth = 900; // as high as its rows need
+inline constexpr glm::vec2 kWindowSize = {1400, 840};
+inline constexpr float kTitleHeight = 72;
+
+} // namespace frontend
+
+engine::GameObject& CreateFrontendPanel(engine::Scene& scene, std::string name, engine::Transform* parent,
+                                        UiPlace place, bool shown, glm::vec4 color = theme::kPanel);
+
+// A title across the top of a panel, inside its padding.
+engine::Text& CreateTitle(engine::Scene& scene, std::string name, engine::Transform& panel, std::string text);
 
 struct LoadingScreen {
     engine::GameObject& panel;
     engine::Image& bar;  // starts empty
     engine::Text& label; // starts with the scene's text
 };
+// Over the whole screen, so nothing under it shows or takes a press while it counts.
 LoadingScreen CreateLoadingScreen(engine::Scene& scene, std::string name, engine::Transform* parent, bool shown,
                                   std::string text);
-

@@ -7,6 +7,7 @@
 #include "game/frontend/intro_script.h"
 #include "game/frontend/splashscene.h"
 #include "scenes/frontend_ui.h"
+#include "scenes/ui_theme.h"
 
 namespace {
 
@@ -15,12 +16,20 @@ constexpr const char* kIntroText =
 
 // Over the splash's count, a typed welcome; its OK counts into the menu on a loading screen of its own.
 void BuildIntro(engine::Scene& scene, engine::Transform& canvas) {
-    engine::GameObject& panel = CreateFrontendPanel(scene, "Panel_Intro", &canvas, {{960, 640}, {1100, 360}}, true);
+    // Above the splash's own count, which stays readable under it.
+    engine::GameObject& panel =
+        CreateFrontendPanel(scene, "Panel_Intro", &canvas, UiPlace::At(engine::Anchor::Center, {1100, 320}, {0, 130}),
+                            true, theme::kPanelRow);
     auto& intro = canvas.gameObject().AddComponent<IntroScript>();
     const engine::Ref<IntroScript> target = &intro;
-    engine::GameObject& ok = CreateFrontendButton(scene, "Button_Intro_Ok", panel.transform(), {{960, 520}, {240, 70}},
-                                                  "OK", CallWhileAlive(target, &IntroScript::InroPanalOkFun));
-    engine::Text& text = CreateText(scene, "Text_Intro", &panel.transform(), {{960, 680}, {1000, 160}}, kIntroText);
+    engine::GameObject& ok =
+        CreateButton(scene, "Button_Intro_Ok", &panel.transform(),
+                     UiPlace::At(engine::Anchor::Bottom, {240, theme::kButtonHeight}, {0, 2 * theme::kPadding}), "OK",
+                     CallWhileAlive(target, &IntroScript::InroPanalOkFun))
+            .gameObject();
+    engine::Text& text = CreateLabel(scene, "Text_Intro", &panel.transform(),
+                                     UiPlace::At(engine::Anchor::Top, {1020, 160}, {0, -2 * theme::kPadding}),
+                                     kIntroText, theme::kFontBody, engine::TextAnchor::UpperCenter);
     text.gameObject().AddComponent<AutoType>().okButton = &ok;
     intro.IntroPanal = &panel;
 

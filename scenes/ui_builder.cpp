@@ -161,3 +161,11 @@ engine::Slider& CreateLabelledSlider(engine::Scene& scene, const std::string& na
     engine::Image& track = CreateImage(scene, name, &parent, rect, theme::kTrack);
     return track.gameObject().AddComponent<engine::Slider>();
 }
+
+engine::Slider& CreateLabelledSlider(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                                     UiPlace place, UiPlace labelPlace, std::string label) {
+    CreateLabel(scene, name + "_Label", &parent, labelPlace, std::move(label), theme::kFontBody,
+                engine::TextAnchor::MiddleCenter);
+    engine::Image& track = CreateImage(scene, name, &parent, place, theme::kTrack);
+    return track.gameObject().AddComponent<engine::Slider>();
+}

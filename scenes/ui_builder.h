@@ -127,6 +127,9 @@ UiRect ReferenceRect(const engine::RectTransform& rect);
 // A slider on a dark track, with its label in `labelRect` (named after it, "_Label").
 engine::Slider& CreateLabelledSlider(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                                      UiRect rect, UiRect labelRect, std::string label);
+// The same, placed in its parent: the label (a CreateLabel) over the track.
+engine::Slider& CreateLabelledSlider(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                                     UiPlace place, UiPlace labelPlace, std::string label);
 
 // A call that reaches the component while it lives; nothing once it is gone.
 template <class T>

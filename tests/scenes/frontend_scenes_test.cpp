@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -55,13 +56,14 @@ protected:
     void RunFor(double seconds) {
         for (int n = 0; n < static_cast<int>(seconds / kDt + 0.5); ++n) engine_.Step(kDt);
     }
-    // Presses the button on the active object of that name, as the runner's `click` does.
+    // Presses the active object of that name where it is drawn, as the runner's `click` does.
     bool Click(const char* name) {
         engine::GameObject* object = engine_.FindActive(name);
-        if (!object || !object->GetComponent<engine::Button>()) return false;
-        const bool clicked = object->GetComponent<engine::Button>()->Click();
+        if (!object) return false;
+        const engine::EventSystem::ClickResult result = engine::EventSystem::ClickOn(*object);
+        EXPECT_TRUE(result.pressed) << name << ": " << result.refusal;
         engine_.Step(kDt);
-        return clicked;
+        return result.pressed;
     }
     bool Shown(const char* name) { return engine_.FindActive(name) != nullptr; }
     std::vector<std::string> Events() const {

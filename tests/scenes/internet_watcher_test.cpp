@@ -11,6 +11,7 @@
 #include "engine/key_code.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "game/hud/game_canvas.h"
 #include "game/services/internet_manager.h"
 #include "scenes/scene_list.h"
@@ -39,9 +40,34 @@ TEST(InternetWatcherSceneTest, TheBootScenesWatcherCoversTheGameWhileOfflineWher
     engine::GameObject* retry = engine.FindActive("Button_Retry");
     ASSERT_NE(retry, nullptr) << "the cover is up";
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    ASSERT_TRUE(retry->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(engine::EventSystem::ClickOn(*retry).pressed);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(engine.FindActive("Button_Retry"), nullptr);
+}
+
+// The cover outlives the boot scene yet lies over each later scene's panels:
+// the menu cannot be pressed through it, its own Retry can.
+TEST(InternetWatcherSceneTest, TheCoverLiesOverTheMenuAndItsRetryIsPressed) {
+    engine::CapturingLogSink log;
+    engine::Engine engine;
+    RegisterScenes(engine.scenes());
+    engine.LoadSceneNow(engine.scenes().Find(0)->name); // the boot scene
+    engine.Step(kDt);
+    engine.LoadSceneNow("MainMenu");
+    engine.Step(kDt);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    for (int n = 0; n < 110; ++n) engine.Step(kDt);
+
+    engine::GameObject* play = engine.FindActive("Button_Play");
+    engine::GameObject* retry = engine.FindActive("Button_Retry");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(retry, nullptr) << "the cover is up";
+    EXPECT_FALSE(engine::EventSystem::ClickOn(*play).pressed) << "the menu lies under the cover";
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    const engine::EventSystem::ClickResult pressed = engine::EventSystem::ClickOn(*retry);
+    EXPECT_TRUE(pressed.pressed) << pressed.refusal;
+    EXPECT_EQ(engine.FindActive("Button_Retry"), nullptr);
+    EXPECT_TRUE(engine::EventSystem::ClickOn(*play).pressed);
 }
 
 // Under the cover the clock is held: a pause survives a reconnect, and the
@@ -62,7 +88,7 @@ TEST(InternetWatcherSceneTest, TheCoverHoldsTheClockAndTheReconnectGivesBackTheP
     };
     auto retry = [&engine] {
         engine::GameObject* button = engine.FindActive("Button_Retry");
-        return button && button->GetComponent<engine::Button>()->Click();
+        return button && engine::EventSystem::ClickOn(*button).pressed;
     };
     auto tapEscape = [&engine] {
         engine.input().Press(engine::KeyCode::Escape);

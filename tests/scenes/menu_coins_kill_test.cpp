@@ -21,6 +21,7 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/services/remote_configuration_setting.h"
 #include "scenes/scene_list.h"
@@ -39,8 +40,10 @@ struct Credit {
 void PrintTo(const Credit& credit, std::ostream* out) { *out << credit.name; }
 
 void Click(engine::Engine& engine, const char* name) {
-    if (engine::GameObject* object = engine.FindActive(name))
-        if (auto* button = object->GetComponent<engine::Button>()) button->Click();
+    if (engine::GameObject* object = engine.FindActive(name)) {
+        const engine::EventSystem::ClickResult result = engine::EventSystem::ClickOn(*object);
+        EXPECT_TRUE(result.pressed) << name << ": " << result.refusal;
+    }
     engine.Step(kDt);
 }
 

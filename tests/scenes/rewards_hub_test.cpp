@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,12 +19,19 @@
 #include "engine/transform.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
+#include "engine/application.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tree.h"
 #include "engine/ui/text.h"
+#include "game/services/internet_checker.h"
 #include "game/services/remote_configuration_setting.h"
 #include "engine/random.h"
 #include "game/rewards/main.h"
 #include "game/rewards/spin_wheel_controller.h"
 #include "scenes/scene_list.h"
+#include "tests/screen/screen_check.h"
 
 namespace {
 
@@ -39,12 +49,30 @@ protected:
     }
     ~RewardsHubSceneTest() override { engine::DateTime::SetDeviceClock(std::nullopt); }
 
+    // Pressed where it is drawn, through the hit test, as the mouse does.
     bool Click(const char* name) {
         engine::GameObject* object = engine_.FindActive(name);
-        if (!object || !object->GetComponent<engine::Button>()) return false;
-        const bool clicked = object->GetComponent<engine::Button>()->Click();
+        if (!object) return false;
+        const engine::EventSystem::ClickResult result = engine::EventSystem::ClickOn(*object);
+        EXPECT_TRUE(result.pressed) << name << ": " << result.refusal;
         engine_.Step(kDt);
-        return clicked;
+        return result.pressed;
+    }
+    // The last quest lies below the list's fold: the wheel over the list brings it up.
+    void ScrollQuestsToTheEnd() {
+        engine_.ui().Resolve(engine_);
+        engine::GameObject* list = engine_.FindActive("Quests_List");
+        ASSERT_NE(list, nullptr);
+        engine::EventSystem::Scroll(list->GetComponent<engine::RectTransform>()->ScreenCenter(), -10);
+        engine_.Step(kDt);
+    }
+    std::string TimerText() {
+        Ostrell::Main* hub = Ostrell::Main::instance.Get();
+        return hub && hub->rewardTimerText ? hub->rewardTimerText->text : "";
+    }
+    bool Interactable(const char* name) {
+        engine::GameObject* object = engine_.FindActive(name);
+        return object && object->GetComponent<engine::Button>() && object->GetComponent<engine::Button>()->interactable;
     }
     bool Shown(const char* name) { return engine_.FindActive(name) != nullptr; }
     int Coins() { return engine_.store().GetInt("TotalCoins"); }
@@ -71,16 +99,21 @@ TEST_F(RewardsHubSceneTest, ClaimingTheFirstDailyRewardGrowsTheMenuCoins) {
     EXPECT_EQ(Label("Text_Coins"), "150");
     EXPECT_EQ(Label("Panel_DailyRewards_Result_Count"), "x50");
     EXPECT_EQ(engine::AudioJournal::CountOf("collection"), 1u);
-    EXPECT_EQ(Label("Text_RewardTimer"), "23:59:59") << "on the frame after the claim, never 24:00:00";
+    // The countdown goes on under the window, with the menu it belongs to.
+    EXPECT_FALSE(Shown("Text_RewardTimer"));
+    EXPECT_EQ(TimerText(), "23:59:59") << "on the frame after the claim, never 24:00:00";
     engine::DateTime::AdvanceDeviceClock(1);
     engine_.Step(kDt);
-    EXPECT_EQ(Label("Text_RewardTimer"), "23:59:58");
-    EXPECT_FALSE(Click("Button_DailyRewards_Claim")) << "claimed for today";
+    EXPECT_EQ(TimerText(), "23:59:58");
+    EXPECT_FALSE(Interactable("Button_DailyRewards_Claim")) << "claimed for today";
+    EXPECT_FALSE(engine::EventSystem::ClickOn(*engine_.FindActive("Button_DailyRewards_Claim")).pressed);
+    engine_.Step(kDt);
     EXPECT_EQ(Coins(), 150);
 
     RunFor(3.4);
     EXPECT_FALSE(Shown("Window_DailyRewards"));
     EXPECT_TRUE(Shown("Panel_MainMenu"));
+    EXPECT_EQ(Label("Text_RewardTimer"), "23:59:58");
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
 }
 
@@ -133,12 +166,29 @@ TEST_F(RewardsHubSceneTest, ADailyClaimCountsTheDailyQuestWhichIsClaimedForNoCoi
     ASSERT_TRUE(Click("Button_Quests_Close"));
     ASSERT_TRUE(Click("Button_Quests"));
     const int coins = Coins();
+    ScrollQuestsToTheEnd();
     ASSERT_TRUE(Click("Button_Quest_Claim"));
     EXPECT_EQ(engine_.store().GetInt("quest_claimed_4"), 1);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Label("Panel_Quests_Reward_Count"), "x100");
     EXPECT_TRUE(Shown("QuestRow_Claimed"));
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
+}
+
+// A quest's bar shows its progress: the drawn fill eases up to it.
+TEST_F(RewardsHubSceneTest, AQuestBarFillsToItsProgress) {
+    ASSERT_TRUE(Click("Button_DailyRewards"));
+    ASSERT_TRUE(Click("Button_DailyRewards_Claim"));
+    RunFor(3.4);
+    ASSERT_TRUE(Click("Button_Quests"));
+    const engine::Image* fill = engine_.FindActive("QuestRow_Bar_Fill")->GetComponent<engine::Image>();
+    EXPECT_LT(fill->fillAmount(), 0.2f) << "eased, not set at once";
+    RunFor(1);
+    EXPECT_NEAR(fill->fillAmount(), 0.33f, 0.01f) << "1 of 3";
+    EXPECT_EQ(Label("QuestRow_Progress"), "1/3");
+    EXPECT_EQ(engine::EventSystem::WidgetAt(fill->GetComponent<engine::RectTransform>()->ScreenCenter()),
+              engine_.FindActive("Quests_List"))
+        << "a press on the bar scrolls the list, it does not drag the bar";
 }
 
 // The quest reward pop-up goes down after its time, and at once with its window.
@@ -155,6 +205,7 @@ TEST_P(QuestPopUpTest, ThePopUpGoesDownWithItsTimeOrItsWindow) {
     const QuestPopUpCase& c = GetParam();
     engine_.store().SetInt("quest_value_4", 1); // the hero was upgraded
     ASSERT_TRUE(Click("Button_Quests"));
+    ScrollQuestsToTheEnd();
     ASSERT_TRUE(Click("Button_Quest_Claim"));
     ASSERT_TRUE(Shown("Panel_Quests_Reward"));
 
@@ -179,42 +230,228 @@ INSTANTIATE_TEST_SUITE_P(
                       QuestPopUpCase{"ClosedAfterItsTimeAndReopened", 3.4, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The segment whose view sits under the needle once the wheel has stopped.
-int SegmentUnderTheNeedle(engine::Engine& engine) {
-    const engine::GameObject* needle = engine.FindActive("SpinWheel_Needle");
-    int nearest = -1;
-    float best = std::numeric_limits<float>::max();
-    for (int i = 0; i < 8; ++i) {
-        const engine::GameObject* view = engine.FindActive(("SpinWheel_Segment" + std::to_string(i)).c_str());
-        if (!needle || !view) return -1;
-        const float distance = glm::length(view->transform().position() - needle->transform().position());
-        if (distance < best) {
-            best = distance;
-            nearest = i;
-        }
-    }
-    return nearest;
+// Where the needle points, as drawn: the middle of its lower edge (its tip).
+glm::vec2 NeedleTip(engine::Engine& engine) {
+    engine.ui().Resolve(engine);
+    const auto& c = engine.FindActive("SpinWheel_Needle")->GetComponent<engine::RectTransform>()->corners();
+    return (c[0] + c[3]) * 0.5f;
 }
 
-TEST_F(RewardsHubSceneTest, EverySeededSpinPaysTheSegmentUnderTheNeedle) {
+// The segments whose drawn rectangles hold the needle's tip.
+std::vector<int> SegmentsUnderTheNeedle(engine::Engine& engine) {
+    const glm::vec2 tip = NeedleTip(engine);
+    std::vector<int> under;
+    for (int i = 0; i < 8; ++i) {
+        const engine::GameObject* view = engine.FindActive(("SpinWheel_Segment" + std::to_string(i)).c_str());
+        if (view && view->GetComponent<engine::RectTransform>()->Contains(tip)) under.push_back(i);
+    }
+    return under;
+}
+
+// The angle the disc is drawn at, from its resolved lower edge, in [0, 360).
+float DrawnWheelAngle(engine::Engine& engine) {
+    engine.ui().Resolve(engine);
+    const auto& c = engine.FindActive("SpinWheel_Wheel")->GetComponent<engine::RectTransform>()->corners();
+    const glm::vec2 edge = c[3] - c[0];
+    const float degrees = glm::degrees(std::atan2(edge.y, edge.x));
+    return std::fmod(degrees + 360.0f, 360.0f);
+}
+
+float AngleBetween(float a, float b) {
+    const float d = std::fmod(std::fabs(a - b), 360.0f);
+    return std::min(d, 360.0f - d);
+}
+
+TEST_F(RewardsHubSceneTest, TheDrawnWheelEasesRoundAndStopsWithThePaidSegmentUnderTheNeedle) {
     ASSERT_TRUE(Click("Button_SpinWheel"));
     Ostrell::SpinWheelController* wheel = Ostrell::SpinWheelController::ins.Get();
     ASSERT_NE(wheel, nullptr);
-    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         engine::Random::Seed(seed);
         const int before = Coins();
         ASSERT_TRUE(Click("Button_SpinWheel_Spin"));
-        for (int n = 0; n < 600 && wheel->_isStarted; ++n) engine_.Step(kDt);
+        ASSERT_TRUE(wheel->_isStarted);
+        // Along the way the disc is drawn where the easing puts it.
+        float lastEased = 0;
+        for (int step = 0; step < 600 && wheel->_isStarted; ++step) {
+            if (step % 50 == 25) {
+                const float elapsed = wheel->_currentRotationTime - kDt; // the step adds its time after turning
+                const float f = std::clamp(wheel->Curve.Evaluate(elapsed / wheel->_maxRotationTime), 0.0f, 1.0f);
+                const float expected = wheel->_startAngle + (wheel->_endAngle - wheel->_startAngle) * f;
+                EXPECT_LT(AngleBetween(DrawnWheelAngle(engine_), std::fmod(expected + 3600.0f, 360.0f)), 0.5f)
+                    << "seed " << seed << " at " << elapsed << " s";
+                EXPECT_GE(f, lastEased) << "the easing never turns back";
+                lastEased = f;
+            }
+            engine_.Step(kDt);
+        }
         ASSERT_FALSE(wheel->_isStarted);
-        const int under = SegmentUnderTheNeedle(engine_);
-        ASSERT_GE(under, 0);
-        EXPECT_EQ(under, wheel->_randomRewardIndex) << "seed " << seed;
-        EXPECT_EQ(Coins() - before, wheel->rewards[static_cast<std::size_t>(under)].count) << "seed " << seed;
-        const std::string shown = Label(("SpinWheel_Segment" + std::to_string(under) + "_Count").c_str());
+        EXPECT_GT(lastEased, 0.5f) << "seed " << seed << ": the wheel was seen turning";
+        RunFor(1.5); // the needle falls back to rest while the prize shows
+        const std::vector<int> under = SegmentsUnderTheNeedle(engine_);
+        ASSERT_EQ(under.size(), 1u) << "seed " << seed;
+        EXPECT_EQ(under[0], wheel->_randomRewardIndex) << "seed " << seed;
+        EXPECT_EQ(Coins() - before, wheel->rewards[static_cast<std::size_t>(under[0])].count) << "seed " << seed;
+        const std::string shown = Label(("SpinWheel_Segment" + std::to_string(under[0]) + "_Count").c_str());
         EXPECT_EQ(Label("Panel_SpinWheel_Result_Count"), "x" + shown) << "seed " << seed;
-        RunFor(3.4);
+        RunFor(2);
         ASSERT_TRUE(Click("Button_SpinWheel"));
     }
 }
+
+// The needle is told from the disc and from the window round it (3:1, as a
+// control's outline must be).
+TEST_F(RewardsHubSceneTest, TheNeedleStandsOutFromTheWheelAndItsWindow) {
+    ASSERT_TRUE(Click("Button_SpinWheel"));
+    const auto colour = [this](const char* name) {
+        return glm::vec3(engine_.FindActive(name)->GetComponent<engine::Image>()->color);
+    };
+    const glm::vec3 needle = colour("SpinWheel_Needle");
+    EXPECT_GE(screen_check::ContrastRatio(needle, colour("SpinWheel_Wheel")), 3.0);
+    EXPECT_GE(screen_check::ContrastRatio(needle, colour("Window_SpinWheel")), 3.0);
+    for (int i = 0; i < 8; ++i) {
+        const std::string segment = "SpinWheel_Segment" + std::to_string(i);
+        EXPECT_GE(screen_check::ContrastRatio(needle, colour(segment.c_str())), 3.0) << segment;
+    }
+}
+
+// The quests' rows, top to bottom, each where the list put it.
+std::vector<const engine::RectTransform*> QuestRows(engine::Engine& engine) {
+    engine.ui().Resolve(engine);
+    std::vector<const engine::RectTransform*> rows;
+    const engine::GameObject* content = engine.FindActive("Quests_List_Content");
+    if (!content) return rows;
+    for (const engine::Transform* child : content->transform().children())
+        if (child->gameObject().activeInHierarchy() && child->gameObject().name == "QuestRow")
+            rows.push_back(child->gameObject().GetComponent<engine::RectTransform>());
+    return rows;
+}
+
+TEST_F(RewardsHubSceneTest, QuestRowsStandOneUnderAnotherAndScrollByWheelAndDrag) {
+    ASSERT_TRUE(Click("Button_Quests"));
+    const std::vector<const engine::RectTransform*> rows = QuestRows(engine_);
+    ASSERT_EQ(rows.size(), 5u);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const engine::ScreenBox above = rows[i - 1]->ScreenBounds();
+        const engine::ScreenBox below = rows[i]->ScreenBounds();
+        EXPECT_GE(above.min.y, below.max.y) << "row " << i << " lies under row " << i - 1;
+        EXPECT_FLOAT_EQ(above.min.x, below.min.x);
+    }
+    // The list is longer than its window: the last row starts cut by the mask.
+    const engine::RectTransform& viewport = *engine_.FindActive("Quests_List")->GetComponent<engine::RectTransform>();
+    const auto lastShownWhole = [&] {
+        engine_.ui().Resolve(engine_);
+        return rows.back()->ScreenBounds().min.y >= viewport.ScreenBounds().min.y - 0.5f;
+    };
+    ASSERT_FALSE(lastShownWhole());
+    const float firstTop = rows.front()->ScreenBounds().max.y;
+
+    // The wheel over the list brings the last row up.
+    engine::EventSystem::Scroll(viewport.ScreenCenter(), -5);
+    engine_.Step(kDt);
+    EXPECT_TRUE(lastShownWhole());
+    EXPECT_GT(rows.front()->ScreenBounds().max.y, firstTop);
+    engine::EventSystem::Scroll(viewport.ScreenCenter(), 5);
+    engine_.Step(kDt);
+    EXPECT_FALSE(lastShownWhole());
+
+    // So does a drag up on a row's words.
+    const glm::vec2 from =
+        engine_.FindActive("QuestRow_Description")->GetComponent<engine::RectTransform>()->ScreenCenter();
+    engine::EventSystem::PointerDown(0, from);
+    engine::EventSystem::PointerMove(0, from + glm::vec2(0, 40));
+    engine::EventSystem::PointerMove(0, from + glm::vec2(0, 200));
+    engine::EventSystem::PointerUp(0, from + glm::vec2(0, 200));
+    engine_.Step(kDt);
+    EXPECT_TRUE(lastShownWhole());
+}
+
+// On any shape of screen: the coins in their corner, the windows centred
+// clear of them, the internet strip along the foot clear of the wheel's Spin.
+class ScreenShapeTest : public RewardsHubSceneTest, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    ScreenShapeTest() : savedWidth_(engine::Screen::width()), savedHeight_(engine::Screen::height()) {}
+    ~ScreenShapeTest() override { engine::Screen::SetSize(savedWidth_, savedHeight_); }
+    engine::ScreenBox Box(const char* name) {
+        engine_.ui().Resolve(engine_);
+        engine::GameObject* object = engine_.FindActive(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->GetComponent<engine::RectTransform>()->ScreenBounds() : engine::ScreenBox{};
+    }
+    bool OnScreen(const engine::ScreenBox& box) {
+        const glm::vec2 screen = {static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)};
+        return box.min.x >= -0.5f && box.min.y >= -0.5f && box.max.x <= screen.x + 0.5f && box.max.y <= screen.y + 0.5f;
+    }
+    int savedWidth_;
+    int savedHeight_;
+};
+
+// Along the top-right corner: the coins and their offers.
+constexpr const char* kTopBar[] = {"Panel_Coins", "Button_FreeCoins", "Button_DoubleCoins", "Text_OfferEndsIn",
+                                   "Text_OfferEndsIn_Caption"};
+
+TEST_P(ScreenShapeTest, TheCoinsKeepTheTopRightCornerClearOfTheMenuAndItsWindows) {
+    engine::Screen::SetSize(GetParam().x, GetParam().y);
+    engine_.Step(kDt);
+    const float margin = 24 * engine_.ui().scaleFactor();
+    const engine::ScreenBox coins = Box("Panel_Coins");
+    EXPECT_NEAR(coins.max.x, static_cast<float>(GetParam().x) - margin, 0.5f);
+    EXPECT_NEAR(coins.max.y, static_cast<float>(GetParam().y) - margin, 0.5f);
+
+    std::vector<std::pair<std::string, engine::ScreenBox>> menu;
+    for (const char* name : kTopBar) menu.emplace_back(name, Box(name));
+    for (const char* name : {"Panel_MainMenu_Buttons", "Button_DailyRewards", "Text_RewardTimer", "Button_SpinWheel",
+                             "Button_Quests"})
+        menu.emplace_back(name, Box(name));
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        EXPECT_TRUE(OnScreen(menu[i].second)) << menu[i].first;
+        for (std::size_t j = i + 1; j < menu.size(); ++j)
+            EXPECT_TRUE(menu[i].second.Intersect(menu[j].second).empty()) << menu[i].first << " over " << menu[j].first;
+    }
+
+    struct Window {
+        const char* open;
+        const char* window;
+        const char* close;
+    };
+    const Window windows[] = {{"Button_DailyRewards", "Window_DailyRewards", "Button_DailyRewards_Close"},
+                              {"Button_Quests", "Window_Quests", "Button_Quests_Close"},
+                              {"Button_SpinWheel", "Window_SpinWheel", "Button_SpinWheel_Close"}};
+    for (const auto& [open, name, close] : windows) {
+        ASSERT_TRUE(Click(open));
+        const engine::ScreenBox window = Box(name);
+        EXPECT_TRUE(OnScreen(window)) << name;
+        for (const char* name : kTopBar) EXPECT_TRUE(window.Intersect(Box(name)).empty()) << open << " over " << name;
+        ASSERT_TRUE(Click(close));
+    }
+}
+
+TEST_P(ScreenShapeTest, SpinIsPressedWhileTheInternetStripIsUp) {
+    engine::Screen::SetSize(GetParam().x, GetParam().y);
+    ASSERT_TRUE(Click("Button_SpinWheel"));
+    // The menu's probe failed.
+    InternetChecker* checker = engine_.FindObjectOfType<InternetChecker>();
+    ASSERT_NE(checker, nullptr);
+    engine::GameObject* strip = checker->noInternetPanel.Get();
+    ASSERT_NE(strip, nullptr);
+    strip->SetActive(true);
+    engine_.Step(kDt);
+    engine_.ui().Resolve(engine_);
+    const engine::ScreenBox bar = strip->GetComponent<engine::RectTransform>()->ScreenBounds();
+    EXPECT_FLOAT_EQ(bar.min.y, 0) << "on the foot of the screen";
+    EXPECT_FLOAT_EQ(bar.max.x - bar.min.x, static_cast<float>(GetParam().x)) << "across it";
+    const engine::ScreenBox spin =
+        engine_.FindActive("Button_SpinWheel_Spin")->GetComponent<engine::RectTransform>()->ScreenBounds();
+    EXPECT_TRUE(bar.Intersect(spin).empty()) << "no part of Spin lies under the strip";
+    ASSERT_TRUE(Click("Button_SpinWheel_Spin"));
+    EXPECT_TRUE(Ostrell::SpinWheelController::ins->_isStarted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapeTest,
+                         ::testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080},
+                                           glm::ivec2{720, 1280}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 } // namespace
