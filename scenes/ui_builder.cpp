@@ -126,6 +126,13 @@ engine::Image& CreatePanel(engine::Scene& scene, std::string name, engine::Trans
     return PanelIn(scene, std::move(name), parent, rect, color);
 }
 
+UiModal CreateModal(engine::Scene& scene, std::string name, engine::Transform* parent, glm::vec2 size, glm::vec4 scrim,
+                    glm::vec4 color) {
+    engine::GameObject& cover = CreatePanel(scene, name, parent, UiPlace::Fill(), scrim).gameObject();
+    engine::Image& dialog = CreatePanel(scene, name + "_Dialog", &cover.transform(), UiPlace::At(engine::Anchor::Center, size), color);
+    return {cover, dialog.transform()};
+}
+
 engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
                              std::string label, std::function<void()> onClick, glm::vec4 face) {
     return ButtonIn(scene, std::move(name), parent, place, std::move(label), std::move(onClick), face);

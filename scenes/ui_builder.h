@@ -62,6 +62,23 @@ struct UiPlace {
     static UiPlace Fill(float margin = 0) {
         return Span(engine::Anchor::BottomLeft, engine::Anchor::TopRight, {margin, margin});
     }
+    // A strip across the parent's top: its width less `inset` on each side,
+    // `height` tall, its top `fromTop` below the parent's (a title, a row).
+    static UiPlace TopStrip(float height, float inset = 0, float fromTop = 0) {
+        UiPlace place = Span(engine::Anchor::TopLeft, engine::Anchor::TopRight, {inset, 0});
+        place.pivot = engine::Anchor::Top;
+        place.offset = {0, -fromTop};
+        place.size.y = height;
+        return place;
+    }
+    // Spanning the parent from `min` to `max`, each edge inset by its own amount
+    // (a strip that stops short of a bar along one side, say).
+    static UiPlace Edges(glm::vec2 min, glm::vec2 max, float left, float bottom, float right, float top) {
+        UiPlace place = Span(min, max);
+        place.offset = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+        place.size = {-(left + right), -(bottom + top)};
+        return place;
+    }
 };
 
 inline constexpr UiRect kFullScreen = {{960, 540}, {1920, 1080}};
@@ -99,6 +116,16 @@ engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Tra
 engine::Text& CreateLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
                           std::string text, int fontSize = theme::kFontBody,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft, glm::vec4 color = theme::kText);
+
+// A modal dialog: a scrim over the whole parent (`name`), which dims the
+// screen and, being a picture, keeps the pointer from what lies under it, and
+// on it a centred panel (`name + "_Dialog"`) of `size` that holds the dialog.
+struct UiModal {
+    engine::GameObject& scrim;
+    engine::Transform& dialog;
+};
+UiModal CreateModal(engine::Scene& scene, std::string name, engine::Transform* parent, glm::vec2 size,
+                    glm::vec4 scrim = theme::kScrim, glm::vec4 color = theme::kPanel);
 
 // A list longer than its panel: a masked viewport (`name`) with a scroll view
 // and, inside, the content (`name + "_Content"`) that lays its rows out top to
