@@ -186,10 +186,11 @@ void BuildControls(Scene& scene, GameCanvas& hud, Transform& gameUi) {
 
     // Shown under PC with each interaction prompt; under touch the bottom-left
     // of the action buttons in the bottom-right corner.
-    GameObject& interact =
-        CreateButton(scene, "Button_Interact", &gameUi, UiPlace::At(engine::Anchor::BottomRight, {150, 150}, kInteractOffset),
-                     "INTERACT", nullptr)
-            .gameObject();
+    engine::Button& interactButton = CreateButton(
+        scene, "Button_Interact", &gameUi, UiPlace::At(engine::Anchor::BottomRight, {150, 150}, kInteractOffset), "INTERACT", nullptr);
+    // The size of the touch buttons beside it, which fits the word on one line.
+    if (engine::Text* label = ButtonLabel(interactButton)) label->fontSize = theme::kFontSmall;
+    GameObject& interact = interactButton.gameObject();
     // Held, it drives the hero's interaction every frame.
     auto& hold = interact.AddComponent<engine::EventTrigger>();
     hold.pointerDown.AddListener([] {

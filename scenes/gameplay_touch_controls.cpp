@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/simple_joystick.h"
 #include "game/player/touchpad.h"
@@ -39,7 +40,13 @@ constexpr float kLookPadBottom = theme::kMargin + 2 * kActionStep;
 constexpr float kLookPadTop = theme::kMargin + 64 + theme::kMargin;
 constexpr glm::vec4 kBaseColor = {1, 1, 1, 0.35f};
 constexpr glm::vec4 kKnobColor = {1, 1, 1, 0.7f};
+constexpr int kActionLabelSize = theme::kFontSmall;
 constexpr glm::vec4 kActionFace = {theme::kButton.x, theme::kButton.y, theme::kButton.z, 0.9f};
+
+// One size for the four action labels, small enough for the longest, "INTERACT", on one line.
+void SetActionLabelSize(engine::Button& button) {
+    if (engine::Text* label = ButtonLabel(button)) label->fontSize = kActionLabelSize;
+}
 
 void BuildStick(Scene& scene, Transform& parent) {
     GameObject& zone = CreateUiObject(scene, "Joystick", &parent, UiPlace::At(engine::Anchor::BottomLeft, kStickZoneSize));
@@ -52,23 +59,25 @@ void BuildStick(Scene& scene, Transform& parent) {
 
 void BuildJumpButton(Scene& scene, Transform& parent, Corvane::FirstPersonController& controller) {
     const engine::Ref<Corvane::FirstPersonController> jumper = &controller;
-    CreateButton(scene, "Button_Jump", &parent, UiPlace::At(engine::Anchor::BottomRight, kActionSize, kJumpOffset), "JUMP",
+    engine::Button& button = CreateButton(scene, "Button_Jump", &parent, UiPlace::At(engine::Anchor::BottomRight, kActionSize, kJumpOffset), "JUMP",
                  [jumper] {
                      if (Corvane::FirstPersonController* target = jumper.Get()) target->Jump();
                      else engine::Log::Error("Button_Jump: the FirstPersonController is gone");
                  },
                  kActionFace);
+    SetActionLabelSize(button);
 }
 
 // A button that runs one of the hero's touch entry points.
 void BuildHeroButton(Scene& scene, Transform& parent, const char* name, glm::vec2 offset, const char* label,
                      void (Corvane::HeroPlayerScript::*action)()) {
-    CreateButton(scene, name, &parent, UiPlace::At(engine::Anchor::BottomRight, kActionSize, offset), label,
+    engine::Button& button = CreateButton(scene, name, &parent, UiPlace::At(engine::Anchor::BottomRight, kActionSize, offset), label,
                  [action, name] {
                      if (Corvane::HeroPlayerScript* hero = Corvane::HeroPlayerScript::Instance.Get()) (hero->*action)();
                      else engine::Log::Error(std::string(name) + ": there is no HeroPlayerScript");
                  },
                  kActionFace);
+    SetActionLabelSize(button);
 }
 
 } // namespace

@@ -142,6 +142,11 @@ engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Tra
     return ButtonIn(scene, std::move(name), parent, rect, std::move(label), std::move(onClick), face);
 }
 
+engine::Text* ButtonLabel(engine::Button& button) {
+    engine::Transform* label = button.transform().Find(button.gameObject().name + "_Label");
+    return label ? label->GetComponent<engine::Text>() : nullptr;
+}
+
 engine::Text& CreateLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
                           std::string text, int fontSize, engine::TextAnchor alignment, glm::vec4 color) {
     engine::Text& label = CreateText(scene, std::move(name), parent, place, std::move(text));

@@ -112,6 +112,9 @@ engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Tra
 engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
                              std::string label, std::function<void()> onClick, glm::vec4 face = theme::kButton);
 
+// The label CreateButton gave `button` (its child `name + "_Label"`), or null.
+engine::Text* ButtonLabel(engine::Button& button);
+
 // Words in a box: `fontSize` fitted down to the box when they need it.
 engine::Text& CreateLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
                           std::string text, int fontSize = theme::kFontBody,
