@@ -333,7 +333,7 @@ void AddSettingButton(Scene& scene, Transform& dialog, SettingsManager& settings
 
 void BuildSettingsPanel(Scene& scene, GameCanvas& hud, Transform& canvas) {
     // Opened from the pause menu, so hidden at start.
-    const UiModal modal = CreateModal(scene, "Panel_Settings", &canvas, {620, 720});
+    const UiModal modal = CreateModal(scene, "Panel_Settings", &canvas, {620, 620});
     GameObject& panel = modal.scrim;
     Transform& dialog = modal.dialog;
     auto& settings = panel.AddComponent<SettingsManager>();
@@ -390,7 +390,7 @@ void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
                                .gameObject();
     note.scrim.SetActive(false);
 
-    const UiModal gameOver = CreateModal(scene, "Panel_GameOver", &canvas, {620, 300}, {0.1f, 0.02f, 0.02f, 0.85f});
+    const UiModal gameOver = CreateModal(scene, "Panel_GameOver", &canvas, {620, 230}, {0.1f, 0.02f, 0.02f, 0.85f});
     AddTitle(scene, "Text_GameOverTitle", gameOver.dialog, "Game over");
     CreateHudButton(scene, hud, "Button_GameOver_Restart", gameOver.dialog, StackedButton(0, 120), "Restart",
                     &GameCanvas::Click_Restart, theme::kButtonGood);
