@@ -271,9 +271,12 @@ void BuildNotices(Scene& scene, GameCanvas& hud) {
     hud.Panel_WarningPanel = &warning.gameObject();
 
     // Left of the money it changes, on a dark ground that the green and the red read on.
-    const UiPlace beside = UiPlace::At(engine::Anchor::TopRight, {180, kStatusRow + theme::kGap},
+    // Pure red and green read on near black only: at 4.5:1 when the best fit
+    // shrinks them, at 3:1 from 24 pixels up.
+    const UiPlace beside = UiPlace::At(engine::Anchor::TopRight, {240, 64},
                                        {-theme::kMargin - kStatusWidth - theme::kGap, -theme::kMargin});
-    engine::Image& notice = CreatePanel(scene, "Panel_SpendGetNotification", &layer.transform(), beside);
+    engine::Image& notice =
+        CreatePanel(scene, "Panel_SpendGetNotification", &layer.transform(), beside, {0.01f, 0.01f, 0.02f, 0.95f});
     notice.raycastTarget = false;
     AddClipAnimation(notice.gameObject(), "SpendGetNotification", 1.5f);
     notice.gameObject().AddComponent<Corvane::ClipHide>(); // off the screen when the clip ends
