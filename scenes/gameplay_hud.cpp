@@ -20,7 +20,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/outline.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/hud/clip_fade.h"
@@ -150,17 +149,13 @@ void BuildStatus(Scene& scene, GameCanvas& hud, Transform& gameUi) {
     hud.Text_Money = &StatusRow(scene, status, 0, "Text_Money", "Money", theme::kTextGold);
     hud.Text_Experience = &StatusRow(scene, status, 1, "Text_Experience", "XP", theme::kText);
 
-    // Under the crosshair, clear of the task row and the touch controls.
-    hud.Text_Info = &CreateLabel(scene, "Text_Info", &gameUi, UiPlace::At(engine::Anchor::Center, {900, 100}, {0, -130}),
-                                 "", theme::kFontBody, engine::TextAnchor::MiddleCenter);
-    hud.Text_RepairHint = &CreateLabel(scene, "Text_RepairHint", &gameUi,
-                                       UiPlace::At(engine::Anchor::Center, {400, 44}, {0, -210}), "", theme::kFontBody,
-                                       engine::TextAnchor::MiddleCenter);
-    hud.Text_GrabHint = &CreateLabel(scene, "Text_GrabHint", &gameUi,
-                                     UiPlace::At(engine::Anchor::Center, {400, 44}, {0, -260}), "", theme::kFontBody,
-                                     engine::TextAnchor::MiddleCenter);
-    for (engine::Text* line : {hud.Text_Info.Get(), hud.Text_RepairHint.Get(), hud.Text_GrabHint.Get()})
-        line->gameObject().AddComponent<engine::Outline>().effectColor = {0, 0, 0, 0.85f};
+    // Under the crosshair, clear of the task row and the touch controls, each
+    // on a dark ground while it has words, to read over the bright world.
+    hud.Text_Info = &CreateBackedLabel(scene, "Text_Info", &gameUi, UiPlace::At(engine::Anchor::Center, {640, 96}, {0, -130}));
+    hud.Text_RepairHint = &CreateBackedLabel(scene, "Text_RepairHint", &gameUi,
+                                             UiPlace::At(engine::Anchor::Center, {400, 48}, {0, -210}));
+    hud.Text_GrabHint = &CreateBackedLabel(scene, "Text_GrabHint", &gameUi,
+                                           UiPlace::At(engine::Anchor::Center, {400, 48}, {0, -264}));
 
     // Along the top, in the middle.
     engine::Button& map = CreateHudButton(scene, hud, "Button_Map", gameUi,
@@ -235,7 +230,7 @@ void BuildTutorialPointers(Scene& scene, GameCanvas& hud, Transform& gameUi) {
     UiPlace overCleanChoice = overBuildChoice;
     overCleanChoice.offset.x = 300;
     const UiPlace byCrosshair = UiPlace::At(engine::Anchor::Center, kHand, {90, -40});
-    const UiPlace byGrabHint = UiPlace::At(engine::Anchor::Center, kHand, {260, -260});
+    const UiPlace byGrabHint = UiPlace::At(engine::Anchor::Center, kHand, {260, -264});
     const UiPlace byRepairHint = UiPlace::At(engine::Anchor::Center, kHand, {260, -210});
     const std::tuple<const char*, engine::Ref<GameObject>*, UiPlace> pointers[] = {
         {"HandposterImageForInverntory", &hud.HandposterImageForInverntory, underTools},

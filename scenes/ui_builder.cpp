@@ -142,6 +142,24 @@ engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Tra
     return ButtonIn(scene, std::move(name), parent, rect, std::move(label), std::move(onClick), face);
 }
 
+void TextBacking::LateUpdate() {
+    auto* backing = GetComponent<engine::Image>();
+    const engine::Text* words = label.Get();
+    if (backing) backing->SetEnabled(words && words->gameObject().activeSelf() && !words->text.empty());
+}
+
+engine::Text& CreateBackedLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                                int fontSize, engine::TextAnchor alignment, glm::vec4 backing) {
+    engine::Image& panel = CreatePanel(scene, name + "_Backing", parent, place, backing);
+    panel.raycastTarget = false;
+    engine::Text& label = CreateLabel(scene, std::move(name), &panel.transform(), UiPlace::Fill(theme::kPadding * 0.5f), "",
+                                      fontSize, alignment);
+    panel.gameObject().AddComponent<TextBacking>().label = &label;
+    // Hidden until the label has words.
+    panel.SetEnabled(false);
+    return label;
+}
+
 engine::Text* ButtonLabel(engine::Button& button) {
     engine::Transform* label = button.transform().Find(button.gameObject().name + "_Label");
     return label ? label->GetComponent<engine::Text>() : nullptr;

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/game_object.h"
+#include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/scene_event.h"
 #include "engine/scene.h"
@@ -111,6 +112,22 @@ engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Tra
                              std::string label, std::function<void()> onClick, glm::vec4 face = theme::kButton);
 engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
                              std::string label, std::function<void()> onClick, glm::vec4 face = theme::kButton);
+
+// A panel behind a label that shows only while the label is shown and has
+// words: a prompt over the game view reads on it, and an empty prompt leaves
+// no box behind.
+class TextBacking final : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> label;
+    void LateUpdate() override;
+};
+
+// A label on its backing (`name + "_Backing"`, at `place`, taking no press),
+// filling it less the padding. The label is `name` and is returned.
+engine::Text& CreateBackedLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                                int fontSize = theme::kFontBody,
+                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                                glm::vec4 backing = theme::kPanel);
 
 // The label CreateButton gave `button` (its child `name + "_Label"`), or null.
 engine::Text* ButtonLabel(engine::Button& button);

@@ -40,6 +40,8 @@ struct MomentCase {
     std::vector<std::string> extraArgs = {};
     // Faults of elements this screen shows but another part of the game builds.
     std::vector<std::string> leftToTheirOwner = {};
+    // What must not be seen: drawn clear or not drawn at all.
+    std::vector<std::string> unseen = {};
 };
 
 struct Size {
@@ -76,7 +78,17 @@ const std::vector<MomentCase>& Moments() {
           {"Button_Map", "Map (M)"},
           {"Button_Tab", "Tools"},
           {"Button_Pause", "Pause"},
-          {"Description", "Take the broom and clean the dusty machine"}}},
+          {"Description", "Take the broom and clean the dusty machine"}},
+         "GamePlay",
+         {},
+         {},
+         // No prompt: no box for it; no food yet: no empty panel under the task row.
+         {"Text_Info_Backing", "Panel_FoodDrink"}},
+        // Looking at the broom: the prompt on its ground, the interact button beside.
+        {"Prompt",
+         Example("first-task.timeline"),
+         5.9,
+         {{"Text_Info_Backing"}, {"Text_Info", "Broom\n(E) Grab"}, {"Button_Interact", "INTERACT"}}},
         {"HudOnTouch",
          "",
          5,
@@ -165,6 +177,10 @@ TEST_P(GameplayScreenTest, PassesTheScreenCheckAndShowsWhatThePlayerNeeds) {
             const std::string& shows = element->kind == "button" ? element->label : element->text;
             EXPECT_EQ(shows, want.text) << want.name;
         }
+    }
+    for (const std::string& name : moment.unseen) {
+        const UiElement* element = Find(capture.elements, name);
+        EXPECT_TRUE(!element || !screen_check::Visible(*element)) << name << " is seen";
     }
 }
 
