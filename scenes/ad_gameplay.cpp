@@ -2,6 +2,9 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/ads/ad_check.h"
 #include "game/ads/ad_request_scripts.h"
 #include "game/ads/rewarded_loading_ads.h"
@@ -16,6 +19,9 @@ namespace {
 
 // The notice is up for 2.2 s: from 3.2 the whole seconds shown run 3, 2, 1 as the ad comes nearer.
 constexpr float kBreakCountFrom = 3.2f;
+constexpr int kAdBreakSortingOrder = 20;
+
+using engine::GameObject;
 
 void RequestOn(const engine::Ref<engine::GameObject>& panel, bool ShowInterstitialAdsScipt::*flag) {
     if (engine::GameObject* object = panel.Get()) object->AddComponent<ShowInterstitialAdsScipt>().*flag = true;
@@ -25,7 +31,9 @@ void RequestOn(const engine::Ref<engine::GameObject>& panel, bool ShowInterstiti
 void AddBreakCountdown(engine::Scene& scene, engine::GameObject& notice) {
     auto& timer = notice.AddComponent<CustomTimer>();
     timer.timerType = CustomTimer::TimerType::countDown;
-    timer.timerText = &CreateText(scene, "Text_AdBreakCountdown", &notice.transform(), {{960, 480}, {200, 60}});
+    timer.timerText = &CreateLabel(scene, "Text_AdBreakCountdown", &notice.transform(),
+                                   UiPlace::At(engine::Anchor::Bottom, {200, 64}, {0, theme::kPadding}), "",
+                                   theme::kFontTitle, engine::TextAnchor::MiddleCenter, theme::kTextGold);
     const engine::Ref<CustomTimer> count = &timer;
     auto& relay = notice.AddComponent<OnObjectEnableOrDisable>();
     relay.OnObjectEnable.AddListener([count] {
@@ -43,7 +51,12 @@ void BuildGameplayAds(engine::Scene& scene, Corvane::GameCanvas& hud) {
     engine::GameObject& ads = scene.CreateObject("GameplayAds");
     auto& adBreak = ads.AddComponent<adCheck>();
     adBreak.work = true;
-    engine::Text& notice = CreateText(scene, "Panel_AdBreak", &ads.transform(), {{960, 540}, {700, 160}}, "Ad coming up...");
+    // A root of its own that sorts over the HUD, so no panel hides it.
+    GameObject& layer = CreateUiObject(scene, "Canvas_AdBreak", &ads.transform(), UiPlace::Fill());
+    layer.AddComponent<engine::Canvas>().sortingOrder = kAdBreakSortingOrder;
+    engine::Image& notice = CreatePanel(scene, "Panel_AdBreak", &layer.transform(), UiPlace::At(engine::Anchor::Center, {700, 200}));
+    CreateLabel(scene, "Text_AdBreak", &notice.transform(), UiPlace::TopStrip(96, theme::kPadding, theme::kPadding),
+                "Ad coming up...", theme::kFontTitle, engine::TextAnchor::MiddleCenter);
     AddBreakCountdown(scene, notice.gameObject());
     notice.gameObject().SetActive(false);
     adBreak.panel = &notice.gameObject();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -16,8 +17,10 @@
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/hud/clip_fade.h"
 #include "game/hud/clip_hide.h"
@@ -36,18 +39,32 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Transform;
 
-constexpr glm::vec4 kPanelColor = {0.08f, 0.1f, 0.12f, 0.85f};
 constexpr glm::vec4 kHealthColor = {0.85f, 0.2f, 0.2f, 1};
 constexpr glm::vec4 kStaminaColor = {0.95f, 0.75f, 0.15f, 1};
 constexpr glm::vec4 kFullnessColor = {0.9f, 0.5f, 0.15f, 1};
 constexpr glm::vec4 kHydrationColor = {0.2f, 0.55f, 0.95f, 1};
-constexpr glm::vec4 kNoticeGreen = {0.18f, 0.75f, 0.3f, 0.9f};
-constexpr glm::vec4 kNoticeRed = {0.85f, 0.22f, 0.2f, 0.9f};
 constexpr glm::vec4 kClear = {1, 1, 1, 0};
+// Dark enough under white words to read at 4.5:1.
+constexpr glm::vec4 kNoticeGood = {theme::kButtonGood.x, theme::kButtonGood.y, theme::kButtonGood.z, 0.95f};
+constexpr glm::vec4 kNoticeBad = {theme::kButtonBad.x, theme::kButtonBad.y, theme::kButtonBad.z, 0.95f};
+// Notices draw over every panel of the HUD, the shop and the tool panel included.
+constexpr int kNoticeSortingOrder = 10;
 
-GameObject& CreatePanel(Scene& scene, std::string name, Transform* parent, UiRect rect, bool shown) {
-    GameObject& panel = CreateImage(scene, std::move(name), parent, rect, kPanelColor).gameObject();
-    panel.SetActive(shown);
+// The bars' column, from the top-left corner down.
+constexpr glm::vec2 kBarSize = {320, 24};
+constexpr float kBarStep = kBarSize.y + theme::kGap;
+// The top-centre buttons.
+constexpr glm::vec2 kTopButtonSize = {150, 64};
+constexpr float kTopButtonStep = kTopButtonSize.x + theme::kGap;
+// The top-right column: money, experience, clock and day, one row each.
+constexpr float kStatusWidth = 320;
+constexpr float kStatusRow = 44;
+// The touch cluster in the bottom-right corner; Button_Interact is its bottom-left.
+constexpr glm::vec2 kInteractOffset = {-(theme::kMargin + 150 + theme::kMargin), theme::kMargin};
+
+GameObject& CreateHiddenPanel(Scene& scene, std::string name, Transform* parent, UiPlace place) {
+    GameObject& panel = CreatePanel(scene, std::move(name), parent, place).gameObject();
+    panel.SetActive(false);
     return panel;
 }
 
@@ -58,65 +75,117 @@ engine::Animation& AddClipAnimation(GameObject& object, std::string clipName, fl
 }
 
 // A labelled button that calls the HUD.
-GameObject& CreateHudButton(Scene& scene, GameCanvas& hud, const std::string& name, Transform& parent, UiRect rect,
-                            std::string label, void (GameCanvas::*click)()) {
-    GameObject& object = CreateImage(scene, name, &parent, rect, kButtonColor).gameObject();
-    object.AddComponent<engine::Button>().onClick = CallOn(engine::Ref<GameCanvas>(&hud), click);
-    CreateText(scene, name + "_Label", &object.transform(), rect, std::move(label));
-    return object;
+engine::Button& CreateHudButton(Scene& scene, GameCanvas& hud, const std::string& name, Transform& parent,
+                                UiPlace place, std::string label, void (GameCanvas::*click)(),
+                                glm::vec4 face = theme::kButton) {
+    return CreateButton(scene, name, &parent, place, std::move(label),
+                        CallWhileAlive(engine::Ref<GameCanvas>(&hud), click), face);
 }
 
-// A vital bar: the group panel the HUD may hide, holding the filled image.
+// A dialog's heading along its top.
+void AddTitle(Scene& scene, const std::string& name, Transform& dialog, std::string title) {
+    const UiPlace top = UiPlace::TopStrip(64, theme::kPadding, theme::kPadding);
+    CreateLabel(scene, name, &dialog, top, std::move(title), theme::kFontTitle, engine::TextAnchor::MiddleCenter);
+}
+
+// Buttons stacked down a dialog, under its title, centred.
+UiPlace StackedButton(int index, float titleSpace = 96) {
+    const float step = theme::kButtonHeight + theme::kGap;
+    return UiPlace::At(engine::Anchor::Top, {380, theme::kButtonHeight}, {0, -titleSpace - index * step});
+}
+
+// A vital bar: the group panel the HUD may hide, on a dark track, holding the filled image.
 struct Bar {
     GameObject& group;
     engine::Image& fill;
 };
 
-Bar CreateBar(Scene& scene, const std::string& name, Transform& parent, float y, glm::vec4 color) {
-    const UiRect rect = {{200, y}, {320, 24}};
-    GameObject& group = CreatePanel(scene, "Panel_" + name, &parent, rect, true);
-    return {group, CreateImage(scene, "Image_" + name, &group.transform(), rect, color)};
+Bar CreateBar(Scene& scene, const std::string& name, Transform& parent, int row, glm::vec4 color) {
+    const UiPlace place = UiPlace::At(engine::Anchor::TopLeft, kBarSize, {theme::kMargin, -theme::kMargin - row * kBarStep});
+    GameObject& group = CreatePanel(scene, "Panel_" + name, &parent, place, theme::kTrack).gameObject();
+    return {group, CreateImage(scene, "Image_" + name, &group.transform(), UiPlace::Fill(3), color)};
+}
+
+// A caption on the left of a status row, its value on the right.
+engine::Text& StatusRow(Scene& scene, Transform& panel, int row, const char* valueName, const char* caption,
+                        glm::vec4 valueColor) {
+    const float y = -theme::kGap * 0.5f - row * kStatusRow;
+    if (caption)
+        CreateLabel(scene, std::string(valueName) + "_Caption", &panel,
+                    UiPlace::At(engine::Anchor::TopLeft, {120, kStatusRow}, {theme::kPadding, y}), caption,
+                    theme::kFontSmall, engine::TextAnchor::MiddleLeft, theme::kTextMuted);
+    return CreateLabel(scene, valueName, &panel,
+                       UiPlace::At(engine::Anchor::TopRight, {kStatusWidth - 120 - 2 * theme::kPadding, kStatusRow},
+                                   {-theme::kPadding, y}),
+                       "", theme::kFontBody, engine::TextAnchor::MiddleRight, valueColor);
 }
 
 void BuildStatus(Scene& scene, GameCanvas& hud, Transform& gameUi) {
-    hud.Crosshair = &CreateImage(scene, "Crosshair", &gameUi, {{960, 540}, {24, 24}}).gameObject();
+    engine::Image& crosshair = CreateImage(scene, "Crosshair", &gameUi, UiPlace::At(engine::Anchor::Center, {24, 24}));
+    // A mark to aim with: a press at the centre goes on to the look pad.
+    crosshair.raycastTarget = false;
+    hud.Crosshair = &crosshair.gameObject();
     // The economy manager shows it when the scene starts.
     hud.Crosshair->SetActive(false);
 
-    hud.Image_Health = &CreateBar(scene, "Health", gameUi, 1040, kHealthColor).fill;
-    hud.Image_Stamina = &CreateBar(scene, "Stamina", gameUi, 1005, kStaminaColor).fill;
-    const Bar fullness = CreateBar(scene, "Hungriness", gameUi, 970, kFullnessColor);
+    hud.Image_Health = &CreateBar(scene, "Health", gameUi, 0, kHealthColor).fill;
+    hud.Image_Stamina = &CreateBar(scene, "Stamina", gameUi, 1, kStaminaColor).fill;
+    const Bar fullness = CreateBar(scene, "Hungriness", gameUi, 2, kFullnessColor);
     hud.Image_Hungriness = &fullness.fill;
     hud.Panel_Hungriness = &fullness.group;
-    const Bar hydration = CreateBar(scene, "Thirst", gameUi, 935, kHydrationColor);
+    const Bar hydration = CreateBar(scene, "Thirst", gameUi, 3, kHydrationColor);
     hud.Image_Thirst = &hydration.fill;
     hud.Panel_Thirst = &hydration.group;
 
-    hud.Text_Money = &CreateText(scene, "Text_Money", &gameUi, {{1760, 1040}, {260, 40}});
-    hud.Text_Experience = &CreateText(scene, "Text_Experience", &gameUi, {{1760, 1000}, {260, 40}});
-    hud.Text_Info = &CreateText(scene, "Text_Info", &gameUi, {{960, 400}, {800, 80}});
-    hud.Text_RepairHint = &CreateText(scene, "Text_RepairHint", &gameUi, {{960, 330}, {400, 40}});
-    hud.Text_GrabHint = &CreateText(scene, "Text_GrabHint", &gameUi, {{960, 290}, {400, 40}});
+    // The column down the top-right corner: this panel, then what the level screens add.
+    GameObject& column = CreateUiObject(scene, kHudTopRightColumn, &gameUi,
+                                        UiPlace::At(engine::Anchor::TopRight, {kStatusWidth, 0}, {-theme::kMargin, -theme::kMargin}));
+    auto& rows = column.AddComponent<engine::VerticalLayoutGroup>();
+    rows.spacing = theme::kGap;
+    column.AddComponent<engine::ContentSizeFitter>();
+    Transform& status = CreatePanel(scene, "Panel_Status", &column.transform(),
+                                    UiPlace::At(engine::Anchor::Top, {kStatusWidth, 4 * kStatusRow + theme::kGap}))
+                            .transform();
+    hud.Text_Money = &StatusRow(scene, status, 0, "Text_Money", "Money", theme::kTextGold);
+    hud.Text_Experience = &StatusRow(scene, status, 1, "Text_Experience", "XP", theme::kText);
 
-    // Along the top, left of the look pad.
-    const UiRect mapRect = {{640, 1040}, {100, 50}};
-    GameObject& mapButton = CreateImage(scene, "Button_Map", &gameUi, mapRect, kButtonColor).gameObject();
-    mapButton.AddComponent<engine::Button>().onClick = CallOn(engine::Ref<GameCanvas>(&hud), &GameCanvas::ToogleMap);
-    hud.Text_Map = &CreateText(scene, "Text_Map", &mapButton.transform(), mapRect);
-    CreateHudButton(scene, hud, "Button_Tab", gameUi, {{760, 1040}, {100, 50}}, "Tools", &GameCanvas::Click_Tab);
-    CreateHudButton(scene, hud, "Button_Pause", gameUi, {{880, 1040}, {100, 50}}, "Pause", &GameCanvas::Click_ButtonPause);
+    // Under the crosshair, clear of the task row and the touch controls, each
+    // on a dark ground while it has words, to read over the bright world.
+    hud.Text_Info = &CreateBackedLabel(scene, "Text_Info", &gameUi, UiPlace::At(engine::Anchor::Center, {640, 96}, {0, -130}));
+    hud.Text_RepairHint = &CreateBackedLabel(scene, "Text_RepairHint", &gameUi,
+                                             UiPlace::At(engine::Anchor::Center, {400, 48}, {0, -210}));
+    hud.Text_GrabHint = &CreateBackedLabel(scene, "Text_GrabHint", &gameUi,
+                                           UiPlace::At(engine::Anchor::Center, {400, 48}, {0, -264}));
+
+    // Along the top, in the middle.
+    engine::Button& map = CreateHudButton(scene, hud, "Button_Map", gameUi,
+                                          UiPlace::At(engine::Anchor::Top, kTopButtonSize, {-kTopButtonStep, -theme::kMargin}),
+                                          "", &GameCanvas::ToogleMap);
+    // The HUD writes the label at start, after the input scheme.
+    hud.Text_Map = &CreateLabel(scene, "Text_Map", &map.transform(), UiPlace::Fill(theme::kPadding * 0.5f), "Map",
+                                theme::kFontBody, engine::TextAnchor::MiddleCenter);
+    CreateHudButton(scene, hud, "Button_Tab", gameUi, UiPlace::At(engine::Anchor::Top, kTopButtonSize, {0, -theme::kMargin}),
+                    "Tools", &GameCanvas::Click_Tab);
+    CreateHudButton(scene, hud, "Button_Pause", gameUi,
+                    UiPlace::At(engine::Anchor::Top, kTopButtonSize, {kTopButtonStep, -theme::kMargin}), "Pause",
+                    &GameCanvas::Click_ButtonPause);
 }
 
 void BuildControls(Scene& scene, GameCanvas& hud, Transform& gameUi) {
-    for (auto [name, rect] : {std::pair{"Panel_Joystick", UiRect{{250, 250}, {400, 400}}},
-                              std::pair{"Panel_LookPad", UiRect{{1440, 540}, {960, 1080}}},
-                              std::pair{"Panel_ActionButtons", UiRect{{1700, 520}, {300, 420}}}})
-        hud.Panels_Mobile.emplace_back(&CreateUiObject(scene, name, &gameUi, rect));
+    const std::pair<const char*, UiPlace> groups[] = {
+        {"Panel_Joystick", UiPlace::At(engine::Anchor::BottomLeft, {400, 400})},
+        {"Panel_LookPad", UiPlace::Span({0.5f, 0}, engine::Anchor::TopRight)},
+        {"Panel_ActionButtons", UiPlace::At(engine::Anchor::BottomRight, {372, 372})},
+    };
+    for (const auto& [name, place] : groups) hud.Panels_Mobile.emplace_back(&CreateUiObject(scene, name, &gameUi, place));
 
-    // Shown under PC with each interaction prompt.
-    // Beside the jump button, below the look pad's area, so a press reaches it.
-    GameObject& interact = CreateImage(scene, "Button_Interact", &gameUi, {{1580, 110}, {150, 150}}, kButtonColor).gameObject();
-    interact.AddComponent<engine::Button>();
+    // Shown under PC with each interaction prompt; under touch the bottom-left
+    // of the action buttons in the bottom-right corner.
+    engine::Button& interactButton = CreateButton(
+        scene, "Button_Interact", &gameUi, UiPlace::At(engine::Anchor::BottomRight, {150, 150}, kInteractOffset), "INTERACT", nullptr);
+    // The size of the touch buttons beside it, which fits the word on one line.
+    if (engine::Text* label = ButtonLabel(interactButton)) label->fontSize = theme::kFontSmall;
+    GameObject& interact = interactButton.gameObject();
     // Held, it drives the hero's interaction every frame.
     auto& hold = interact.AddComponent<engine::EventTrigger>();
     hold.pointerDown.AddListener([] {
@@ -160,53 +229,82 @@ void BuildFoodDrinkList(Scene& scene, GameCanvas& hud, Transform& gameUi) {
     });
 }
 
+// Each hand stands at what it points to: the Tools button, which opens the
+// tool panel and the inventory behind it; the tool panel's build and clean
+// choices (over the panel's top edge, so they show above it); the crosshair
+// on the machine to clean; the grab and repair hints.
 void BuildTutorialPointers(Scene& scene, GameCanvas& hud, Transform& gameUi) {
-    const std::pair<const char*, engine::Ref<GameObject>*> pointers[] = {
-        {"HandposterImageForInverntory", &hud.HandposterImageForInverntory},
-        {"handPosterImageForDispatch", &hud.handPosterImageForDispatch},
-        {"handPosterImageForBuild", &hud.handPosterImageForBuild},
-        {"handPosterImageForBuild2", &hud.handPosterImageForBuild2},
-        {"handPosterImageForCleanMachine", &hud.handPosterImageForCleanMachine},
-        {"handPosterImageForCleanMachinetol", &hud.handPosterImageForCleanMachinetol},
-        {"HandTutorialPoolMachine1", &hud.HandTutorialPoolMachine1},
-        {"CleanMachineHand", &hud.CleanMachineHand},
+    constexpr glm::vec2 kHand = {96, 96};
+    const UiPlace underTools = UiPlace::At(engine::Anchor::Top, kHand, {0, -theme::kMargin - kTopButtonSize.y - theme::kGap});
+    UiPlace overBuildChoice = UiPlace::At(engine::Anchor::Center, kHand, {-100, 130 + theme::kGap + kHand.y / 2});
+    UiPlace overCleanChoice = overBuildChoice;
+    overCleanChoice.offset.x = 300;
+    const UiPlace byCrosshair = UiPlace::At(engine::Anchor::Center, kHand, {90, -40});
+    const UiPlace byGrabHint = UiPlace::At(engine::Anchor::Center, kHand, {260, -264});
+    const UiPlace byRepairHint = UiPlace::At(engine::Anchor::Center, kHand, {260, -210});
+    const std::tuple<const char*, engine::Ref<GameObject>*, UiPlace> pointers[] = {
+        {"HandposterImageForInverntory", &hud.HandposterImageForInverntory, underTools},
+        {"handPosterImageForDispatch", &hud.handPosterImageForDispatch, byGrabHint},
+        {"handPosterImageForBuild", &hud.handPosterImageForBuild, underTools},
+        {"handPosterImageForBuild2", &hud.handPosterImageForBuild2, overBuildChoice},
+        {"handPosterImageForCleanMachine", &hud.handPosterImageForCleanMachine, byCrosshair},
+        {"handPosterImageForCleanMachinetol", &hud.handPosterImageForCleanMachinetol, overCleanChoice},
+        {"HandTutorialPoolMachine1", &hud.HandTutorialPoolMachine1, byRepairHint},
+        {"CleanMachineHand", &hud.CleanMachineHand, underTools},
     };
-    float x = 560;
-    for (const auto& [name, field] : pointers) {
-        GameObject& pointer = CreateImage(scene, name, &gameUi, {{x, 160}, {96, 96}}).gameObject();
-        pointer.SetActive(false);
-        *field = &pointer;
-        x += 110;
+    for (const auto& [name, field, place] : pointers) {
+        engine::Image& pointer = CreateImage(scene, name, &gameUi, place);
+        // A picture only: a press on it reaches what it points at.
+        pointer.raycastTarget = false;
+        pointer.gameObject().SetActive(false);
+        *field = &pointer.gameObject();
     }
 }
 
-void BuildNotices(Scene& scene, GameCanvas& hud, Transform& canvas) {
-    const UiRect warningRect = {{960, 800}, {700, 90}};
-    GameObject& warning = CreatePanel(scene, "Panel_WarningPanel", &canvas, warningRect, false);
-    CreateText(scene, "Text_Warning", &warning.transform(), warningRect);
-    hud.Panel_WarningPanel = &warning;
+// The notices, on a canvas of their own that sorts over the HUD's, so the
+// shop, the tool panel and every dialog lie under them. Neither takes a press.
+void BuildNotices(Scene& scene, GameCanvas& hud) {
+    GameObject& layer = CreateUiObject(scene, "Canvas_Notices", nullptr, UiPlace::Fill());
+    layer.AddComponent<engine::Canvas>().sortingOrder = kNoticeSortingOrder;
 
-    const UiRect noticeRect = {{1760, 960}, {200, 40}};
-    GameObject& notice = CreateUiObject(scene, "Panel_SpendGetNotification", &canvas, noticeRect);
-    AddClipAnimation(notice, "SpendGetNotification", 1.5f);
-    notice.AddComponent<Corvane::ClipHide>(); // off the screen when the clip ends
-    hud.Text_SpendGetNotification = &CreateText(scene, "Text_SpendGetNotification", &notice.transform(), noticeRect);
-    notice.SetActive(false);
-    hud.Panel_SpendGetNotification = &notice;
+    engine::Image& warning = CreatePanel(scene, "Panel_WarningPanel", &layer.transform(),
+                                         UiPlace::At(engine::Anchor::Center, {760, 96}, {0, 300}), kNoticeGood);
+    warning.raycastTarget = false;
+    CreateLabel(scene, "Text_Warning", &warning.transform(), UiPlace::Fill(theme::kPadding), "", theme::kFontBody,
+                engine::TextAnchor::MiddleCenter);
+    warning.gameObject().SetActive(false);
+    hud.Panel_WarningPanel = &warning.gameObject();
 
-    hud.color_positive = kNoticeGreen;
-    hud.color_negative = kNoticeRed;
+    // Left of the money it changes, on a dark ground that the green and the red read on.
+    // Pure red and green read on near black only: at 4.5:1 when the best fit
+    // shrinks them, at 3:1 from 24 pixels up.
+    const UiPlace beside = UiPlace::At(engine::Anchor::TopRight, {240, 64},
+                                       {-theme::kMargin - kStatusWidth - theme::kGap, -theme::kMargin});
+    engine::Image& notice =
+        CreatePanel(scene, "Panel_SpendGetNotification", &layer.transform(), beside, {0.01f, 0.01f, 0.02f, 0.95f});
+    notice.raycastTarget = false;
+    AddClipAnimation(notice.gameObject(), "SpendGetNotification", 1.5f);
+    notice.gameObject().AddComponent<Corvane::ClipHide>(); // off the screen when the clip ends
+    hud.Text_SpendGetNotification = &CreateLabel(scene, "Text_SpendGetNotification", &notice.transform(),
+                                                 UiPlace::Fill(4), "", theme::kFontTitle, engine::TextAnchor::MiddleCenter);
+    notice.gameObject().SetActive(false);
+    hud.Panel_SpendGetNotification = &notice.gameObject();
+
+    hud.color_positive = kNoticeGood;
+    hud.color_negative = kNoticeBad;
 }
 
 void BuildOverlays(Scene& scene, GameCanvas& hud, Transform& canvas) {
-    engine::Image& blink = CreateImage(scene, "Image_Blinking", &canvas, kFullScreen, {0, 0, 0, 1});
+    engine::Image& blink = CreateImage(scene, "Image_Blinking", &canvas, UiPlace::Fill(), {0, 0, 0, 1});
     AddBlinkClips(blink.gameObject());
     // Opening the eyes clears the black; falling asleep brings it back.
     blink.gameObject().AddComponent<Corvane::ClipFade>().fades = {{"GotoSleep", 0, 1}};
     blink.gameObject().SetActive(false);
     hud.image_Blinking = &blink;
 
-    engine::Image& blood = CreateImage(scene, "Image_Sprite_Blood", &canvas, kFullScreen, {0.6f, 0, 0, 0.7f});
+    engine::Image& blood = CreateImage(scene, "Image_Sprite_Blood", &canvas, UiPlace::Fill(), {0.6f, 0, 0, 0.7f});
+    // A flash over the view: the pointer goes on through it.
+    blood.raycastTarget = false;
     AddClipAnimation(blood.gameObject(), "BloodEffect", 1.0f);
     blood.gameObject().AddComponent<Corvane::ClipFade>().fromAlpha = 0.7f;
     blood.gameObject().SetActive(false);
@@ -218,24 +316,24 @@ void BuildOverlays(Scene& scene, GameCanvas& hud, Transform& canvas) {
 struct SettingButton {
     const char* buttonName;
     const char* offBarName;
-    float y;
+    const char* label;
     void (SettingsManager::*press)();
     void (SettingsManager::*on)();
     void (SettingsManager::*off)();
 };
 
-
-void AddSettingButton(Scene& scene, Transform& panel, SettingsManager& settings, OnOffSystem& system,
-                      const SettingButton& layout) {
-    const UiRect rect = {{960, layout.y}, {320, 80}};
-    GameObject& buttonObject = CreateImage(scene, layout.buttonName, &panel, rect, kButtonColor).gameObject();
-    auto& button = buttonObject.AddComponent<engine::Button>();
-    CreateText(scene, std::string(layout.buttonName) + "_Label", &buttonObject.transform(), rect);
-    GameObject& offBar = CreateImage(scene, layout.offBarName, &buttonObject.transform(), rect, {0, 0, 0, 0.6f}).gameObject();
-    offBar.SetActive(false);
-
+void AddSettingButton(Scene& scene, Transform& dialog, SettingsManager& settings, OnOffSystem& system,
+                      const SettingButton& layout, int index) {
     const engine::Ref<SettingsManager> target = &settings;
-    button.onClick = CallOn(target, layout.press);
+    engine::Button& button = CreateButton(scene, layout.buttonName, &dialog, StackedButton(index, 200), "",
+                                          CallWhileAlive(target, layout.press));
+    // Dims the face while the setting is off; the label stays readable over it.
+    GameObject& offBar =
+        CreateImage(scene, layout.offBarName, &button.transform(), UiPlace::Fill(), {0, 0, 0, 0.6f}).gameObject();
+    offBar.SetActive(false);
+    CreateLabel(scene, std::string(layout.buttonName) + "_Label", &button.transform(), UiPlace::Fill(theme::kPadding * 0.5f),
+                layout.label, theme::kFontBody, engine::TextAnchor::MiddleCenter);
+
     system.OnAndOffBar = &offBar;
     system.OnSystemEvent = CallOn(target, layout.on);
     system.OffSystemEvent = CallOn(target, layout.off);
@@ -243,44 +341,53 @@ void AddSettingButton(Scene& scene, Transform& panel, SettingsManager& settings,
 
 void BuildSettingsPanel(Scene& scene, GameCanvas& hud, Transform& canvas) {
     // Opened from the pause menu, so hidden at start.
-    GameObject& panel = CreatePanel(scene, "Panel_Settings", &canvas, {{960, 540}, {640, 480}}, false);
+    const UiModal modal = CreateModal(scene, "Panel_Settings", &canvas, {620, 620});
+    GameObject& panel = modal.scrim;
+    Transform& dialog = modal.dialog;
     auto& settings = panel.AddComponent<SettingsManager>();
-    AddSettingButton(scene, panel.transform(), settings, settings.sound,
-                     {"Button_Sound", "Image_SoundOff", 640, &SettingsManager::SoundBtn, &SettingsManager::SoundOn,
-                      &SettingsManager::SoundOff});
-    AddSettingButton(scene, panel.transform(), settings, settings.music,
-                     {"Button_Music", "Image_MusicOff", 540, &SettingsManager::MusicBtn, &SettingsManager::MusicOn,
-                      &SettingsManager::MusicOff});
-    AddSettingButton(scene, panel.transform(), settings, settings.vibration,
-                     {"Button_Vibration", "Image_VibrationOff", 440, &SettingsManager::VibrationBtn,
-                      &SettingsManager::VibrationOn, &SettingsManager::VibrationOff});
-    // Above the sound button, along the panel's top.
-    CreateLabelledSlider(scene, "Slider_LookSensitivity", panel.transform(), {{960, 712}, {480, 28}},
-                         {{960, 750}, {480, 34}}, "Look sensitivity")
+    AddTitle(scene, "Text_SettingsTitle", dialog, "Settings");
+    // Under the title, above the setting buttons.
+    CreateLabel(scene, "Slider_LookSensitivity_Label", &dialog, UiPlace::At(engine::Anchor::Top, {480, 36}, {0, -96}),
+                "Look sensitivity", theme::kFontSmall, engine::TextAnchor::MiddleCenter);
+    CreatePanel(scene, "Slider_LookSensitivity", &dialog, UiPlace::At(engine::Anchor::Top, {480, 32}, {0, -144}),
+                theme::kTrack)
+        .gameObject()
+        .AddComponent<engine::Slider>()
         .gameObject()
         .AddComponent<Corvane::LookSensitivitySlider>();
-    CreateHudButton(scene, hud, "Button_Close_Settings", panel.transform(), {{960, 360}, {320, 60}}, "Back",
+    AddSettingButton(scene, dialog, settings, settings.sound,
+                     {"Button_Sound", "Image_SoundOff", "Sound", &SettingsManager::SoundBtn, &SettingsManager::SoundOn,
+                      &SettingsManager::SoundOff},
+                     0);
+    AddSettingButton(scene, dialog, settings, settings.music,
+                     {"Button_Music", "Image_MusicOff", "Music", &SettingsManager::MusicBtn, &SettingsManager::MusicOn,
+                      &SettingsManager::MusicOff},
+                     1);
+    AddSettingButton(scene, dialog, settings, settings.vibration,
+                     {"Button_Vibration", "Image_VibrationOff", "Vibration", &SettingsManager::VibrationBtn,
+                      &SettingsManager::VibrationOn, &SettingsManager::VibrationOff},
+                     2);
+    CreateHudButton(scene, hud, "Button_Close_Settings", dialog, StackedButton(3, 224), "Back",
                     &GameCanvas::Click_Close_Settings);
+    panel.SetActive(false);
     hud.Panel_Settings = &panel;
 }
 
 void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
-    const UiRect centre = {{960, 540}, {640, 480}};
-    GameObject& pause = CreatePanel(scene, "Panel_Pause", &canvas, centre, false);
-    const std::pair<const char*, void (GameCanvas::*)()> pauseButtons[] = {
-        {"Continue", &GameCanvas::Click_Continue},
-        {"Settings", &GameCanvas::Click_Settings},
-        {"Restart", &GameCanvas::Click_Restart},
-        {"MainMenu", &GameCanvas::BacktoMainMenu},
-        {"Quit", &GameCanvas::Click_BacktoMenu},
+    const UiModal pause = CreateModal(scene, "Panel_Pause", &canvas, {560, 600});
+    AddTitle(scene, "Text_PauseTitle", pause.dialog, "Paused");
+    const std::tuple<const char*, const char*, void (GameCanvas::*)(), glm::vec4> pauseButtons[] = {
+        {"Continue", "Continue", &GameCanvas::Click_Continue, theme::kButtonGood},
+        {"Settings", "Settings", &GameCanvas::Click_Settings, theme::kButton},
+        {"Restart", "Restart", &GameCanvas::Click_Restart, theme::kButton},
+        {"MainMenu", "Main menu", &GameCanvas::BacktoMainMenu, theme::kButton},
+        {"Quit", "Quit", &GameCanvas::Click_BacktoMenu, theme::kButtonBad},
     };
-    float y = 680;
-    for (const auto& [label, click] : pauseButtons) {
-        CreateHudButton(scene, hud, std::string("Button_") + label, pause.transform(), {{960, y}, {320, 60}}, label,
-                        click);
-        y -= 80;
-    }
-    hud.Panel_Pause = &pause;
+    int row = 0;
+    for (const auto& [name, label, click, face] : pauseButtons)
+        CreateHudButton(scene, hud, std::string("Button_") + name, pause.dialog, StackedButton(row++), label, click, face);
+    pause.scrim.SetActive(false);
+    hud.Panel_Pause = &pause.scrim;
     BuildSettingsPanel(scene, hud, canvas);
     // The shop and the inventory: a centred dialog, below the task card and
     // above the seller's words at the bottom.
@@ -289,16 +396,23 @@ void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
     inventory.SetActive(false);
     hud.Panel_Inventory = &inventory;
 
-    GameObject& note = CreatePanel(scene, "Panel_Note", &canvas, {{960, 540}, {900, 700}}, false);
-    hud.Panel_Note = &note;
-    hud.Panel_Note_Text = &CreateText(scene, "Panel_Note_Text", &note.transform(), {{960, 540}, {820, 620}}).gameObject();
+    const UiModal note = CreateModal(scene, "Panel_Note", &canvas, {1000, 760});
+    hud.Panel_Note = &note.scrim;
+    hud.Panel_Note_Text = &CreateLabel(scene, "Panel_Note_Text", &note.dialog, UiPlace::Fill(40), "", theme::kFontBody,
+                                       engine::TextAnchor::UpperLeft)
+                               .gameObject();
+    note.scrim.SetActive(false);
 
-    GameObject& gameOver = CreatePanel(scene, "Panel_GameOver", &canvas, kFullScreen, false);
-    CreateHudButton(scene, hud, "Button_GameOver_Restart", gameOver.transform(), {{960, 440}, {320, 60}}, "Restart",
-                    &GameCanvas::Click_Restart);
-    hud.Panel_GameOver = &gameOver;
-    hud.Panel_Loading = &CreatePanel(scene, "Panel_Loading", &canvas, kFullScreen, false);
-    hud.MapPanel = &CreatePanel(scene, "MapPanel", &canvas, {{960, 540}, {1000, 1000}}, false);
+    const UiModal gameOver = CreateModal(scene, "Panel_GameOver", &canvas, {620, 230}, {0.1f, 0.02f, 0.02f, 0.85f});
+    AddTitle(scene, "Text_GameOverTitle", gameOver.dialog, "Game over");
+    CreateHudButton(scene, hud, "Button_GameOver_Restart", gameOver.dialog, StackedButton(0, 120), "Restart",
+                    &GameCanvas::Click_Restart, theme::kButtonGood);
+    gameOver.scrim.SetActive(false);
+    hud.Panel_GameOver = &gameOver.scrim;
+    hud.Panel_Loading = &CreateHiddenPanel(scene, "Panel_Loading", &canvas, UiPlace::Fill());
+    // Centred below the top buttons, which stay in reach to close it again.
+    hud.MapPanel = &CreateHiddenPanel(scene, "MapPanel", &canvas,
+                                      UiPlace::At(engine::Anchor::Center, {880, 880}, {0, -(theme::kMargin + kTopButtonSize.y) / 2}));
 
     GameObject& mapCamera = scene.CreateObject("MapPanelCamera");
     mapCamera.transform().localPosition = {0, 120, 0};
@@ -317,6 +431,10 @@ void BuildTargetArrow(Scene& scene) {
     }
     auto& arrow = camera->gameObject().AddComponent<Corvane::TargetPointer>();
     arrow.arrow = engine::MakeTexture("TargetArrow");
+    // A hand's breadth over the marker: 20 units up puts it off the top of the
+    // view at any working distance, so it stood on the top edge over the HUD's
+    // buttons instead of beside what it marks.
+    arrow.distanceAbove = kArrowAboveMarker;
     arrow.SetEnabled(false);
 }
 
@@ -329,19 +447,52 @@ engine::Animation& AddBlinkClips(GameObject& blinkImage) {
     return blink;
 }
 
+Transform* HudTopRightColumn(GameCanvas& hud) {
+    GameObject* gameUi = hud.Panel_GameUI.Get();
+    return gameUi ? gameUi->transform().Find(kHudTopRightColumn) : nullptr;
+}
+
+void DockClockInHud(GameCanvas& hud, Scene& scene) {
+    Transform* column = HudTopRightColumn(hud);
+    Transform* status = column ? column->Find("Panel_Status") : nullptr;
+    if (!status) {
+        engine::Log::Error("GamePlay: the HUD has no status panel for the clock");
+        return;
+    }
+    int row = 2;
+    for (const char* name : {"Text_Time", "Text_Day"}) {
+        GameObject* object = scene.FindActive(name);
+        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+        auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+        if (!text || !rect) {
+            engine::Log::Error(std::string("GamePlay: no ") + name + " to put in the HUD's status panel");
+            continue;
+        }
+        object->transform().SetParent(status, false);
+        rect->AnchorAt(engine::Anchor::TopRight);
+        rect->anchoredPosition = {-theme::kPadding, -theme::kGap * 0.5f - row * kStatusRow};
+        rect->sizeDelta = {kStatusWidth - 2 * theme::kPadding, kStatusRow};
+        text->alignment = engine::TextAnchor::MiddleRight;
+        text->fontSize = theme::kFontBody;
+        text->color = theme::kText;
+        ++row;
+    }
+}
+
 GameCanvas& BuildGameplayHud(Scene& scene) {
-    GameObject& canvasObject = CreateUiObject(scene, "Canvas", nullptr, kFullScreen);
+    // The whole screen, whatever its shape: what is anchored to an edge goes with it.
+    GameObject& canvasObject = CreateUiObject(scene, "Canvas", nullptr, UiPlace::Fill());
     auto& hud = canvasObject.AddComponent<GameCanvas>();
     Transform& canvas = canvasObject.transform();
 
-    GameObject& gameUi = CreateImage(scene, "Panel_GameUI", &canvas, kFullScreen, kClear).gameObject();
+    GameObject& gameUi = CreateImage(scene, "Panel_GameUI", &canvas, UiPlace::Fill(), kClear).gameObject();
     hud.Panel_GameUI = &gameUi;
     BuildStatus(scene, hud, gameUi.transform());
     BuildControls(scene, hud, gameUi.transform());
     BuildFoodDrinkList(scene, hud, gameUi.transform());
     BuildTutorialPointers(scene, hud, gameUi.transform());
 
-    BuildNotices(scene, hud, canvas);
+    BuildNotices(scene, hud);
     BuildOverlays(scene, hud, canvas);
     BuildPanels(scene, hud, canvas);
     BuildTargetArrow(scene);

@@ -106,5 +106,7 @@ void BuildGamePlayScene(Scene& scene, Corvane::ControllerType controls) {
     BuildVehicles(scene);
     BuildWorldProps(scene, hud, player.player.transform());
     BuildGameplayDayNight(scene);
+    // The clock's texts join the money and experience in the HUD's top-right corner.
+    DockClockInHud(hud, scene);
     BuildSceneNetCheck(scene);
 }

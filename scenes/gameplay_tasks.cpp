@@ -21,6 +21,8 @@
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
 #include "game/core/enums.h"
 #include "game/hud/game_canvas.h"
 #include "game/player/game_manager.h"
@@ -48,12 +50,12 @@ constexpr std::size_t kGuidePoint = 1;
 // look-at ray, which sees triggers too, passes over it.
 constexpr glm::vec3 kDestinationTriggerSize = {1.6f, 0.4f, 1.6f};
 
-constexpr UiRect kTaskPanelRect = {{230, 800}, {420, 160}};
-constexpr UiRect kRowRect = {{230, 840}, {400, 64}};
-constexpr UiRect kRowIconRect = {{60, 840}, {56, 56}};
-constexpr UiRect kRowTextRect = {{250, 840}, {280, 56}};
-constexpr UiRect kRowBadgeRect = {{400, 840}, {44, 44}};
-constexpr glm::vec4 kRowColor = {0.08f, 0.1f, 0.12f, 0.85f};
+// Under the vitals bars in the top-left corner (four bars of 24 with a gap of 12).
+constexpr glm::vec2 kTaskPanelOffset = {theme::kMargin, -(theme::kMargin + 4 * (24 + theme::kGap))};
+constexpr float kTaskPanelWidth = 460;
+constexpr float kRowHeight = 88;
+constexpr float kIconSize = 56;
+constexpr float kBadgeSize = 44;
 constexpr glm::vec4 kBadgeColor = {0.95f, 0.6f, 0.1f, 1};
 
 // A by-name message a task sends when it is handed out or done: the object, then the operation.
@@ -137,15 +139,27 @@ std::vector<Corvane::TaskItemRef> MakeTasks() {
     return tasks;
 }
 
-// The row the task panel copies: the icon, the description, and the counter on its badge.
+// The row the task panel copies: the icon, the description, and the counter
+// on its badge. The panel stacks its rows; the words wrap and fit between the
+// icon and the badge.
 engine::PrefabRef MakeRowTemplate() {
     return std::make_shared<engine::Prefab>("TaskRow", [](Scene& scene, Transform* parent) -> GameObject& {
-        GameObject& rowObject = CreateImage(scene, "TaskRow", parent, kRowRect, kRowColor).gameObject();
+        GameObject& rowObject =
+            CreatePanel(scene, "TaskRow", parent, UiPlace::At(engine::Anchor::Top, {kTaskPanelWidth, kRowHeight})).gameObject();
         auto& row = rowObject.AddComponent<Corvane::TaskItemUI>();
-        row.Image = &CreateImage(scene, "Image", &rowObject.transform(), kRowIconRect);
-        row.Description = &CreateText(scene, "Description", &rowObject.transform(), kRowTextRect);
-        row.Counter_Image = &CreateImage(scene, "Counter_Image", &rowObject.transform(), kRowBadgeRect, kBadgeColor);
-        row.Counter_Text = &CreateText(scene, "Counter_Text", &row.Counter_Image->transform(), kRowBadgeRect);
+        Transform& under = rowObject.transform();
+        row.Image = &CreateImage(scene, "Image", &under, UiPlace::At(engine::Anchor::Left, {kIconSize, kIconSize}, {theme::kGap, 0}));
+        const float textLeft = theme::kGap + kIconSize + theme::kGap;
+        const float textRight = theme::kGap + kBadgeSize + theme::kGap;
+        row.Description = &CreateLabel(scene, "Description", &under,
+                                       UiPlace::Edges(engine::Anchor::BottomLeft, engine::Anchor::TopRight, textLeft,
+                                                      theme::kGap * 0.5f, textRight, theme::kGap * 0.5f),
+                                       "", theme::kFontSmall, engine::TextAnchor::MiddleLeft);
+        row.Counter_Image = &CreateImage(scene, "Counter_Image", &under,
+                                         UiPlace::At(engine::Anchor::Right, {kBadgeSize, kBadgeSize}, {-theme::kGap, 0}),
+                                         kBadgeColor);
+        row.Counter_Text = &CreateLabel(scene, "Counter_Text", &row.Counter_Image->transform(), UiPlace::Fill(2), "",
+                                        theme::kFontSmall, engine::TextAnchor::MiddleCenter, theme::kTextDark);
         return rowObject;
     });
 }
@@ -253,9 +267,15 @@ void BuildPaintBuildings(Scene& scene, const GameManager& stages) {
     }
 }
 
+// A clear column that stacks the rows from its top down and grows with them.
 GameObject& BuildTaskPanel(Scene& scene, Corvane::GameCanvas& hud) {
     Transform* parent = hud.Panel_GameUI ? &hud.Panel_GameUI->transform() : &hud.transform();
-    return CreateUiObject(scene, "Panel_Task", parent, kTaskPanelRect);
+    GameObject& panel =
+        CreateUiObject(scene, "Panel_Task", parent, UiPlace::At(engine::Anchor::TopLeft, {kTaskPanelWidth, 0}, kTaskPanelOffset));
+    auto& rows = panel.AddComponent<engine::VerticalLayoutGroup>();
+    rows.spacing = theme::kGap * 0.5f;
+    panel.AddComponent<engine::ContentSizeFitter>();
+    return panel;
 }
 
 } // namespace

@@ -126,6 +126,13 @@ engine::Image& CreatePanel(engine::Scene& scene, std::string name, engine::Trans
     return PanelIn(scene, std::move(name), parent, rect, color);
 }
 
+UiModal CreateModal(engine::Scene& scene, std::string name, engine::Transform* parent, glm::vec2 size, glm::vec4 scrim,
+                    glm::vec4 color) {
+    engine::GameObject& cover = CreatePanel(scene, name, parent, UiPlace::Fill(), scrim).gameObject();
+    engine::Image& dialog = CreatePanel(scene, name + "_Dialog", &cover.transform(), UiPlace::At(engine::Anchor::Center, size), color);
+    return {cover, dialog.transform()};
+}
+
 engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
                              std::string label, std::function<void()> onClick, glm::vec4 face) {
     return ButtonIn(scene, std::move(name), parent, place, std::move(label), std::move(onClick), face);
@@ -133,6 +140,29 @@ engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Tra
 engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
                              std::string label, std::function<void()> onClick, glm::vec4 face) {
     return ButtonIn(scene, std::move(name), parent, rect, std::move(label), std::move(onClick), face);
+}
+
+void TextBacking::LateUpdate() {
+    auto* backing = GetComponent<engine::Image>();
+    const engine::Text* words = label.Get();
+    if (backing) backing->SetEnabled(words && words->gameObject().activeSelf() && !words->text.empty());
+}
+
+engine::Text& CreateBackedLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                                int fontSize, engine::TextAnchor alignment, glm::vec4 backing) {
+    engine::Image& panel = CreatePanel(scene, name + "_Backing", parent, place, backing);
+    panel.raycastTarget = false;
+    engine::Text& label = CreateLabel(scene, std::move(name), &panel.transform(), UiPlace::Fill(theme::kPadding * 0.5f), "",
+                                      fontSize, alignment);
+    panel.gameObject().AddComponent<TextBacking>().label = &label;
+    // Hidden until the label has words.
+    panel.SetEnabled(false);
+    return label;
+}
+
+engine::Text* ButtonLabel(engine::Button& button) {
+    engine::Transform* label = button.transform().Find(button.gameObject().name + "_Label");
+    return label ? label->GetComponent<engine::Text>() : nullptr;
 }
 
 engine::Text& CreateLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,

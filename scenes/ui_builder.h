@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/game_object.h"
+#include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/scene_event.h"
 #include "engine/scene.h"
@@ -62,6 +63,15 @@ struct UiPlace {
     static UiPlace Fill(float margin = 0) {
         return Span(engine::Anchor::BottomLeft, engine::Anchor::TopRight, {margin, margin});
     }
+    // A strip across the parent's top: its width less `inset` on each side,
+    // `height` tall, its top `fromTop` below the parent's (a title, a row).
+    static UiPlace TopStrip(float height, float inset = 0, float fromTop = 0) {
+        UiPlace place = Span(engine::Anchor::TopLeft, engine::Anchor::TopRight, {inset, 0});
+        place.pivot = engine::Anchor::Top;
+        place.offset = {0, -fromTop};
+        place.size.y = height;
+        return place;
+    }
     // Spanning the parent from `min` to `max`, each edge inset by its own amount
     // (a strip that stops short of a bar along one side, say).
     static UiPlace Edges(glm::vec2 min, glm::vec2 max, float left, float bottom, float right, float top) {
@@ -103,10 +113,39 @@ engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Tra
 engine::Button& CreateButton(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
                              std::string label, std::function<void()> onClick, glm::vec4 face = theme::kButton);
 
+// A panel behind a label that shows only while the label is shown and has
+// words: a prompt over the game view reads on it, and an empty prompt leaves
+// no box behind.
+class TextBacking final : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> label;
+    void LateUpdate() override;
+};
+
+// A label on its backing (`name + "_Backing"`, at `place`, taking no press),
+// filling it less the padding. The label is `name` and is returned.
+engine::Text& CreateBackedLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                                int fontSize = theme::kFontBody,
+                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                                glm::vec4 backing = theme::kPanel);
+
+// The label CreateButton gave `button` (its child `name + "_Label"`), or null.
+engine::Text* ButtonLabel(engine::Button& button);
+
 // Words in a box: `fontSize` fitted down to the box when they need it.
 engine::Text& CreateLabel(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
                           std::string text, int fontSize = theme::kFontBody,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft, glm::vec4 color = theme::kText);
+
+// A modal dialog: a scrim over the whole parent (`name`), which dims the
+// screen and, being a picture, keeps the pointer from what lies under it, and
+// on it a centred panel (`name + "_Dialog"`) of `size` that holds the dialog.
+struct UiModal {
+    engine::GameObject& scrim;
+    engine::Transform& dialog;
+};
+UiModal CreateModal(engine::Scene& scene, std::string name, engine::Transform* parent, glm::vec2 size,
+                    glm::vec4 scrim = theme::kScrim, glm::vec4 color = theme::kPanel);
 
 // A list longer than its panel: a masked viewport (`name`) with a scroll view
 // and, inside, the content (`name + "_Content"`) that lays its rows out top to

@@ -53,7 +53,8 @@ void GameCanvas::Start() {
     const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
     if (!manager) return;
     const bool mobile = IsMobile(*manager);
-    SetText(Text_Map, mobile ? "Map (M)" : "Map", "Text_Map");
+    // The key goes on the label where there is a keyboard to press it on.
+    SetText(Text_Map, mobile ? "Map" : "Map (M)", "Text_Map");
     // The on-screen control groups are for fingers: shown under touch only.
     for (std::size_t index = 0; index < Panels_Mobile.size(); ++index)
         SetShown(Panels_Mobile[index], mobile, "Panels_Mobile entry " + std::to_string(index));

@@ -124,7 +124,7 @@ TEST_F(TouchControlsTest, PressingTheInteractButtonPicksUpTheBroomInView) {
     // No interaction is taken in the first 5.5 s of a run.
     Play(ControllerType::Mobile,
          "3.2 touch down 1440 640\n3.22 touch move 1436 640\n3.5 touch up 1436 640\n"
-         "6.0 touch down 1580 110\n6.3 touch up 1580 110\n",
+         "6.0 touch down 1647 99\n6.3 touch up 1647 99\n",
          7);
     EXPECT_EQ(Status(5, "looking"), "Broom");
     EXPECT_EQ(Status(5, "tool"), "Free");

@@ -178,8 +178,8 @@ TEST_F(DrawingTest, RainDrawsParticlesWhenTheWeatherTurnsToRain) {
     const Picture wet = weather(true);
     const Picture again = weather(true);
 
-    // The open sky right of the lobby, under the HUD's texts.
-    const int x0 = 1065, y0 = 125, x1 = 1275, y1 = 300;
+    // The open sky right of the lobby, under the HUD's top-right column.
+    const int x0 = 1065, y0 = 225, x1 = 1275, y1 = 300;
     int streaks = 0;
     int differences = 0;
     for (int y = y0; y < y1; ++y)

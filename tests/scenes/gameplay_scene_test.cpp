@@ -467,7 +467,7 @@ TEST_F(GamePlaySceneTest, TheFirstFrameStartsTheDayAsTheManagersExpect) {
 
     EXPECT_EQ(canvas.Text_Money->text, "1000");
     EXPECT_EQ(canvas.Text_Experience->text, "1");
-    EXPECT_EQ(canvas.Text_Map->text, "Map");
+    EXPECT_EQ(canvas.Text_Map->text, "Map (M)") << "the key to press, on the keyboard";
     EXPECT_FALSE(canvas.Text_RepairHint->gameObject().activeSelf());
     EXPECT_FALSE(canvas.Text_GrabHint->gameObject().activeSelf());
     for (const auto& group : canvas.Panels_Mobile) EXPECT_FALSE(group->activeSelf()) << group->name << ": touch only";

@@ -19,7 +19,10 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/time.h"
+#include "engine/render/camera.h"
 #include "engine/ui/immediate_gui.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tree.h"
 #include "game/hud/game_canvas.h"
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/game_manager.h"
@@ -212,7 +215,9 @@ TEST_F(GameplayTasksTest, ACrashBeforeThePayLeavesTheCoinsForTheNextRun) {
     EXPECT_EQ(Money(), kStartingMoney + kFirstTaskCoins) << "paid once";
 }
 
-TEST_F(GameplayTasksTest, TheArrowPointsAtTheFirstTasksMarkerFromTheTopEdgeOfTheView) {
+// The arrow hovers just over the marker it points at. At 20 units over it,
+// it stood on the top edge of the view, over the HUD's buttons.
+TEST_F(GameplayTasksTest, TheArrowHoversOverTheFirstTasksMarkerClearOfTheHudsButtons) {
     const std::filesystem::path path = dir_ / "store.db";
     Run(path);
     const Corvane::TargetPointer* arrow = Corvane::TargetPointer::Instance.Get();
@@ -224,14 +229,30 @@ TEST_F(GameplayTasksTest, TheArrowPointsAtTheFirstTasksMarkerFromTheTopEdgeOfThe
     ASSERT_NE(engine_->FindActive("Dusty Machine"), nullptr);
     EXPECT_EQ(arrow->PointedTarget.Get(), engine_->FindActive("Dusty Machine"));
 
-    // Turned towards the broom, the machine is in view to the left, its anchor high above it.
+    // Turned towards the broom, the machine is in view to the left.
     Turn(-55);
     const auto& drawn = engine::GUI::Drawn();
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn.front().texture->name, "TargetArrow");
-    EXPECT_NEAR(drawn.front().Center().y, 15, 0.01f) << "on the top edge";
-    EXPECT_LT(drawn.front().Center().x, 960) << "left of the centre";
-    EXPECT_LT(drawn.front().Rotation(), -90) << "turned up and to the left";
+    const glm::vec2 centre = drawn.front().Center();
+    EXPECT_NEAR(drawn.front().Rotation(), 90, 0.01f) << "pointing down at the marker";
+    EXPECT_LT(centre.x, 960) << "left of the centre";
+    const engine::Camera& view = *engine::Camera::main();
+    // Over the machine's own screen point, not on the edge.
+    const glm::vec3 machine = view.WorldToViewportPoint(engine_->FindActive("Dusty Machine")->transform().position());
+    const float machineY = static_cast<float>(view.pixelHeight()) * (1 - machine.y);
+    EXPECT_LT(centre.y, machineY) << "above the machine";
+    EXPECT_GT(centre.y, arrow->size) << "below the top edge";
+    // The drawn square, y up like the HUD's rectangles, misses every button of the top row.
+    const float size = arrow->size;
+    const engine::ScreenBox square = {{centre.x - size / 2, static_cast<float>(view.pixelHeight()) - centre.y - size / 2},
+                                      {centre.x + size / 2, static_cast<float>(view.pixelHeight()) - centre.y + size / 2}};
+    engine_->ui().Resolve(*engine_);
+    for (const char* name : {"Button_Map", "Button_Tab", "Button_Pause"}) {
+        const engine::GameObject* button = engine_->FindActive(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->GetComponent<engine::RectTransform>()->ScreenBounds().Intersect(square).empty()) << name;
+    }
 
     // The next run restores the task, and its marker with it, before the assignment.
     Run(path);

@@ -62,8 +62,8 @@ TEST_P(GameCanvasStartUpTest, MapLabelAndControlGroupsFollowTheInputScheme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, GameCanvasStartUpTest,
-                         ::testing::Values(StartUpCase{"Mobile", ControllerType::Mobile, "Map (M)", true},
-                                           StartUpCase{"PC", ControllerType::PC, "Map", false}),
+                         ::testing::Values(StartUpCase{"Mobile", ControllerType::Mobile, "Map", true},
+                                           StartUpCase{"PC", ControllerType::PC, "Map (M)", false}),
                          [](const auto& info) { return info.param.name; });
 
 struct NeedsPanelCase {
