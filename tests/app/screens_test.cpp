@@ -94,6 +94,10 @@ struct Param {
     Size size;
 };
 
+void PrintTo(const Param& param, std::ostream* out) {
+    *out << param.moment.name << " at " << param.size.width << "x" << param.size.height;
+}
+
 std::vector<Param> AllParams() {
     std::vector<Param> params;
     for (const Moment& moment : kMoments)
@@ -167,13 +171,14 @@ TEST_P(ScreensTest, TheMomentShowsItsScreenWithoutFaults) {
     EXPECT_NE(replay.find("--seconds " + Number(moment.seconds) + " "), std::string::npos) << replay;
     EXPECT_NE(replay.find("--fixed-dt " + Number(moment.fixedDt) + " "), std::string::npos) << replay;
     EXPECT_NE(replay.find("examples/screens/" + std::string(moment.name) + ".timeline"), std::string::npos) << replay;
-    if (std::string(moment.controls) != "keyboard")
+    if (std::string(moment.controls) != "keyboard") {
         EXPECT_NE(replay.find("--controls " + std::string(moment.controls)), std::string::npos) << replay;
+    }
 
     TempDir dir;
     ScreenMoment screen;
     screen.scene = moment.scene;
-    // A timeline of comments alone plays no input, as an absent one.
+    // Played as the file is: a timeline of comments alone plays no input.
     screen.timeline = timeline;
     screen.seconds = moment.seconds;
     screen.fixedDt = moment.fixedDt;
@@ -182,8 +187,9 @@ TEST_P(ScreensTest, TheMomentShowsItsScreenWithoutFaults) {
     screen.extraArgs = {"--controls", moment.controls};
     for (const std::string& arg : moment.extraArgs) {
         screen.extraArgs.push_back(arg.rfind("@", 0) == 0 ? (kExamples / arg.substr(1)).string() : arg);
-        if (arg.rfind("@", 0) == 0)
+        if (arg.rfind("@", 0) == 0) {
             EXPECT_NE(replay.find("examples/" + arg.substr(1)), std::string::npos) << replay;
+        }
     }
     const ScreenCapture capture = CaptureScreen(dir, screen);
     const std::string as = ParamName({GetParam(), 0});
