@@ -64,6 +64,8 @@ void BuildWeather(Scene& scene, engine::Transform& player) {
     scene.CreateObject("WeatherManager").AddComponent<Corvane::WeatherManager>().rainParticleSystem = &rain;
 }
 
+constexpr float kZoomButtonSide = 80;
+
 void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& player) {
     if (!hud.MapPanelCamera || !hud.MapPanel) {
         engine::Log::Error("BuildWorldProps: the HUD has no map camera or map panel to fit");
@@ -74,8 +76,9 @@ void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& p
     camera.orthographic = true;
     camera.orthographicSize = kMapCameraSize;
     camera.targetTexture = engine::MakeTexture("MapView");
+    // The map fills its panel, the zoom buttons down its right side.
     engine::RawImage& view =
-        CreateUiObject(scene, "MapView", &hud.MapPanel->transform(), {{960, 540}, {960, 960}}).AddComponent<engine::RawImage>();
+        CreateUiObject(scene, "MapView", &hud.MapPanel->transform(), UiPlace::Fill(theme::kPadding)).AddComponent<engine::RawImage>();
     view.texture = camera.targetTexture;
 
     // The player's mark, high over its head where only the map camera looks.
@@ -91,12 +94,13 @@ void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& p
     minimap.player = &player;
 
     const engine::Ref<Corvane::Minimap> map = &minimap;
-    auto zoomButton = [&](const char* name, float y, void (Corvane::Minimap::*zoom)()) {
-        GameObject& button = CreateImage(scene, name, &hud.MapPanel->transform(), {{1390, y}, {80, 80}}, kButtonColor).gameObject();
-        button.AddComponent<engine::Button>().onClick = CallOn(map, zoom);
+    auto zoomButton = [&](const char* name, const char* label, float down, void (Corvane::Minimap::*zoom)()) {
+        const UiPlace place =
+            UiPlace::At(engine::Anchor::TopRight, {kZoomButtonSide, kZoomButtonSide}, {-theme::kMargin, -theme::kMargin - down});
+        CreateButton(scene, name, &hud.MapPanel->transform(), place, label, CallWhileAlive(map, zoom));
     };
-    zoomButton("Button_ZoomIn", 640, &Corvane::Minimap::Click_ZoomIn);
-    zoomButton("Button_ZoomOut", 540, &Corvane::Minimap::Click_ZoomOut);
+    zoomButton("Button_ZoomIn", "+", 0, &Corvane::Minimap::Click_ZoomIn);
+    zoomButton("Button_ZoomOut", "-", kZoomButtonSide + theme::kGap, &Corvane::Minimap::Click_ZoomOut);
 }
 
 // The fountain sprays from the first time the player walks up to it.

@@ -47,7 +47,7 @@ const Moment kMoments[] = {
     {"splash", "Boot", 3, {"Panel_Splash_Bar", "Panel_Splash_Text"}},
     {"splash-welcome", "Boot", 6, {"Panel_Intro", "Text_Intro", "Button_Intro_Ok"}},
     {"splash-welcome-loading", "Boot", 5.5, {"Panel_IntroLoading"}},
-    {"main-menu", "Boot", 8, {"Panel_MainMenu", "Button_Play", "Button_DailyRewards"}},
+    {"main-menu", "Boot", 8, {"Panel_MainMenu_Buttons", "Button_Play", "Button_DailyRewards"}},
     {"menu-mode", "MainMenu", 2, {"Panel_ModeSelection", "Button_Mode_Career"}},
     {"menu-weather", "MainMenu", 2, {"Panel_WeatherSelection", "Button_Weather_Sunny"}},
     {"menu-time", "MainMenu", 2, {"Panel_TimeSelection", "Button_Time_Day"}},
