@@ -92,8 +92,10 @@ void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode
     const glm::vec2 parentSize = parentMax - parentMin;
     if (const auto* fitter = object.GetComponent<ContentSizeFitter>(); Enabled(fitter)) {
         const glm::vec2 span = (rect.anchorMax - rect.anchorMin) * parentSize;
-        if (fitter->fitVertical) rect.sizeDelta.y = LayoutUtility::GetPreferredHeight(rect) - span.y;
+        // The width first: the height of wrapped rows depends on it.
         if (fitter->fitHorizontal) rect.sizeDelta.x = LayoutUtility::GetPreferredWidth(rect) - span.x;
+        if (fitter->fitVertical)
+            rect.sizeDelta.y = LayoutUtility::GetPreferredHeight(rect, std::max(span.x + rect.sizeDelta.x, 0.0f)) - span.y;
     }
 
     const glm::vec2 anchorLow = parentMin + rect.anchorMin * parentSize;
@@ -164,7 +166,10 @@ bool UiTree::IsRaycastTarget(const GameObject& object) {
 UiTree::Hit UiTree::HitTest(glm::vec2 screenPoint) const {
     for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
         const RectTransform* rect = node->rect.Get();
-        if (!rect || !rect->gameObject().activeInHierarchy() || !rect->Contains(screenPoint)) continue;
+        // What was destroyed this frame neither takes nor blocks the pointer.
+        if (!rect || !rect->gameObject().activeInHierarchy() || rect->gameObject().destroyQueued() ||
+            !rect->Contains(screenPoint))
+            continue;
         GameObject& object = rect->gameObject();
         if (!IsRaycastTarget(object)) continue;
         Hit hit;
