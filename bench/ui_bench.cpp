@@ -41,8 +41,9 @@ public:
     engine::Engine engine;
 };
 
+// The benchmark's own thread: the store's writer may save meanwhile.
 void Report(benchmark::State& state, const UiWorld& world, std::uint64_t before) {
-    const auto allocations = bench::AllocationCount() - before;
+    const auto allocations = bench::ThreadAllocationCount() - before;
     state.counters["allocs_per_iteration"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["nodes"] = static_cast<double>(const_cast<UiWorld&>(world).engine.ui().nodes().size());
@@ -57,22 +58,22 @@ void BM_UiResolve(benchmark::State& state) {
     state.SetLabel(std::string(SceneOf(state)) + (state.range(1) == 0 ? " 1920x1080" : " 1280x720"));
     engine::UiTree& ui = world.engine.ui();
     for (int i = 0; i < 10; ++i) ui.Resolve(world.engine); // every list at its steady size
-    const std::uint64_t before = bench::AllocationCount();
+    const std::uint64_t before = bench::ThreadAllocationCount();
     for (auto _ : state) ui.Resolve(world.engine);
     Report(state, world, before);
 }
 BENCHMARK(BM_UiResolve)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
-// What a hovering pointer asks every frame: the receiver under it, on the
-// UI the frame resolved.
+// What a hovering pointer asks every frame and on every motion: the
+// receiver under it, on the UI the frame resolved.
 void BM_UiHover(benchmark::State& state) {
     UiWorld world(SceneOf(state), ScreenOf(state));
     state.SetLabel(SceneOf(state));
     const glm::vec2 screen = world.engine.ui().screenSize();
     const glm::vec2 points[] = {screen * 0.5f, screen * 0.1f, screen * 0.9f, {screen.x * 0.9f, screen.y * 0.1f}};
     std::size_t i = 0;
-    const std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) benchmark::DoNotOptimize(engine::EventSystem::WidgetAt(points[i++ % 4]));
+    const std::uint64_t before = bench::ThreadAllocationCount();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::EventSystem::HoveredAt(points[i++ % 4]));
     Report(state, world, before);
 }
 BENCHMARK(BM_UiHover)->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMicrosecond);

@@ -86,6 +86,13 @@ std::string Quoted(const std::string& name) { return "'" + name + "'"; }
 
 GameObject* WidgetAt(glm::vec2 screenPoint) { return HitAt(screenPoint).receiver; }
 
+GameObject* HoveredAt(glm::vec2 screenPoint) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return nullptr;
+    engine->ui().EnsureResolved(*engine);
+    return engine->ui().HitTest(screenPoint).receiver;
+}
+
 void PointerDown(int pointerId, glm::vec2 position) {
     if (const Press* held = FindPress(pointerId)) {
         Log::Warning("EventSystem: pointer " + std::to_string(pointerId) +

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/text_layout.h"
 #include "engine/objects.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -260,6 +261,49 @@ TEST_F(UiTreeTest, AFreshRectangleKnowsItsPositionBeforeAnyFrame) {
     RectTransform& rect = RectAt("Badge", Anchor::TopRight, {-100, -50}, {40, 40});
     // Nothing resolved it yet: asking lays the UI out first.
     ExpectPoint(glm::vec2(rect.position()), {1920 - 100, 1080 - 50});
+}
+
+// --- when it resolves --------------------------------------------------------------------
+
+// A window's frame: the pointer hovers (input first), the step ends in a
+// resolve, the renderer draws what it resolved. One resolve a frame.
+TEST_F(UiTreeTest, AWindowFrameResolvesOnceHoverAndDrawingIncluded) {
+    RectTransform& button = RectAt("Button", Anchor::Center, {0, 0}, {200, 100});
+    button.gameObject().AddComponent<Button>();
+    Step();
+    const std::uint64_t before = engine.ui().resolveCount();
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(EventSystem::HoveredAt({960, 540}), &button.gameObject());
+        EXPECT_EQ(EventSystem::HoveredAt({10, 10}), nullptr);
+        Step();
+        engine.ui().EnsureResolved(engine);
+    }
+    EXPECT_EQ(engine.ui().resolveCount() - before, 5u);
+}
+
+TEST_F(UiTreeTest, HoverResolvesAgainWhenTheScreenOrTheFontChanged) {
+    RectTransform& corner = RectAt("Corner", Anchor::TopRight, {0, 0}, {100, 100});
+    corner.gameObject().AddComponent<Button>();
+    Step();
+    EXPECT_EQ(EventSystem::HoveredAt({1900, 1060}), &corner.gameObject());
+    Screen::SetSize(1280, 720);
+    EXPECT_EQ(EventSystem::HoveredAt({1270, 710}), &corner.gameObject()) << "the corner of the new screen";
+    const std::uint64_t before = engine.ui().resolveCount();
+    SetFontMetrics(CurrentFontMetrics());
+    engine.ui().EnsureResolved(engine);
+    EXPECT_EQ(engine.ui().resolveCount(), before + 1);
+}
+
+TEST_F(UiTreeTest, WhatWasDestroyedThisFrameNeitherTakesNorBlocksThePointer) {
+    RectTransform& button = RectAt("Button", Anchor::Center, {0, 0}, {200, 100});
+    button.gameObject().AddComponent<Button>();
+    RectTransform& modal = Rect("Modal");
+    modal.Stretch();
+    modal.gameObject().AddComponent<Image>();
+    Resolve();
+    ASSERT_EQ(engine.ui().HitTest({960, 540}).target, &modal.gameObject());
+    Destroy(modal.gameObject());
+    EXPECT_EQ(EventSystem::WidgetAt({960, 540}), &button.gameObject());
 }
 
 // --- what the pointer reaches -----------------------------------------------------------
