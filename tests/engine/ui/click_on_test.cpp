@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/pointer_handlers.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::test {
@@ -125,6 +127,31 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A toggle or a slider that cannot be used now is refused as a button is,
+// rather than pressed to no effect.
+TEST_F(ClickOnFixture, AToggleOrSliderThatCannotBeUsedIsRefused) {
+    RectTransform& sound = RectAt("Sound", Anchor::BottomLeft, {100, 100}, {80, 80});
+    sound.gameObject().AddComponent<Image>();
+    auto& toggle = sound.gameObject().AddComponent<Toggle>();
+    RectTransform& volume = RectAt("Volume", Anchor::BottomLeft, {300, 100}, {300, 40});
+    volume.gameObject().AddComponent<Image>();
+    auto& slider = volume.gameObject().AddComponent<Slider>();
+
+    toggle.interactable = false;
+    slider.interactable = false;
+    EventSystem::ClickResult result = EventSystem::ClickOn(sound.gameObject());
+    EXPECT_FALSE(result.pressed);
+    EXPECT_EQ(result.refusal, "the toggle of 'Sound' cannot be used now");
+    result = EventSystem::ClickOn(volume.gameObject());
+    EXPECT_FALSE(result.pressed);
+    EXPECT_EQ(result.refusal, "the slider of 'Volume' cannot be used now");
+    EXPECT_FALSE(toggle.isOn());
+
+    toggle.interactable = true;
+    EXPECT_TRUE(EventSystem::ClickOn(sound.gameObject()).pressed);
+    EXPECT_TRUE(toggle.isOn());
+}
 
 // --- mid-event ------------------------------------------------------------------------------
 

@@ -94,7 +94,7 @@ TEST_F(ScrollRectTest, ScrolledToTheEndTheFirstRowIsMaskedAndTheLastShows) {
     EXPECT_EQ(engine.ui().HitTest({960, 770}).target, nullptr);
 }
 
-TEST_F(ScrollRectTest, AListThatShrinksBelowItsOffsetIsPulledBackAtTheFramesEnd) {
+TEST_F(ScrollRectTest, AListThatShrinksBelowItsOffsetIsPulledBackByTheNextFrame) {
     EventSystem::Scroll({960, 540}, -10);
     for (int i = 3; i < 10; ++i) rows[static_cast<std::size_t>(i)]->gameObject().SetActive(false);
     Step();
