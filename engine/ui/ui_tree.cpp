@@ -240,9 +240,11 @@ bool RectTransform::Contains(glm::vec2 screenPoint) const {
 }
 
 glm::vec3 RectTransform::position() const {
-    // Not laid out yet (made this frame): lay the UI out first.
-    if (!resolved_)
-        if (Engine* engine = Engine::CurrentOrNull()) engine->ui().Resolve(*engine);
+    // Not laid out yet (made this frame), or the screen changed since: lay the UI out first.
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        if (!resolved_) engine->ui().Resolve(*engine);
+        else engine->ui().EnsureResolved(*engine);
+    }
     return transform().position();
 }
 
@@ -250,7 +252,12 @@ void RectTransform::SetPosition(glm::vec3 world) {
     Transform& t = transform();
     const RectTransform* parentRect = t.parent() ? t.parent()->gameObject().GetComponent<RectTransform>() : nullptr;
     Engine* engine = Engine::CurrentOrNull();
-    if (engine && ((parentRect && !parentRect->resolved()) || (!parentRect && !resolved_))) engine->ui().Resolve(*engine);
+    // The anchors are measured in the parent (or canvas) as resolved: fresh
+    // when the rectangle is new or the screen changed since.
+    if (engine) {
+        if ((parentRect && !parentRect->resolved()) || (!parentRect && !resolved_)) engine->ui().Resolve(*engine);
+        else engine->ui().EnsureResolved(*engine);
+    }
     // Where the anchors put the pivot before the offset, in the parent's space.
     const glm::vec2 parentSize = parentRect ? parentRect->rectSize() : (engine ? engine->ui().canvasSize() : UiTree::kReference);
     const glm::vec2 parentMin = parentRect ? -parentRect->pivot * parentSize : glm::vec2(0);

@@ -256,6 +256,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"OffCentrePivot", [](RectTransform& r) { r.pivot = {0.2f, 0.9f}; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The window was resized since the last frame: the anchors are measured on
+// the canvas of the new screen, for setting and for reading.
+TEST_F(UiTreeTest, SetPositionAndPositionAfterTheScreenChangedShape) {
+    RectTransform& badge = RectAt("Badge", Anchor::TopRight, {-100, -50}, {40, 40});
+    Step();
+    Screen::SetSize(1024, 768); // the canvas grows to 1920 x 1440
+    ExpectPoint(glm::vec2(badge.position()), {1920 - 100, 1440 - 50});
+    badge.SetPosition({1500, 1200, 0});
+    ExpectPoint(badge.anchoredPosition, {1500 - 1920, 1200 - 1440});
+    Resolve();
+    ExpectPoint(glm::vec2(badge.position()), {1500, 1200});
+    ExpectPoint(badge.corners()[2], glm::vec2(1500, 1200) * (1024.0f / 1920.0f)); // its pivot, top right
+}
+
 TEST_F(UiTreeTest, AFreshRectangleKnowsItsPositionBeforeAnyFrame) {
     Screen::SetSize(1280, 720);
     RectTransform& rect = RectAt("Badge", Anchor::TopRight, {-100, -50}, {40, 40});
