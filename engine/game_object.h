@@ -26,6 +26,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Destroyed this frame: still readable until its end, but no longer in play.
+    bool destroyQueued() const { return destroyQueued_; }
     // Fires Awake (first time) / OnEnable / OnDisable synchronously on this
     // object and every child whose hierarchy state changes, parents first.
     void SetActive(bool active);

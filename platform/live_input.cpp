@@ -104,13 +104,13 @@ void LiveInput::Poll(engine::Engine& engine, float dt) {
         wheelWritten_ = wheel_ != 0;
     }
     if (wheel_ != 0 && pointer_.present) engine::EventSystem::Scroll(pointer_.position, wheel_);
-    if (pointer_.present && !pointer_.pressed.Get()) pointer_.hovered = engine::EventSystem::WidgetAt(pointer_.position);
+    if (pointer_.present && !pointer_.pressed.Get()) pointer_.hovered = engine::EventSystem::HoveredAt(pointer_.position);
 }
 
 void LiveInput::PointerAt(glm::vec2 windowPoint) {
     pointer_.position = ScreenPointOf(windowPoint, window_.size());
     pointer_.present = !relative_;
-    pointer_.hovered = pointer_.present ? engine::EventSystem::WidgetAt(pointer_.position) : nullptr;
+    pointer_.hovered = pointer_.present ? engine::EventSystem::HoveredAt(pointer_.position) : nullptr;
 }
 
 void LiveInput::Press() {

@@ -6,15 +6,18 @@
 
 namespace {
 std::atomic<std::uint64_t> allocationCount{0};
+thread_local std::uint64_t threadAllocationCount = 0;
 
 void* Allocate(std::size_t size) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocationCount;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocationCount;
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     if (void* p = std::aligned_alloc(align, (size + align - 1) / align * align)) return p;
@@ -38,3 +41,4 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::fre
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 std::uint64_t bench::AllocationCount() { return allocationCount.load(std::memory_order_relaxed); }
+std::uint64_t bench::ThreadAllocationCount() { return threadAllocationCount; }

@@ -110,6 +110,13 @@ GameObject* DragTakerAbove(const GameObject& widget) {
 
 GameObject* WidgetAt(glm::vec2 screenPoint) { return HitAt(screenPoint).receiver; }
 
+GameObject* HoveredAt(glm::vec2 screenPoint) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return nullptr;
+    engine->ui().EnsureResolved(*engine);
+    return engine->ui().HitTest(screenPoint).receiver;
+}
+
 void PointerDown(int pointerId, glm::vec2 position) {
     if (const Press* held = FindPress(pointerId)) {
         Log::Warning("EventSystem: pointer " + std::to_string(pointerId) +
@@ -197,6 +204,10 @@ ClickResult ClickOn(GameObject& control, int pointerId) {
     if (!UiTree::IsReceiver(control)) return {false, name + " has nothing to press"};
     if (const auto* button = control.GetComponent<Button>(); button && !button->interactable)
         return {false, "the button of " + name + " cannot be used now"};
+    if (const auto* toggle = control.GetComponent<Toggle>(); toggle && !toggle->interactable)
+        return {false, "the toggle of " + name + " cannot be used now"};
+    if (const auto* slider = control.GetComponent<Slider>(); slider && !slider->interactable)
+        return {false, "the slider of " + name + " cannot be used now"};
     const auto* rect = control.GetComponent<RectTransform>();
     if (!rect) return {false, name + " is not on the screen's UI"};
     Engine* engine = Engine::CurrentOrNull();

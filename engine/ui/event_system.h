@@ -38,6 +38,10 @@ void Scroll(glm::vec2 position, float steps);
 
 // The receiver a press at `screenPoint` would go to, or nullptr.
 GameObject* WidgetAt(glm::vec2 screenPoint);
+// The same for a pointer that only hovers, asked every frame and on every
+// motion: on the UI as resolved this frame (at the end of the last step),
+// without resolving it again unless the screen or the font changed since.
+GameObject* HoveredAt(glm::vec2 screenPoint);
 bool IsPointerDown(int pointerId);
 // The receiver that got this pointer's press, or nullptr (up, none, or gone).
 GameObject* PressedWidget(int pointerId);

@@ -40,12 +40,19 @@ void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size)
     child.anchoredPosition = {topLeft.x + child.pivot.x * size.x, -topLeft.y - (1 - child.pivot.y) * size.y};
 }
 
+float LayoutGroup::PreferredHeight() const {
+    const auto* rect = GetComponent<RectTransform>();
+    return PreferredHeightAt(rect ? LayoutUtility::CurrentWidth(*rect) : 0);
+}
+
 // --- vertical ---------------------------------------------------------------
 
-float VerticalLayoutGroup::PreferredHeight() const {
+float VerticalLayoutGroup::PreferredHeightAt(float width) const {
     const auto& rows = LaidOutChildren();
+    const float inner = width - padding.left - padding.right;
     float height = padding.top + padding.bottom;
-    for (const RectTransform* row : rows) height += LayoutUtility::GetPreferredHeight(*row);
+    for (const RectTransform* row : rows)
+        height += LayoutUtility::GetPreferredHeight(*row, childControlWidth ? inner : LayoutUtility::GetPreferredWidth(*row));
     if (rows.size() > 1) height += spacing * static_cast<float>(rows.size() - 1);
     return height;
 }
@@ -57,13 +64,13 @@ float VerticalLayoutGroup::PreferredWidth() const {
 }
 
 void VerticalLayoutGroup::SetChildren(glm::vec2 size) {
-    const float content = PreferredHeight() - padding.top - padding.bottom;
+    const float content = PreferredHeightAt(size.x) - padding.top - padding.bottom;
     const float inner = size.x - padding.left - padding.right;
     float y = padding.top + AlignOffset(size.y - padding.top - padding.bottom, content, Row(childAlignment));
-    // PreferredHeight reused the list; take it again for placing.
+    // PreferredHeightAt reused the list; take it again for placing.
     for (RectTransform* row : LaidOutChildren()) {
-        const float height = LayoutUtility::GetPreferredHeight(*row);
         const float width = childControlWidth ? inner : LayoutUtility::GetPreferredWidth(*row);
+        const float height = LayoutUtility::GetPreferredHeight(*row, width);
         const float x = padding.left + AlignOffset(inner, width, Column(childAlignment));
         Place(*row, {x, y}, {width, height});
         y += height + spacing;
@@ -80,9 +87,14 @@ float HorizontalLayoutGroup::PreferredWidth() const {
     return width;
 }
 
-float HorizontalLayoutGroup::PreferredHeight() const {
+float HorizontalLayoutGroup::PreferredHeightAt(float width) const {
+    const auto& cells = LaidOutChildren();
+    const auto count = static_cast<float>(cells.size());
+    const float shared = count > 0 ? (width - padding.left - padding.right - spacing * std::max(count - 1, 0.0f)) / count : 0;
     float height = 0;
-    for (const RectTransform* cell : LaidOutChildren()) height = std::max(height, LayoutUtility::GetPreferredHeight(*cell));
+    for (const RectTransform* cell : cells)
+        height = std::max(height, LayoutUtility::GetPreferredHeight(
+                                      *cell, childForceExpandWidth ? shared : LayoutUtility::GetPreferredWidth(*cell)));
     return height + padding.top + padding.bottom;
 }
 
@@ -98,7 +110,7 @@ void HorizontalLayoutGroup::SetChildren(glm::vec2 size) {
     float x = padding.left + (childForceExpandWidth ? 0 : AlignOffset(innerWidth, content, Column(childAlignment)));
     for (RectTransform* cell : LaidOutChildren()) {
         const float width = childForceExpandWidth ? shared : LayoutUtility::GetPreferredWidth(*cell);
-        const float height = childControlHeight ? inner : LayoutUtility::GetPreferredHeight(*cell);
+        const float height = childControlHeight ? inner : LayoutUtility::GetPreferredHeight(*cell, width);
         const float y = padding.top + AlignOffset(inner, height, Row(childAlignment));
         Place(*cell, {x, y}, {width, height});
         x += width + spacing;
@@ -107,7 +119,7 @@ void HorizontalLayoutGroup::SetChildren(glm::vec2 size) {
 
 // --- grid ---------------------------------------------------------------
 
-float GridLayoutGroup::PreferredHeight() const {
+float GridLayoutGroup::PreferredHeightAt(float) const {
     const int cells = static_cast<int>(LaidOutChildren().size());
     const int columns = std::max(constraintCount, 1);
     const int rows = (cells + columns - 1) / columns;
@@ -147,15 +159,22 @@ void GridLayoutGroup::SetChildren(glm::vec2 size) {
 
 namespace LayoutUtility {
 
-float GetPreferredHeight(const RectTransform& rect) {
+float GetPreferredHeight(const RectTransform& rect, float width) {
     const GameObject& object = rect.gameObject();
     if (const auto* element = object.GetComponent<LayoutElement>(); element && element->IsEnabled() && element->preferredHeight >= 0)
         return element->preferredHeight;
-    if (const auto* group = object.GetComponent<LayoutGroup>(); group && group->IsEnabled()) return group->PreferredHeight();
+    if (const auto* group = object.GetComponent<LayoutGroup>(); group && group->IsEnabled()) return group->PreferredHeightAt(width);
     if (const auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->IsEnabled() && fitter->fitVertical)
         if (const auto* text = object.GetComponent<Text>(); text && text->IsEnabled())
-            return PreferredTextHeight(text->text, text->style(), rect.sizeDelta.x);
+            return PreferredTextHeight(text->text, text->style(), width);
     return rect.sizeDelta.y;
+}
+
+float GetPreferredHeight(const RectTransform& rect) { return GetPreferredHeight(rect, CurrentWidth(rect)); }
+
+float CurrentWidth(const RectTransform& rect) {
+    if (rect.anchorMin.x == rect.anchorMax.x || !rect.resolved()) return rect.sizeDelta.x;
+    return rect.rectSize().x;
 }
 
 float GetPreferredWidth(const RectTransform& rect) {

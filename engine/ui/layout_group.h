@@ -34,9 +34,12 @@ public:
     // Where the block of children sits when it is smaller than the group.
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    // The size the children need, padding included (canvas units).
-    virtual float PreferredHeight() const = 0;
+    // The size the children need, padding included (canvas units). The height
+    // is the one for a group `width` wide: rows of wrapped text grow as it narrows.
+    virtual float PreferredHeightAt(float width) const = 0;
     virtual float PreferredWidth() const = 0;
+    // At the width the group has now.
+    float PreferredHeight() const;
     // Places the children in a rectangle of `size`.
     virtual void SetChildren(glm::vec2 size) = 0;
 
@@ -63,7 +66,7 @@ class VerticalLayoutGroup final : public LayoutGroup {
 public:
     float spacing = 0;
     bool childControlWidth = true;
-    float PreferredHeight() const override;
+    float PreferredHeightAt(float width) const override;
     float PreferredWidth() const override;
     void SetChildren(glm::vec2 size) override;
 };
@@ -76,7 +79,7 @@ public:
     float spacing = 0;
     bool childControlHeight = true;
     bool childForceExpandWidth = false;
-    float PreferredHeight() const override;
+    float PreferredHeightAt(float width) const override;
     float PreferredWidth() const override;
     void SetChildren(glm::vec2 size) override;
 };
@@ -88,7 +91,7 @@ public:
     glm::vec2 cellSize = {100, 100};
     glm::vec2 spacing = {0, 0};
     int constraintCount = 1; // below 1 counts as 1
-    float PreferredHeight() const override;
+    float PreferredHeightAt(float width) const override;
     float PreferredWidth() const override;
     void SetChildren(glm::vec2 size) override;
 };
@@ -103,9 +106,15 @@ public:
 
 namespace LayoutUtility {
 // What the rectangle asks for in a layout: its layout element's preferred
-// size, else its layout group's, else its own size delta.
+// size, else its layout group's, else (fitted) its text's, else its own size
+// delta. The height is the one it needs when `width` wide; without a width,
+// at the width it has now.
+float GetPreferredHeight(const RectTransform& rect, float width);
 float GetPreferredHeight(const RectTransform& rect);
 float GetPreferredWidth(const RectTransform& rect);
+// The rectangle's width now: its size delta when its anchors are one point
+// across, else the width of its last resolve.
+float CurrentWidth(const RectTransform& rect);
 } // namespace LayoutUtility
 
 } // namespace engine

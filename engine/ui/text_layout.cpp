@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/ui/text.h"
@@ -76,11 +77,11 @@ void LayOutAt(const std::u32string& glyphs, float size, bool wrap, glm::vec2 box
     BreakLines(glyphs, size, box.x, wrap, out);
 }
 
-// Cuts a line (and everything after it) so that it ends in "..." within `maxWidth`.
-void EndWithEllipsis(TextLayout& out, std::size_t lineIndex, float maxWidth) {
+// Cuts one line so that it ends in "..." within `maxWidth`; the lines after
+// it keep their glyphs. When not even the dots fit, the line shows nothing.
+void CutLine(TextLayout& out, std::size_t lineIndex, float maxWidth) {
     const FontMetrics& m = CurrentFontMetrics();
-    out.lines.resize(lineIndex + 1);
-    TextLine& line = out.lines.back();
+    TextLine& line = out.lines[lineIndex];
     const float ellipsis = Width(kEllipsis, out.fontSize);
     std::uint32_t last = line.last;
     float width = line.width;
@@ -92,15 +93,19 @@ void EndWithEllipsis(TextLayout& out, std::size_t lineIndex, float maxWidth) {
         --last;
         width -= m.Advance(U' ') * out.fontSize;
     }
-    out.glyphs.erase(last);
-    out.glyphs.append(kEllipsis);
-    line.last = static_cast<std::uint32_t>(out.glyphs.size());
-    line.width = std::max(width, 0.0f) + (ellipsis <= maxWidth ? ellipsis : 0);
-    if (ellipsis > maxWidth) { // not even the dots fit: nothing is drawn
-        out.glyphs.erase(line.first);
-        line.last = line.first;
-        line.width = 0;
+    const bool dots = ellipsis <= maxWidth;
+    const std::u32string_view tail = dots ? kEllipsis : std::u32string_view{};
+    const std::uint32_t keep = dots ? last : line.first;
+    out.glyphs.replace(keep, line.last - keep, tail);
+    const auto end = static_cast<std::uint32_t>(keep + tail.size());
+    // The dots may take more glyphs than they replace, or fewer: the later lines move by the difference.
+    const std::int64_t shift = static_cast<std::int64_t>(end) - static_cast<std::int64_t>(line.last);
+    for (std::size_t i = lineIndex + 1; i < out.lines.size(); ++i) {
+        out.lines[i].first = static_cast<std::uint32_t>(out.lines[i].first + shift);
+        out.lines[i].last = static_cast<std::uint32_t>(out.lines[i].last + shift);
     }
+    line.last = end;
+    line.width = dots ? std::max(width, 0.0f) + ellipsis : 0;
     out.truncated = true;
 }
 
@@ -130,7 +135,11 @@ void DecodeUtf8(const std::string& text, std::u32string& out) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         const int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
+        // A lead byte without all its continuation bytes is one '?', and what
+        // follows it is read afresh: a plain letter after it stays a letter.
+        bool whole = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size();
+        for (int k = 1; whole && k <= extra; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!whole) {
             out.push_back(U'?');
             ++i;
             continue;
@@ -162,16 +171,16 @@ void LayOutText(const std::string& text, const TextStyle& style, glm::vec2 box, 
     }
     if (Fits(out, box)) return;
 
-    // Keep the lines that fit in height; the last kept one ends the text.
+    // Keep the lines that fit in height, the last kept one ending in "..."
+    // when lines were dropped; every line too wide is cut at its own edge.
     const auto fitting = static_cast<std::size_t>(std::max(1.0f, std::floor((box.y + 0.01f) / out.lineHeight)));
-    for (std::size_t i = 0; i < out.lines.size() && i < fitting; ++i) {
-        const bool lastKept = i + 1 == fitting || i + 1 == out.lines.size();
-        if (out.lines[i].width > box.x + 0.01f || (lastKept && i + 1 < out.lines.size())) {
-            EndWithEllipsis(out, i, box.x);
-            return;
-        }
+    const bool dropped = out.lines.size() > fitting;
+    if (dropped) {
+        out.lines.resize(fitting);
+        out.glyphs.erase(out.lines.back().last);
     }
-    if (out.lines.size() > fitting) EndWithEllipsis(out, fitting - 1, box.x);
+    for (std::size_t i = 0; i < out.lines.size(); ++i)
+        if (out.lines[i].width > box.x + 0.01f || (dropped && i + 1 == out.lines.size())) CutLine(out, i, box.x);
 }
 
 float PreferredTextHeight(const std::string& text, const TextStyle& style, float width) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -44,12 +46,36 @@ glm::mat3 Translation(glm::vec2 offset) {
 
 bool Enabled(const Behaviour* behaviour) { return behaviour && behaviour->IsEnabled(); }
 
+// GetComponent for a final type by its exact type: the resolve step asks it
+// of every object in every scene, and a failed dynamic_cast walks the class
+// tree comparing names, which made up most of a resolve.
+template <class T>
+T* Exact(const GameObject& object) {
+    static_assert(std::is_final_v<T>);
+    for (const auto& component : object.components()) {
+        Component& c = *component;
+        if (typeid(c) == typeid(T)) return static_cast<T*>(&c);
+    }
+    return nullptr;
+}
+
+// The first layout group: one of the three kinds there are.
+LayoutGroup* GroupOf(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        Component& c = *component;
+        const std::type_info& type = typeid(c);
+        if (type == typeid(VerticalLayoutGroup) || type == typeid(HorizontalLayoutGroup) || type == typeid(GridLayoutGroup))
+            return static_cast<LayoutGroup*>(&c);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void UiTree::CollectRoots(GameObject& object, int sceneOrder) {
     if (!object.activeInHierarchy()) return;
-    if (object.GetComponent<RectTransform>()) {
-        const auto* canvas = object.GetComponent<Canvas>();
+    if (Exact<RectTransform>(object)) {
+        const auto* canvas = Exact<Canvas>(object);
         roots_.push_back({&object, Enabled(canvas) ? canvas->sortingOrder : 0,
                           (static_cast<std::uint64_t>(sceneOrder) << 40) + roots_.size()});
         return;
@@ -58,11 +84,14 @@ void UiTree::CollectRoots(GameObject& object, int sceneOrder) {
 }
 
 void UiTree::EnsureResolved(Engine& engine) {
-    if (resolvedFrame_ != engine.time().frameCount) Resolve(engine);
+    const glm::vec2 screen{std::max(Screen::width(), 1), std::max(Screen::height(), 1)};
+    if (resolvedFrame_ != engine.time().frameCount || screen != screenSize_ || resolvedMetrics_ != FontMetricsVersion())
+        Resolve(engine);
 }
 
 void UiTree::Resolve(Engine& engine) {
     resolvedFrame_ = engine.time().frameCount;
+    resolvedMetrics_ = FontMetricsVersion();
     ++resolveCount_;
     screenSize_ = {std::max(Screen::width(), 1), std::max(Screen::height(), 1)};
     scaleFactor_ = std::min(screenSize_.x / kReference.x, screenSize_.y / kReference.y);
@@ -83,17 +112,19 @@ void UiTree::Resolve(Engine& engine) {
     canvas[0][0] = canvas[1][1] = scaleFactor_;
     const ScreenBox screen{{0, 0}, screenSize_};
     for (const Root& root : roots_)
-        ResolveTree(*root.object, *root.object->GetComponent<RectTransform>(), -1, canvas, {0, 0}, canvasSize_, screen);
+        ResolveTree(*root.object, *Exact<RectTransform>(*root.object), -1, canvas, {0, 0}, canvasSize_, screen);
 }
 
 void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode, const glm::mat3& parentMatrix,
                          glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip) {
     // A list sized to its rows: the size first, from what its children ask.
     const glm::vec2 parentSize = parentMax - parentMin;
-    if (const auto* fitter = object.GetComponent<ContentSizeFitter>(); Enabled(fitter)) {
+    if (const auto* fitter = Exact<ContentSizeFitter>(object); Enabled(fitter)) {
         const glm::vec2 span = (rect.anchorMax - rect.anchorMin) * parentSize;
-        if (fitter->fitVertical) rect.sizeDelta.y = LayoutUtility::GetPreferredHeight(rect) - span.y;
+        // The width first: the height of wrapped rows depends on it.
         if (fitter->fitHorizontal) rect.sizeDelta.x = LayoutUtility::GetPreferredWidth(rect) - span.x;
+        if (fitter->fitVertical)
+            rect.sizeDelta.y = LayoutUtility::GetPreferredHeight(rect, std::max(span.x + rect.sizeDelta.x, 0.0f)) - span.y;
     }
 
     const glm::vec2 anchorLow = parentMin + rect.anchorMin * parentSize;
@@ -121,11 +152,11 @@ void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode
     rect.rectSize_ = size;
     rect.resolved_ = true;
 
-    if (auto* text = object.GetComponent<Text>(); Enabled(text)) text->LayOut(size);
-    if (auto* group = object.GetComponent<LayoutGroup>(); Enabled(group)) group->SetChildren(size);
+    if (auto* text = Exact<Text>(object); Enabled(text)) text->LayOut(size);
+    if (auto* group = GroupOf(object); Enabled(group)) group->SetChildren(size);
 
     ScreenBox childClip = parentClip;
-    if (Enabled(object.GetComponent<RectMask2D>())) childClip = parentClip.Intersect(rect.ScreenBounds());
+    if (Enabled(Exact<RectMask2D>(object))) childClip = parentClip.Intersect(rect.ScreenBounds());
 
     const int self = static_cast<int>(nodes_.size());
     const glm::mat3 matrix = node.screenFromLocal;
@@ -135,7 +166,7 @@ void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode
     for (Transform* child : t.children()) {
         GameObject& c = child->gameObject();
         if (!c.activeSelf()) continue;
-        if (auto* childRect = c.GetComponent<RectTransform>())
+        if (auto* childRect = Exact<RectTransform>(c))
             ResolveTree(c, *childRect, self, matrix, localMin, localMax, childClip);
     }
 }
@@ -164,7 +195,10 @@ bool UiTree::IsRaycastTarget(const GameObject& object) {
 UiTree::Hit UiTree::HitTest(glm::vec2 screenPoint) const {
     for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
         const RectTransform* rect = node->rect.Get();
-        if (!rect || !rect->gameObject().activeInHierarchy() || !rect->Contains(screenPoint)) continue;
+        // What was destroyed this frame neither takes nor blocks the pointer.
+        if (!rect || !rect->gameObject().activeInHierarchy() || rect->gameObject().destroyQueued() ||
+            !rect->Contains(screenPoint))
+            continue;
         GameObject& object = rect->gameObject();
         if (!IsRaycastTarget(object)) continue;
         Hit hit;
@@ -206,9 +240,11 @@ bool RectTransform::Contains(glm::vec2 screenPoint) const {
 }
 
 glm::vec3 RectTransform::position() const {
-    // Not laid out yet (made this frame): lay the UI out first.
-    if (!resolved_)
-        if (Engine* engine = Engine::CurrentOrNull()) engine->ui().Resolve(*engine);
+    // Not laid out yet (made this frame), or the screen changed since: lay the UI out first.
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        if (!resolved_) engine->ui().Resolve(*engine);
+        else engine->ui().EnsureResolved(*engine);
+    }
     return transform().position();
 }
 
@@ -216,7 +252,12 @@ void RectTransform::SetPosition(glm::vec3 world) {
     Transform& t = transform();
     const RectTransform* parentRect = t.parent() ? t.parent()->gameObject().GetComponent<RectTransform>() : nullptr;
     Engine* engine = Engine::CurrentOrNull();
-    if (engine && ((parentRect && !parentRect->resolved()) || (!parentRect && !resolved_))) engine->ui().Resolve(*engine);
+    // The anchors are measured in the parent (or canvas) as resolved: fresh
+    // when the rectangle is new or the screen changed since.
+    if (engine) {
+        if ((parentRect && !parentRect->resolved()) || (!parentRect && !resolved_)) engine->ui().Resolve(*engine);
+        else engine->ui().EnsureResolved(*engine);
+    }
     // Where the anchors put the pivot before the offset, in the parent's space.
     const glm::vec2 parentSize = parentRect ? parentRect->rectSize() : (engine ? engine->ui().canvasSize() : UiTree::kReference);
     const glm::vec2 parentMin = parentRect ? -parentRect->pivot * parentSize : glm::vec2(0);

@@ -50,7 +50,8 @@ public:
     glm::vec2 screenSize() const { return screenSize_; }
 
     void Resolve(Engine& engine);
-    // Resolves unless this frame already did.
+    // Resolves unless this frame already did, on a screen of this size with
+    // the font metrics of now.
     void EnsureResolved(Engine& engine);
     // Back to front, as drawn.
     const std::vector<Node>& nodes() const { return nodes_; }
@@ -82,6 +83,7 @@ private:
     glm::vec2 canvasSize_ = kReference;
     glm::vec2 screenSize_ = kReference;
     std::uint64_t resolvedFrame_ = ~std::uint64_t{0};
+    std::uint64_t resolvedMetrics_ = 0; // FontMetricsVersion() of the last resolve
     std::uint64_t resolveCount_ = 0;
 };
 
