@@ -149,8 +149,9 @@ TEST_F(DrawingTest, TheOpenMapShowsTheComplexFromAboveWithThePlayersMarker) {
     auto share = [&](auto test) { return shot.Share(min.x + 4, min.y + 4, max.x - 4, max.y - 4, test); };
 
     EXPECT_GT(share(IsGrass), 0.4);
-    // A view along the ground would have sky along its top.
-    EXPECT_LT(shot.Share(min.x + 4, min.y + 4, max.x - 4, min.y + 40, IsSky), 0.01);
+    // A view along the ground would have sky along its top (left of the zoom
+    // buttons, whose blue face stands in the map's top-right corner).
+    EXPECT_LT(shot.Share(min.x + 4, min.y + 4, max.x - 90, min.y + 40, IsSky), 0.01);
     EXPECT_GT(share([](glm::vec3 c) { return !IsGrass(c); }), 0.03) << "nothing of the complex";
 
     const glm::ivec2 middle = (min + max) / 2;
