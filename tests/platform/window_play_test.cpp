@@ -222,6 +222,42 @@ TEST_P(WindowPlayTest, TheRealMouseBuysTheBenchFromTheSellersShop) {
     EXPECT_EQ(lines.back().at("money"), "800") << "1000 and task 1's 100, less the bench's 300";
 }
 
+// The first task with the real keyboard and mouse only: turn to the broom,
+// tap E to take it, turn to the dusty machine, hold E until it is clean. The
+// turns are those of examples/first-task.timeline in pixels of mouse travel.
+TEST_P(WindowPlayTest, TheRealKeysAndMouseFinishTheFirstTask) {
+    if (!NeedDisplay()) GTEST_SKIP() << "no X display with xdotool";
+    // "Mouse X" -0.22 and -0.14 of the timeline, at the live 0.0006 a pixel.
+    constexpr int kToTheBroom = -367;
+    constexpr int kToTheMachine = -233;
+    Game game(dir_, {"play", "--window", "--size", Size(), "--scene", "GamePlay", "--fixed-dt", "0.02", "--store", Store()});
+    const unsigned long window = display_->FindGameWindow();
+    ASSERT_NE(window, 0u) << game.err();
+    const std::string id = std::to_string(window);
+    Xdotool("windowfocus --sync " + id);
+    // No interaction is taken in the first 5.5 s of a run.
+    ASSERT_TRUE(ReachSecond(game, 6)) << game.out();
+    Xdotool("mousemove_relative -- " + std::to_string(kToTheBroom) + " 0");
+    ASSERT_TRUE(ReachSecond(game, 8));
+    ASSERT_EQ(StatusLines(game.out()).back().at("looking"), "Broom") << game.out();
+    Xdotool("key --window " + id + " e");
+    Xdotool("mousemove_relative -- " + std::to_string(kToTheMachine) + " 0");
+    const int turned = std::stoi(StatusLines(game.out()).back().at("t")) + 2;
+    ASSERT_TRUE(ReachSecond(game, turned));
+    // The status fields split at blanks: the quoted name's first word.
+    EXPECT_EQ(StatusLines(game.out()).back().at("looking"), "\"Dusty");
+    Xdotool("keydown --window " + id + " e");
+    const int held = std::stoi(StatusLines(game.out()).back().at("t")) + 5;
+    ASSERT_TRUE(ReachSecond(game, held));
+    Xdotool("keyup --window " + id + " e");
+    ASSERT_TRUE(ReachSecond(game, held + 4)) << "paid 2 s after, the next task 1 s later";
+    const auto lines = StatusLines(game.out());
+    display_->RequestClose(window);
+    EXPECT_EQ(game.Wait(), 0) << game.err();
+    EXPECT_EQ(lines.back().at("money"), "1100") << game.out();
+    EXPECT_EQ(lines.back().at("task"), "2:1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowPlayTest,
                          ::testing::Values(WindowSize{"Wide", 1280, 720}, WindowSize{"Square", 1024, 768}),
                          [](const auto& info) { return std::string(info.param.name); });
