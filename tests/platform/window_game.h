@@ -10,12 +10,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <sqlite3.h>
+
+#include "tests/platform/x_display.h"
 
 extern char** environ;
 
@@ -103,5 +107,14 @@ private:
     bool exited_ = false;
 };
 
+
+// The X display to play on, when there is one and xdotool to drive it; else null.
+inline std::unique_ptr<XDisplay> DisplayToPlayOn() {
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name) return nullptr;
+    std::unique_ptr<XDisplay> display = XDisplay::Open();
+    if (!display || std::system("command -v xdotool > /dev/null") != 0) return nullptr;
+    return display;
+}
 
 } // namespace window_game

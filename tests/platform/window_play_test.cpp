@@ -46,11 +46,7 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    bool NeedDisplay() {
-        const char* name = std::getenv("DISPLAY");
-        if (!name || !*name || !(display_ = XDisplay::Open())) return false;
-        return std::system("command -v xdotool > /dev/null") == 0;
-    }
+    bool NeedDisplay() { return (display_ = window_game::DisplayToPlayOn()) != nullptr; }
 
     std::string Size() const { return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height); }
     std::string Store() const { return (dir_ / "store.db").string(); }

@@ -46,11 +46,7 @@ protected:
     }
 
     // Skips the test when there is no X display to play on.
-    bool NeedDisplay() {
-        const char* name = std::getenv("DISPLAY");
-        if (!name || !*name || !(display_ = XDisplay::Open())) return false;
-        return std::system("command -v xdotool > /dev/null") == 0;
-    }
+    bool NeedDisplay() { return (display_ = window_game::DisplayToPlayOn()) != nullptr; }
 
     void Xdotool(const std::string& arguments) const {
         ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
