@@ -110,6 +110,10 @@ public:
 
     // Where the UI's rectangles are, resolved at the end of each frame.
     UiTree& ui() { return *ui_; }
+    // Grows whenever an object or component is added or freed, or an object
+    // is switched on or off, moved under another parent or into another
+    // scene: what is built on the scenes' shape can tell it is still right.
+    std::uint64_t structureVersion() const { return structureVersion_; }
 
     // --- worlds ---------------------------------------------------------------
     // Each is made on first use and is null until then. Declared before the
@@ -198,6 +202,7 @@ private:
     InputState input_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<UiTree> ui_;
+    std::uint64_t structureVersion_ = 1;
     SceneRegistry registry_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;

@@ -25,6 +25,7 @@ void Engine::AddToPhaseLists(Behaviour& b, PhaseMask phases) {
 
 void Engine::Register(Component& component, PhaseMask phases) {
     component.creationOrder_ = nextCreationOrder_++;
+    ++structureVersion_;
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     b->phases_ = phases;
@@ -101,6 +102,7 @@ void Engine::OnEnabledChanged(Behaviour& b) {
 }
 
 void Engine::OnHierarchyChanged(GameObject& root, bool wasActive) {
+    ++structureVersion_;
     const Transform* parent = root.transform().parent();
     const bool now = root.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (now == wasActive) return;
@@ -239,6 +241,7 @@ void Engine::FlushDestroyQueue() {
 }
 
 void Engine::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>& components) {
+    ++structureVersion_;
     std::vector<GameObject*> objects;
     for (GameObject* r : roots) CollectTree(*r, objects);
     for (GameObject* o : objects) o->freeing_ = true;
@@ -345,6 +348,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
         return;
     }
     MoveToScene(object, *persistentScene_);
+    ++structureVersion_;
 }
 
 } // namespace engine

@@ -11,12 +11,20 @@
 // truth of where it is: the renderer draws them, the pointer hits them.
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
 
 namespace engine {
+
+class Canvas;
+class ContentSizeFitter;
+class LayoutGroup;
+class RectMask2D;
+class Text;
 
 // Named anchor points of a parent's rectangle.
 namespace Anchor {
@@ -78,6 +86,17 @@ public:
 
 private:
     friend class UiTree;
+    // What on the same object the resolve works with, looked up again only
+    // when the engine's structure version moved (a component added or freed).
+    struct Parts {
+        Text* text = nullptr;
+        LayoutGroup* group = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        RectMask2D* mask = nullptr;
+        std::vector<RectTransform*> children; // the children that are UI, in sibling order
+        std::uint64_t version = 0;
+    };
+    Parts parts_;
     std::array<glm::vec2, 4> corners_{};
     ScreenBox clip_{};
     glm::vec2 rectSize_{0, 0};

@@ -97,29 +97,60 @@ void UiTree::Resolve(Engine& engine) {
     scaleFactor_ = std::min(screenSize_.x / kReference.x, screenSize_.y / kReference.y);
     canvasSize_ = screenSize_ / scaleFactor_;
 
-    roots_.clear();
     nodes_.clear();
-    int sceneOrder = 0;
-    for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
-        for (const auto& object : scene->objects())
-            if (!object->transform().parent()) CollectRoots(*object, sceneOrder);
-        ++sceneOrder;
+    // The scenes' shape is walked for the UI's roots only when it changed.
+    if (rootsVersion_ != engine.structureVersion()) {
+        rootsVersion_ = engine.structureVersion();
+        structureVersion_ = engine.structureVersion();
+        roots_.clear();
+        int sceneOrder = 0;
+        for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
+            for (const auto& object : scene->objects())
+                if (!object->transform().parent()) CollectRoots(*object, sceneOrder);
+            ++sceneOrder;
+        }
     }
-    std::stable_sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
-    });
+    // A canvas's order is read afresh: it may change without the shape changing.
+    bool ordered = true;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        const GameObject* object = roots_[i].object.Get();
+        const auto* canvas = object ? Exact<Canvas>(*object) : nullptr;
+        roots_[i].sortingOrder = Enabled(canvas) ? canvas->sortingOrder : 0;
+        if (i > 0 && !(roots_[i - 1].sortingOrder < roots_[i].sortingOrder ||
+                       (roots_[i - 1].sortingOrder == roots_[i].sortingOrder && roots_[i - 1].sequence < roots_[i].sequence)))
+            ordered = false;
+    }
+    // Sequences are unique, so an unstable sort keeps the scene order.
+    if (!ordered)
+        std::sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) {
+            return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+        });
     glm::mat3 canvas(1);
     canvas[0][0] = canvas[1][1] = scaleFactor_;
     const ScreenBox screen{{0, 0}, screenSize_};
-    for (const Root& root : roots_)
-        ResolveTree(*root.object, *Exact<RectTransform>(*root.object), -1, canvas, {0, 0}, canvasSize_, screen);
+    for (const Root& root : roots_) {
+        GameObject* object = root.object.Get();
+        if (!object || !object->activeInHierarchy()) continue;
+        if (auto* rect = Exact<RectTransform>(*object)) ResolveTree(*object, *rect, -1, canvas, {0, 0}, canvasSize_, screen);
+    }
 }
 
 void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode, const glm::mat3& parentMatrix,
                          glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip) {
+    RectTransform::Parts& parts = rect.parts_;
+    if (parts.version != structureVersion_) {
+        parts.text = Exact<Text>(object);
+        parts.group = GroupOf(object);
+        parts.fitter = Exact<ContentSizeFitter>(object);
+        parts.mask = Exact<RectMask2D>(object);
+        parts.children.clear();
+        for (Transform* child : rect.transform().children())
+            if (auto* childRect = Exact<RectTransform>(child->gameObject())) parts.children.push_back(childRect);
+        parts.version = structureVersion_;
+    }
     // A list sized to its rows: the size first, from what its children ask.
     const glm::vec2 parentSize = parentMax - parentMin;
-    if (const auto* fitter = Exact<ContentSizeFitter>(object); Enabled(fitter)) {
+    if (const auto* fitter = parts.fitter; Enabled(fitter)) {
         const glm::vec2 span = (rect.anchorMax - rect.anchorMin) * parentSize;
         // The width first: the height of wrapped rows depends on it.
         if (fitter->fitHorizontal) rect.sizeDelta.x = LayoutUtility::GetPreferredWidth(rect) - span.x;
@@ -152,22 +183,20 @@ void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode
     rect.rectSize_ = size;
     rect.resolved_ = true;
 
-    if (auto* text = Exact<Text>(object); Enabled(text)) text->LayOut(size);
-    if (auto* group = GroupOf(object); Enabled(group)) group->SetChildren(size);
+    if (auto* text = parts.text; Enabled(text)) text->LayOut(size);
+    if (auto* group = parts.group; Enabled(group)) group->SetChildren(size);
 
     ScreenBox childClip = parentClip;
-    if (Enabled(Exact<RectMask2D>(object))) childClip = parentClip.Intersect(rect.ScreenBounds());
+    if (Enabled(parts.mask)) childClip = parentClip.Intersect(rect.ScreenBounds());
 
     const int self = static_cast<int>(nodes_.size());
     const glm::mat3 matrix = node.screenFromLocal;
     const glm::vec2 localMin = node.localMin;
     const glm::vec2 localMax = node.localMax;
     nodes_.push_back(node);
-    for (Transform* child : t.children()) {
-        GameObject& c = child->gameObject();
-        if (!c.activeSelf()) continue;
-        if (auto* childRect = Exact<RectTransform>(c))
-            ResolveTree(c, *childRect, self, matrix, localMin, localMax, childClip);
+    for (RectTransform* childRect : parts.children) {
+        GameObject& c = childRect->gameObject();
+        if (c.activeSelf()) ResolveTree(c, *childRect, self, matrix, localMin, localMax, childClip);
     }
 }
 

@@ -73,11 +73,13 @@ private:
     void CollectRoots(GameObject& object, int sceneOrder);
 
     struct Root {
-        GameObject* object;
+        Ref<GameObject> object;
         int sortingOrder;
         std::uint64_t sequence;
     };
     std::vector<Root> roots_;
+    std::uint64_t rootsVersion_ = 0; // the engine's structure version the roots were collected at
+    std::uint64_t structureVersion_ = 0; // the same, for the rectangles' looked-up parts
     std::vector<Node> nodes_;
     float scaleFactor_ = 1;
     glm::vec2 canvasSize_ = kReference;
