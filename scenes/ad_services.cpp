@@ -2,9 +2,13 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/ads/ads_manager.h"
 #include "game/services/remote_configuration_setting.h"
 #include "scenes/ui_builder.h"
+
+// Over the scenes' own canvases (0) and their notices.
+static constexpr int kNoticeSortingOrder = 200;
 
 Ads_Manager& BuildAdServices(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("Ads_Manager");
@@ -14,10 +18,14 @@ Ads_Manager& BuildAdServices(engine::Scene& scene) {
     // Both banners, each under its own remote switch.
     ads.isDoubleBannerBanner = true;
 
-    // Shown for a second when a rewarded ad cannot be; a child, so it lives as long.
-    engine::Text& notice = CreateText(scene, "NoAdLoaded", &object.transform(), {{960, 540}, {600, 120}},
-                                      "No ad available right now");
-    notice.gameObject().SetActive(false);
-    ads.NoAdLoaded = &notice.gameObject();
+    // Shown for a second when a rewarded ad cannot be; a child, so it lives as
+    // long; on a canvas of its own over whatever scene is up.
+    engine::GameObject& notice =
+        CreatePanel(scene, "NoAdLoaded", &object.transform(), UiPlace::At(engine::Anchor::Center, {640, 120})).gameObject();
+    notice.AddComponent<engine::Canvas>().sortingOrder = kNoticeSortingOrder;
+    CreateLabel(scene, "NoAdLoaded_Text", &notice.transform(), UiPlace::Fill(theme::kPadding), "No ad available right now",
+                theme::kFontBody, engine::TextAnchor::MiddleCenter);
+    notice.SetActive(false);
+    ads.NoAdLoaded = &notice;
     return ads;
 }
