@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tree.h"
@@ -219,6 +220,17 @@ void UiRenderer::DrawNode(const engine::UiTree::Node& node, const UiPointer& poi
     }
     const auto* text = object.GetComponent<engine::Text>();
     if (text && text->IsEnabled()) DrawText(node, *text);
+    if (const auto* outline = object.GetComponent<engine::Outline>(); outline && outline->IsEnabled()) {
+        // A border just outside the element, over what it drew.
+        const float d = outline->effectDistance;
+        const glm::vec2 lo = node.localMin - d;
+        const glm::vec2 hi = node.localMax + d;
+        const unsigned white = textures_.white();
+        Quad(node, lo, {hi.x, node.localMin.y}, {0, 0}, {1, 1}, outline->effectColor, white);
+        Quad(node, {lo.x, node.localMax.y}, hi, {0, 0}, {1, 1}, outline->effectColor, white);
+        Quad(node, {lo.x, node.localMin.y}, {node.localMin.x, node.localMax.y}, {0, 0}, {1, 1}, outline->effectColor, white);
+        Quad(node, {node.localMax.x, node.localMin.y}, {hi.x, node.localMax.y}, {0, 0}, {1, 1}, outline->effectColor, white);
+    }
 }
 
 void UiRenderer::SetClip(const engine::ScreenBox& clip) {

@@ -11,6 +11,7 @@ namespace engine {
 class Outline final : public Behaviour {
 public:
     glm::vec4 effectColor = {0, 0, 0, 0.5f};
+    float effectDistance = 4; // the border's width, in canvas units, around the element
     bool IsVisible() const { return IsActiveAndEnabled(); }
 };
 
