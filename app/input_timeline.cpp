@@ -13,6 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/application.h"
 #include "engine/ui/ui_tree.h"
+#include "platform/ui_pointer.h"
 
 namespace {
 
@@ -124,11 +125,6 @@ void Click(const TimelineEvent& event, engine::Engine& engine) {
                                                              engine::StripControlCharacters(result.refusal));
 }
 
-// A point of the window (pixels, origin top-left), as the mouse gives it.
-glm::vec2 ScreenPointOfWindowPixel(glm::vec2 pixel) {
-    return {pixel.x, static_cast<float>(engine::Screen::height()) - pixel.y};
-}
-
 // A touch point is written on the 1920 x 1080 reference screen (y up) and
 // lands at the same place of a screen of any size.
 glm::vec2 ScreenPointOfTouch(glm::vec2 reference) {
@@ -184,7 +180,11 @@ void InputTimeline::ApplyDue(double frameTime, engine::Engine& engine) {
         case TimelineEvent::Kind::KeyUp: engine.input().Release(event.key); break;
         case TimelineEvent::Kind::Axis: engine.input().SetAxis(event.name, event.value); break;
         case TimelineEvent::Kind::Click: Click(event, engine); break;
-        case TimelineEvent::Kind::ClickPoint: engine::EventSystem::ClickAt(ScreenPointOfWindowPixel(event.point)); break;
+        case TimelineEvent::Kind::ClickPoint:
+            // A point of the window (pixels, origin top-left), as the mouse gives it; the window is the screen.
+            engine::EventSystem::ClickAt(
+                platform::ScreenPointOf(event.point, {engine::Screen::width(), engine::Screen::height()}));
+            break;
         case TimelineEvent::Kind::TouchDown:
         case TimelineEvent::Kind::TouchMove:
         case TimelineEvent::Kind::TouchUp: Touch(event, engine); break;

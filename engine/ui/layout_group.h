@@ -43,14 +43,8 @@ public:
     // Places the children in a rectangle of `size`.
     virtual void SetChildren(glm::vec2 size) = 0;
 
-    // Backwards-compatible names of the vertical padding.
-    float& paddingTop = padding.top;
-    float& paddingBottom = padding.bottom;
-
 protected:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup&) = delete;
-    LayoutGroup& operator=(const LayoutGroup&) = delete;
     // The children that take part, in sibling order (reuses its storage).
     const std::vector<RectTransform*>& LaidOutChildren() const;
     // Puts a child's rectangle at `topLeft` (from the group's top-left corner, y down) with `size`.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "tests/platform/x_display.h"
@@ -107,6 +108,21 @@ private:
     bool exited_ = false;
 };
 
+
+// An empty directory of this test's own, under the system's temporary one.
+inline std::filesystem::path FreshDirectory(const std::string& prefix) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (prefix + "-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Runs xdotool; a failure fails the test.
+inline void Xdotool(const std::string& arguments) {
+    ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+}
 
 // The X display to play on, when there is one and xdotool to drive it; else null.
 inline std::unique_ptr<XDisplay> DisplayToPlayOn() {

@@ -34,13 +34,7 @@ struct WindowSize {
 
 class WindowPlayTest : public ::testing::TestWithParam<WindowSize> {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("caretaker-play-" + std::to_string(::getpid()) + "-" + GetParam().name + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = window_game::FreshDirectory(std::string("caretaker-play-") + GetParam().name); }
     void TearDown() override {
         display_.reset();
         std::filesystem::remove_all(dir_);
@@ -101,9 +95,7 @@ protected:
                 std::to_string(static_cast<int>(point.y)));
         std::this_thread::sleep_for(150ms);
     }
-    void Xdotool(const std::string& arguments) const {
-        ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
-    }
+    static void Xdotool(const std::string& arguments) { window_game::Xdotool(arguments); }
 
     // Closes the window as its close button does; the store is saved on the way out.
     std::map<std::string, std::string> CloseAndReadStore(Game& game, unsigned long window) {

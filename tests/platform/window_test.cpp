@@ -33,13 +33,7 @@ using window_game::StoreRows;
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("caretaker-window-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = window_game::FreshDirectory("caretaker-window"); }
     void TearDown() override {
         display_.reset();
         std::filesystem::remove_all(dir_);
@@ -48,9 +42,7 @@ protected:
     // Skips the test when there is no X display to play on.
     bool NeedDisplay() { return (display_ = window_game::DisplayToPlayOn()) != nullptr; }
 
-    void Xdotool(const std::string& arguments) const {
-        ASSERT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
-    }
+    static void Xdotool(const std::string& arguments) { window_game::Xdotool(arguments); }
 
     // A point of the reference screen (y up) in a 1280 x 720 window's coordinates.
     static std::string WindowPoint(glm::vec2 reference) {

@@ -24,8 +24,8 @@ TEST_F(LayoutGroupTest, VerticalAddsRowsSpacingAndPadding) {
         rect.sizeDelta = {100, 7};
         auto& group = list.AddComponent<engine::VerticalLayoutGroup>();
         group.spacing = 4;
-        group.paddingTop = 3;
-        group.paddingBottom = 2;
+        group.padding.top = 3;
+        group.padding.bottom = 2;
         Row(scene, list, 10);
         Row(scene, list, 20);
         Row(scene, list, 30).SetActive(false);

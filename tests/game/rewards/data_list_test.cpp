@@ -52,7 +52,7 @@ protected:
             if (layout == Layout::Vertical) {
                 auto& group = object.AddComponent<engine::VerticalLayoutGroup>();
                 group.spacing = 5;
-                group.paddingTop = 10;
+                group.padding.top = 10;
             } else if (layout == Layout::Grid) {
                 auto& group = object.AddComponent<engine::GridLayoutGroup>();
                 group.cellSize = {100, 50};
