@@ -145,8 +145,10 @@ TEST_P(WindowPlayTest, TheRealMouseSpinsThePrizeWheelAndIsPaidItsPrize) {
     ASSERT_TRUE(ReachSecond(game, 2)) << game.out();
     ClickAt(window, *open);
     ClickAt(window, *spin);
-    // At most 9 s of turning, then the prize.
-    ASSERT_TRUE(ReachSecond(game, 14));
+    // At most 9 s of turning from wherever the click landed (the run goes as
+    // fast as it can), then the prize.
+    const int paid = std::stoi(StatusLines(game.out()).back().at("t")) + 10;
+    ASSERT_TRUE(ReachSecond(game, paid));
     const auto store = CloseAndReadStore(game, window);
     const std::string coins = IntIn(store, "TotalCoins");
     ASSERT_NE(coins, "absent");
