@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio_device.h"
-#include "platform/audio_mixer.h"
-#include "platform/clip_bank.h"
-#include "platform/wav_file.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/clip_bank.h"
+#include "platform/files/wav_file.h"
 
 class AudioSession {
 public:

@@ -13,7 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/application.h"
 #include "engine/ui/ui_tree.h"
-#include "platform/ui_pointer.h"
+#include "platform/input/ui_pointer.h"
 
 namespace {
 

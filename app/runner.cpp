@@ -2,7 +2,7 @@
 
 #include "engine/application.h"
 
-#include "platform/font_atlas.h"
+#include "platform/render/font_atlas.h"
 
 #include <algorithm>
 #include <cstdlib>

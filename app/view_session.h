@@ -9,9 +9,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/game_view.h"
-#include "platform/live_input.h"
-#include "platform/offscreen_context.h"
-#include "platform/render_target.h"
+#include "platform/input/live_input.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/render_target.h"
 #include "platform/window.h"
 
 namespace engine {

@@ -15,8 +15,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "platform/audio_mixer.h"
-#include "platform/clip_bank.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/clip_bank.h"
 #include "scenes/scene_list.h"
 
 

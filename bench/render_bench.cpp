@@ -23,8 +23,8 @@
 #include "game/player/advanced_game_manager.h"
 #include "game/world/weather_manager.h"
 #include "platform/game_view.h"
-#include "platform/offscreen_context.h"
-#include "platform/render_target.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/render_target.h"
 #include "scenes/scene_list.h"
 
 

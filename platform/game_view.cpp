@@ -4,7 +4,7 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/png_file.h"
+#include "platform/files/png_file.h"
 
 namespace platform {
 

@@ -10,11 +10,11 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render_texture_cameras.h"
-#include "platform/scene_renderer.h"
-#include "platform/texture_cache.h"
-#include "platform/ui_pointer.h"
-#include "platform/ui_renderer.h"
+#include "platform/render/render_texture_cameras.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/texture_cache.h"
+#include "platform/input/ui_pointer.h"
+#include "platform/render/ui_renderer.h"
 
 namespace engine {
 class Engine;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/gl_driver_pin.h"
+#include "platform/render/gl_driver_pin.h"
 
 namespace platform {
 

@@ -15,7 +15,7 @@
 #include "app/runner.h"
 #include "engine/log.h"
 #include "engine/store.h"
-#include "platform/wav_file.h"
+#include "platform/files/wav_file.h"
 #include "tests/app/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
-#include "platform/clip_bank.h"
+#include "platform/audio/clip_bank.h"
 #include "tests/app/temp_dir.h"
 
 namespace platform {

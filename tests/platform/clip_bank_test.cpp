@@ -1,4 +1,4 @@
-#include "platform/clip_bank.h"
+#include "platform/audio/clip_bank.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "platform/clip_synth.h"
-#include "platform/wav_file.h"
+#include "platform/audio/clip_synth.h"
+#include "platform/files/wav_file.h"
 #include "tests/app/temp_dir.h"
 
 namespace platform {

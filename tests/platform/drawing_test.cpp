@@ -17,7 +17,7 @@
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect_transform.h"
 #include "game/player/outline_effect.h"
-#include "platform/texture_pattern.h"
+#include "platform/render/texture_pattern.h"
 #include "tests/platform/picture.h"
 #include "tests/platform/screenshot_fixture.h"
 

@@ -25,9 +25,9 @@
 #include "engine/ui/ui_tree.h"
 #include "engine/application.h"
 #include "platform/game_view.h"
-#include "platform/offscreen_context.h"
-#include "platform/render_target.h"
-#include "platform/texture_pattern.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/render_target.h"
+#include "platform/render/texture_pattern.h"
 #include "tests/platform/picture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The live mouse's axes as the look turns by them in "GamePlay": a pixel of
 // mouse motion is a small turn, not a spin.
 
-#include "platform/live_input.h"
+#include "platform/input/live_input.h"
 
 #include <cmath>
 #include <string>

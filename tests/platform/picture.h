@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/png_file.h"
+#include "platform/files/png_file.h"
 
 struct Picture {
     int width = 0;

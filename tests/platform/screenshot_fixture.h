@@ -17,7 +17,7 @@
 #include "app/runner.h"
 #include "engine/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "platform/offscreen_context.h"
+#include "platform/render/offscreen_context.h"
 #include "tests/platform/picture.h"
 
 class ScreenshotTest : public ::testing::Test {

@@ -17,7 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "platform/offscreen_context.h"
+#include "platform/render/offscreen_context.h"
 #include "tests/platform/picture.h"
 #include "tests/platform/screenshot_fixture.h"
 

@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "platform/offscreen_context.h"
-#include "platform/png_file.h"
-#include "platform/texture_cache.h"
-#include "platform/texture_pattern.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/files/png_file.h"
+#include "platform/render/texture_cache.h"
+#include "platform/render/texture_pattern.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/png_file.h"
+#include "platform/files/png_file.h"
 
 namespace {
 

@@ -1,0 +1,98 @@
+#include "platform/render/texture_cache.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "engine/log.h"
+#include "platform/files/png_file.h"
+#include "platform/render/texture_pattern.h"
+
+namespace platform {
+
+namespace {
+
+unsigned Upload(int width, int height, const std::uint8_t* rgba) {
+    unsigned id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return id;
+}
+
+} // namespace
+
+TextureCache::TextureCache() : TextureCache(CARETAKER_ASSET_DIR) {}
+
+TextureCache::TextureCache(std::filesystem::path assets) : directory_(std::move(assets) / "textures") {
+    const std::uint8_t texel[4] = {255, 255, 255, 255};
+    white_ = Upload(1, 1, texel);
+    constexpr int kDot = 32;
+    std::vector<std::uint8_t> spot(kDot * kDot * 4, 255);
+    for (int y = 0; y < kDot; ++y)
+        for (int x = 0; x < kDot; ++x) {
+            const glm::vec2 p = (glm::vec2(x, y) + 0.5f) / (kDot * 0.5f) - 1.0f;
+            const float a = std::clamp(1.0f - glm::length(p), 0.0f, 1.0f);
+            spot[static_cast<std::size_t>(y * kDot + x) * 4 + 3] = static_cast<std::uint8_t>(255 * std::min(1.0f, a * 2));
+        }
+    dot_ = Upload(kDot, kDot, spot.data());
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &dot_);
+}
+
+unsigned TextureCache::Get(std::string_view name) {
+    if (!adopted_.empty())
+        if (auto found = adopted_.find(name); found != adopted_.end()) return found->second;
+    if (auto found = textures_.find(name); found != textures_.end()) return found->second;
+    std::string key(name);
+    const unsigned id = Make(key);
+    textures_.emplace(std::move(key), id);
+    return id;
+}
+
+void TextureCache::Adopt(const std::string& name, unsigned id) {
+    if (auto made = textures_.find(name); made != textures_.end()) {
+        glDeleteTextures(1, &made->second);
+        textures_.erase(made);
+    }
+    adopted_[name] = id;
+}
+
+unsigned TextureCache::Make(const std::string& name) {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    // Files hold the top row first; textures are read from the bottom up.
+    const std::filesystem::path file = directory_ / (name + ".png");
+    std::error_code missing;
+    const bool present = std::filesystem::exists(file, missing);
+    if (present && ReadPng(file, width, height, rgba)) {
+        std::vector<std::uint8_t> flipped(rgba.size());
+        const std::size_t row = static_cast<std::size_t>(width) * 4;
+        for (int y = 0; y < height; ++y)
+            std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                        flipped.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+        return Upload(width, height, flipped.data());
+    }
+    // Made once per name, so each name is told once.
+    if (present) engine::Log::Warning("Texture file '" + file.string() + "' could not be read; '" + name + "' is drawn as its pattern");
+    else engine::Log::Info("Texture '" + name + "' has no file in assets/textures; drawn as its pattern");
+    MakePattern(name, kPatternSize, rgba);
+    return Upload(kPatternSize, kPatternSize, rgba.data());
+}
+
+} // namespace platform
