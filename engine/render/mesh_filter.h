@@ -1,19 +1,18 @@
 #pragma once
 // The shape a mesh renderer draws: one of the built-in primitives at a size in
-// the object's own units (the transform's scale applies on top). Headless, the
-// shape is all that is kept; a window draws it.
+// the object's own units (the transform's scale applies on top), or the model
+// its kind names (see model.h). Headless, the shape is all that is kept; a
+// window draws it.
+
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
+#include "engine/render/model.h"
+#include "engine/render/primitive_type.h"
 
 namespace engine {
-
-// Box: size is the full extent along x, y, z. Sphere: the largest side is the
-// diameter. Capsule and cylinder stand along y: x and z give the diameter, y
-// the full height. Plane: flat in x and z, facing up. Quad: flat in x and y,
-// facing -z (towards a camera looking along +z).
-enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 
 class MeshFilter final : public Component {
 public:
@@ -23,6 +22,9 @@ public:
     // Which of the renderer's material slots the shape is drawn with (a
     // primitive has one surface); a slot past the last reads as the first.
     int materialSlot = 0;
+    // The model of the object's kind; empty for the primitive alone.
+    std::string model;
+    ModelPose pose;
 };
 
 } // namespace engine

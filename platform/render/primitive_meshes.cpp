@@ -159,6 +159,38 @@ MeshData Quad() {
     return m;
 }
 
+// A gable: the bottom face and the two sloping roof faces meet the top edge
+// along z over the middle; the ends are triangles.
+MeshData Wedge() {
+    MeshData m;
+    const float h = 0.5f;
+    const glm::vec3 leftSlope = glm::normalize(glm::vec3(-1, 1, 0));
+    const glm::vec3 rightSlope = glm::normalize(glm::vec3(1, 1, 0));
+    m.Quad({-h, -h, h}, {0, h, h}, {0, h, -h}, {-h, -h, -h}, leftSlope);
+    m.Quad({h, -h, -h}, {0, h, -h}, {0, h, h}, {h, -h, h}, rightSlope);
+    m.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
+    for (float z : {h, -h}) {
+        const auto base = static_cast<std::uint32_t>(m.vertices.size());
+        const glm::vec3 normal = {0, 0, z > 0 ? 1.0f : -1.0f};
+        m.vertices.push_back({{-h, -h, z}, normal, {0, 0}});
+        m.vertices.push_back({{h, -h, z}, normal, {1, 0}});
+        m.vertices.push_back({{0, h, z}, normal, {0.5f, 1}});
+        if (z > 0) for (std::uint32_t i : {0u, 1u, 2u}) m.indices.push_back(base + i);
+        else for (std::uint32_t i : {0u, 2u, 1u}) m.indices.push_back(base + i);
+    }
+    return m;
+}
+
+MeshData Cone() {
+    MeshData m;
+    // The side's normal leans up by the slope of radius 0.5 over height 1.
+    Revolve(
+        m, 1, [](float t) { return glm::vec2(0.5f * (1 - t), t - 0.5f); },
+        [](float) { return glm::vec2(1, 0.5f); });
+    Disc(m, -0.5f, false);
+    return m;
+}
+
 GpuMesh Upload(const MeshData& data, unsigned instanceBuffer) {
     GpuMesh mesh;
     glGenVertexArrays(1, &mesh.vertexArray);
@@ -190,7 +222,7 @@ GpuMesh Upload(const MeshData& data, unsigned instanceBuffer) {
 } // namespace
 
 PrimitiveMeshes::PrimitiveMeshes(unsigned instanceBuffer) : instanceBuffer_(instanceBuffer) {
-    const MeshData shapes[kPrimitiveCount] = {Box(), Sphere(), Capsule(), Cylinder(), Plane(), Quad()};
+    const MeshData shapes[kPrimitiveCount] = {Box(), Sphere(), Capsule(), Cylinder(), Plane(), Quad(), Wedge(), Cone()};
     for (int i = 0; i < kPrimitiveCount; ++i) meshes_[i] = Upload(shapes[i], instanceBuffer);
 }
 

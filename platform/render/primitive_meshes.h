@@ -8,7 +8,7 @@
 
 namespace platform {
 
-inline constexpr int kPrimitiveCount = 6;
+inline constexpr int kPrimitiveCount = engine::kPrimitiveTypeCount;
 
 struct GpuMesh {
     unsigned vertexArray = 0;

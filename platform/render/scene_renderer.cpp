@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/model.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/time.h"
@@ -129,11 +131,6 @@ void main() {
 constexpr std::size_t kInitialInstances = 1024;
 constexpr float kDefaultExposure = 1;
 
-glm::mat4 ShapeMatrix(engine::PrimitiveType primitive, glm::vec3 size) {
-    if (primitive == engine::PrimitiveType::Sphere) size = glm::vec3(std::max(size.x, std::max(size.y, size.z)));
-    return glm::scale(glm::mat4(1.0f), size);
-}
-
 // World to the camera's own axes (x right, y up, z forward), then into GL's
 // eye space, which looks down -z.
 glm::mat4 ViewMatrix(const engine::Transform& camera) {
@@ -150,7 +147,9 @@ glm::mat4 ProjectionMatrix(const engine::Camera& camera, float aspect) {
     return glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);
 }
 
-bool SameBatch(const auto& a, const auto& b) { return a.primitive == b.primitive && a.material == b.material; }
+bool SameBatch(const auto& a, const auto& b) {
+    return a.primitive == b.primitive && a.material == b.material && a.color == b.color && a.surface == b.surface;
+}
 
 bool OnLayers(int layer, int mask) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
@@ -203,25 +202,32 @@ void SceneRenderer::Gather(engine::Scene& scene, int cullingMask) {
         for (const auto& component : object->components()) {
             auto* renderer = dynamic_cast<engine::MeshRenderer*>(component.get());
             if (!renderer || !renderer->IsEnabled()) continue;
-            engine::PrimitiveType primitive = engine::PrimitiveType::Box;
-            glm::mat4 shape(1.0f);
-            std::size_t slot = 0;
+            parts_.clear();
             if (const auto* filter = object->GetComponent<engine::MeshFilter>()) {
-                primitive = filter->primitive;
-                if (filter->materialSlot > 0 && static_cast<std::size_t>(filter->materialSlot) < renderer->sharedMaterials.size())
-                    slot = static_cast<std::size_t>(filter->materialSlot);
-                shape = glm::translate(glm::mat4(1.0f), filter->center) * ShapeMatrix(primitive, filter->size);
+                engine::PoseModel(*filter, parts_);
             } else {
                 ReportOnce(meshReported_, object->name, "has a mesh renderer but no mesh filter; drawn as a unit box");
+                parts_.push_back({});
             }
-            const engine::Material* material =
-                slot < renderer->sharedMaterials.size() ? renderer->sharedMaterials[slot].get() : nullptr;
-            if (!material) {
-                ReportOnce(materialReported_, object->name, "has a mesh renderer without a material; drawn in grey");
-                material = &defaultMaterial_;
+            const glm::mat4 world = object->transform().localToWorldMatrix();
+            for (const engine::PosedPart& part : parts_) {
+                const engine::Material* material = nullptr;
+                glm::vec4 color = part.color;
+                if (part.materialSlot >= 0) {
+                    // A slot past the last reads as the first.
+                    std::size_t slot = static_cast<std::size_t>(part.materialSlot);
+                    if (slot >= renderer->sharedMaterials.size()) slot = 0;
+                    material = slot < renderer->sharedMaterials.size() ? renderer->sharedMaterials[slot].get() : nullptr;
+                    if (!material) {
+                        ReportOnce(materialReported_, object->name,
+                                   "has a mesh renderer without a material; drawn in grey");
+                        material = &defaultMaterial_;
+                    }
+                    color *= material->color();
+                }
+                items_.push_back({part.shape, material, color, part.surface, color.a < 0.999f, renderer->outlined,
+                                  renderer->outlineColor, world * part.local});
             }
-            items_.push_back({primitive, material, material->color().a < 0.999f, renderer->outlined,
-                              renderer->outlineColor, object->transform().localToWorldMatrix() * shape});
         }
     }
 }
@@ -362,7 +368,10 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye) {
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.primitive != b.primitive) return a.primitive < b.primitive;
-        return a.material < b.material;
+        if (a.material != b.material) return a.material < b.material;
+        if (a.surface != b.surface) return a.surface < b.surface;
+        const auto ca = a.color, cb = b.color;
+        return std::tie(ca.r, ca.g, ca.b, ca.a) < std::tie(cb.r, cb.g, cb.b, cb.a);
     });
     matrices_.clear();
     for (const Item& item : items_) matrices_.push_back(item.model);
@@ -388,12 +397,18 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye) {
         std::size_t last = first + 1;
         while (last < items_.size() && SameBatch(items_[last], items_[first])) ++last;
         const Item& batch = items_[first];
-        const engine::TextureRef texture = batch.material->mainTexture();
-        glBindTexture(GL_TEXTURE_2D, texture ? textures_.Get(texture->name) : textures_.white());
-        glUniform4fv(colorUniform_, 1, glm::value_ptr(batch.material->color()));
-        glUniform2fv(offsetUniform_, 1, glm::value_ptr(batch.material->mainTextureOffset()));
+        if (batch.material) {
+            const engine::TextureRef texture = batch.material->mainTexture();
+            glBindTexture(GL_TEXTURE_2D, texture ? textures_.Get(texture->name) : textures_.white());
+            glUniform2fv(offsetUniform_, 1, glm::value_ptr(batch.material->mainTextureOffset()));
+            glUniform3fv(emissionUniform_, 1, glm::value_ptr(Emission(*batch.material)));
+        } else {
+            glBindTexture(GL_TEXTURE_2D, batch.surface.empty() ? textures_.white() : textures_.Get(batch.surface));
+            glUniform2f(offsetUniform_, 0, 0);
+            glUniform3f(emissionUniform_, 0, 0, 0);
+        }
+        glUniform4fv(colorUniform_, 1, glm::value_ptr(batch.color));
         glUniform1i(worldUvUniform_, batch.primitive != engine::PrimitiveType::Quad);
-        glUniform3fv(emissionUniform_, 1, glm::value_ptr(Emission(*batch.material)));
         meshes_.BindInstances(batch.primitive, static_cast<int>(first));
         glDrawElementsInstanced(GL_TRIANGLES, meshes_.Get(batch.primitive).indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(last - first));

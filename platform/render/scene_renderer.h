@@ -9,12 +9,14 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/model.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/outline_pass.h"
 #include "platform/render/primitive_meshes.h"
@@ -51,7 +53,9 @@ private:
 
     struct Item {
         engine::PrimitiveType primitive;
-        const engine::Material* material;
+        const engine::Material* material; // null: the part's own colour and surface
+        glm::vec4 color;                  // the material's colour times the part's tint, or the part's own
+        std::string_view surface;
         bool transparent;
         bool outlined;
         glm::vec4 outlineColor;
@@ -86,6 +90,7 @@ private:
     FogLook fog_;
     unsigned skyVertexArray_ = 0;
     std::vector<Item> items_;
+    std::vector<engine::PosedPart> parts_;
     std::vector<glm::mat4> matrices_;
     Lights lights_;
     engine::Material defaultMaterial_{"Default"};

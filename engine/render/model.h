@@ -1,0 +1,58 @@
+#pragma once
+// What an object of one kind looks like: a model of parts (primitives placed
+// in the object's own units) that the object's pose moves. A mesh filter names
+// its model (MeshFilter::model); the game registers its kinds once, by name.
+// Headless: the posed parts are plain data, which the renderer draws and the
+// tests read.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/primitive_type.h"
+
+namespace engine {
+
+class MeshFilter;
+
+// The values a model's parts follow, set by the object's behaviours.
+enum class PoseChannel : std::uint8_t {
+    Stride,   // walking: the limbs' swing phase in radians
+    Speed,    // walking or driving speed in m/s
+    Wheel,    // wheels' roll angle in radians
+    Talk,     // 0 idle, 1 talking
+    Work,     // a tool's work phase, 0 to 1
+    Progress, // building or cleaning, 0 to 1
+    State,    // the kind's own state number
+    Count
+};
+
+struct ModelPose {
+    std::array<float, static_cast<std::size_t>(PoseChannel::Count)> values{};
+    float Get(PoseChannel channel) const { return values[static_cast<std::size_t>(channel)]; }
+    void Set(PoseChannel channel, float value) { values[static_cast<std::size_t>(channel)] = value; }
+};
+
+// One part as posed: its shape and where it stands in the object's own units
+// (its size included). A part takes the colour and texture of the renderer's
+// material slot `materialSlot` tinted by `color`, or, with a slot of -1, its
+// own `color` and `surface` texture ("" for none).
+struct PosedPart {
+    PrimitiveType shape = PrimitiveType::Box;
+    glm::mat4 local{1.0f};
+    int materialSlot = 0;
+    glm::vec4 color{1, 1, 1, 1};
+    std::string_view surface;
+};
+
+// Appends the posed parts of the filter's model to `parts`; a filter without a
+// model (or with an unknown one) is its one primitive at its size and centre,
+// taking its material slot.
+void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts);
+
+} // namespace engine
