@@ -11,7 +11,7 @@
 
 #include "engine/log.h"
 #include "platform/files/png_file.h"
-#include "platform/render/texture_pattern.h"
+#include "platform/render/generated_image.h"
 
 namespace platform {
 
@@ -89,10 +89,10 @@ unsigned TextureCache::Make(const std::string& name) {
         return Upload(width, height, flipped.data());
     }
     // Made once per name, so each name is told once.
-    if (present) engine::Log::Warning("Texture file '" + file.string() + "' could not be read; '" + name + "' is drawn as its pattern");
-    else engine::Log::Info("Texture '" + name + "' has no file in assets/textures; drawn as its pattern");
-    MakePattern(name, kPatternSize, rgba);
-    return Upload(kPatternSize, kPatternSize, rgba.data());
+    GeneratedImage image = GenerateImage(name);
+    if (present) engine::Log::Warning("Texture file '" + file.string() + "' could not be read; '" + name + "' is drawn as its " + (image.source == ImageSource::Pattern ? "pattern" : "generated image"));
+    else if (image.source == ImageSource::Pattern) engine::Log::Info("Texture '" + name + "' has no file in assets/textures; drawn as its pattern");
+    return Upload(image.width, image.height, image.rgba.data());
 }
 
 } // namespace platform
