@@ -17,3 +17,10 @@ engine::MeshRenderer& SetLook(engine::GameObject& object, engine::PrimitiveType 
         renderer->sharedMaterials[slot]->SetColor(color);
     return *renderer;
 }
+
+engine::MeshRenderer& SetModel(engine::GameObject& object, std::string_view kind, glm::vec3 size, glm::vec4 color,
+                               glm::vec3 center) {
+    engine::MeshRenderer& renderer = SetLook(object, engine::PrimitiveType::Box, size, color, center);
+    object.GetComponent<engine::MeshFilter>()->model = std::string(kind);
+    return renderer;
+}

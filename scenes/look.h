@@ -1,6 +1,8 @@
 #pragma once
 // What a player sees of an object built in code: its shape, size and colour.
 
+#include <string_view>
+
 #include <glm/glm.hpp>
 
 #include "engine/game_object.h"
@@ -13,6 +15,11 @@
 // after it.
 engine::MeshRenderer& SetLook(engine::GameObject& object, engine::PrimitiveType shape, glm::vec3 size,
                               glm::vec4 color, glm::vec3 center = {0, 0, 0}, int slot = 0);
+
+// Gives the object the model of its kind (scenes/models/models.h), at `size`
+// in its own units, the renderer's first slot taking `color`, as SetLook does.
+engine::MeshRenderer& SetModel(engine::GameObject& object, std::string_view kind, glm::vec3 size, glm::vec4 color,
+                               glm::vec3 center = {0, 0, 0});
 
 // The colours the complex is painted in.
 namespace look {

@@ -1,5 +1,7 @@
 #include "scenes/scene_list.h"
 
+#include "scenes/models/models.h"
+
 #include "game/core/scene_names.h"
 #include "scenes/boot_scene.h"
 #include "scenes/cut_scene.h"
@@ -8,6 +10,7 @@
 #include "scenes/splash_scene.h"
 
 void RegisterScenesFor(engine::SceneRegistry& registry, SceneOptions options) {
+    RegisterModels();
     // The boot scene must hold build index 0: the game starts there.
     registry.Add(kBootScene, BuildBootScene);
     registry.Add(kSplashScene, BuildSplashScene);

@@ -50,6 +50,57 @@ struct PosedPart {
     std::string_view surface;
 };
 
+// How a part moves with the pose, about its pivot.
+enum class PartMotion : std::uint8_t {
+    None,
+    Swing, // about `axis` by `amount` degrees times sin(channel + phase), times the scale channel's share
+    Spin,  // about `axis` by `amount` degrees per unit of the channel
+    Slide, // along `axis` by `amount` metres per unit of the channel
+};
+
+// One part of a model as authored, in the model's own units.
+struct ModelPartSpec {
+    PrimitiveType shape = PrimitiveType::Box;
+    glm::vec3 size{1, 1, 1};
+    glm::vec3 position{0, 0, 0}; // the part's middle at rest
+    glm::vec3 rotation{0, 0, 0}; // at rest, Euler degrees (applied z, x, y as transforms do)
+    int materialSlot = 0;        // -1: its own colour and surface
+    glm::vec4 color{1, 1, 1, 1};
+    std::string surface;
+
+    PartMotion motion = PartMotion::None;
+    PoseChannel channel = PoseChannel::Stride;
+    glm::vec3 axis{1, 0, 0};
+    glm::vec3 pivot{0, 0, 0}; // in model units
+    float amount = 0;
+    float phase = 0; // radians, for Swing
+    // Swing's size follows this channel up to `scaleFull` (a walk's speed);
+    // Count: always full.
+    PoseChannel scaleBy = PoseChannel::Count;
+    float scaleFull = 1;
+
+    // Shown only while this channel lies within [showFrom, showTo]; Count: always.
+    PoseChannel showChannel = PoseChannel::Count;
+    float showFrom = 0;
+    float showTo = 0;
+};
+
+// A kind's model. Authored at `size`; a filter of another size stretches it
+// to fit, each axis on its own (a zero size: drawn as authored).
+struct ModelSpec {
+    std::string name;
+    glm::vec3 size{0, 0, 0};
+    std::vector<ModelPartSpec> parts;
+};
+
+// The models by kind. Registering a name again replaces it.
+class ModelLibrary {
+public:
+    static void Register(ModelSpec model);
+    static const ModelSpec* Find(std::string_view name);
+    static std::size_t Count();
+};
+
 // Appends the posed parts of the filter's model to `parts`; a filter without a
 // model (or with an unknown one) is its one primitive at its size and centre,
 // taking its material slot.

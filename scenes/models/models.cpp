@@ -1,0 +1,6 @@
+#include "scenes/models/models.h"
+
+void RegisterModels() {
+    RegisterPeopleModels();
+    RegisterComplexModels();
+}

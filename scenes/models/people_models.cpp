@@ -1,0 +1,3 @@
+#include "scenes/models/models.h"
+
+void RegisterPeopleModels() {}
