@@ -53,7 +53,7 @@ constexpr int kNoticeSortingOrder = 10;
 // The bars' column, from the top-left corner down.
 constexpr glm::vec2 kBarSize = {320, 24};
 constexpr float kBarStep = kBarSize.y + theme::kGap;
-constexpr float kBarIcon = 34;
+constexpr float kBarIcon = kBarSize.y - 2;
 // The top-centre buttons.
 constexpr glm::vec2 kTopButtonSize = {150, 64};
 constexpr float kTopButtonStep = kTopButtonSize.x + theme::kGap;
@@ -101,14 +101,14 @@ struct Bar {
     engine::Image& fill;
 };
 
-// Each bar has its vital's icon at its left, in the group so it hides with it.
+// Each bar has its vital's icon at its left end, the fill running on from it.
 Bar CreateBar(Scene& scene, const std::string& name, Transform& parent, int row, glm::vec4 color, const char* icon) {
-    const UiPlace place = UiPlace::At(engine::Anchor::TopLeft, kBarSize,
-                                      {theme::kMargin + kBarIcon + theme::kGap * 0.5f, -theme::kMargin - row * kBarStep});
+    const UiPlace place = UiPlace::At(engine::Anchor::TopLeft, kBarSize, {theme::kMargin, -theme::kMargin - row * kBarStep});
     GameObject& group = CreatePanel(scene, "Panel_" + name, &parent, place, theme::kTrack).gameObject();
-    CreateIcon(scene, "Icon_" + name, &group.transform(),
-               UiPlace::At(engine::Anchor::Left, {kBarIcon, kBarIcon}, {-kBarIcon - theme::kGap * 0.5f, 0}), icon);
-    return {group, CreateImage(scene, "Image_" + name, &group.transform(), UiPlace::Fill(3), color)};
+    CreateIcon(scene, "Icon_" + name, &group.transform(), UiPlace::At(engine::Anchor::Left, {kBarIcon, kBarIcon}, {2, 0}),
+               icon);
+    const UiPlace fill = UiPlace::Edges(engine::Anchor::BottomLeft, engine::Anchor::TopRight, kBarIcon + 4, 3, 3, 3);
+    return {group, CreateImage(scene, "Image_" + name, &group.transform(), fill, color)};
 }
 
 // An icon and a caption on the left of a status row, its value on the right.

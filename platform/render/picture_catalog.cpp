@@ -41,7 +41,7 @@ const IconGlyph kIcons[] = {
     {"mobile_off", 0xe201, kWhite},           // 16
     {"touch_app", 0xe913, kWhite, true},      // 17 the tutorials' hand
     {"arrow_forward", 0xe5c8, kYellow, true}, // 18 target arrow: points along +x
-    {"navigation", 0xe55d, kWhite, true},     // 19 the map's mark: points up, the player's heading
+    {"navigation", 0xe55d, kWhite},           // 19 the map's mark: points up, the player's heading
     {"back_hand", 0xe764, kWhite},            // 20 tool: hands
     {"construction", 0xea3c, kWhite},         // 21 tool: hammer
     {"build", 0xe869, kWhite},                // 22 tool: wrench
