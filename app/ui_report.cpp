@@ -7,7 +7,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/game_object.h"
+#include "engine/scene.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_tree.h"
+#include "platform/render/picture_source.h"
 
 namespace {
 
@@ -63,6 +66,23 @@ std::string Label(const engine::GameObject& control) {
     return {};
 }
 
+// What the element's picture is drawn from: the platform's answer for its
+// sprite's (or raw image's texture's) name, "camera:NAME" for a texture a
+// camera draws into, "" for a plain rectangle.
+std::string PictureOf(engine::Engine& engine, const engine::GameObject& object) {
+    const auto* image = object.GetComponent<engine::Image>();
+    if (image && image->IsEnabled() && image->sprite) return platform::PictureSourceOf(image->sprite->name);
+    const auto* raw = object.GetComponent<engine::RawImage>();
+    if (!raw || !raw->IsEnabled() || !raw->texture) return {};
+    for (engine::Scene* scene : {&engine.persistentScene(), &engine.activeScene()})
+        for (const auto& candidate : scene->objects()) {
+            const auto* camera = candidate->GetComponent<engine::Camera>();
+            if (camera && camera->targetTexture && camera->targetTexture->name == raw->texture->name)
+                return "camera:" + raw->texture->name;
+        }
+    return platform::PictureSourceOf(raw->texture->name);
+}
+
 bool IsBelow(const engine::Transform& maybeChild, const engine::Transform& parent) {
     return maybeChild.IsChildOf(parent) && &maybeChild != &parent;
 }
@@ -102,6 +122,7 @@ nlohmann::json UiReport(engine::Engine& engine) {
         entry["color"] = Color(graphic ? graphic->color : glm::vec4(0));
         const auto* image = object.GetComponent<engine::Image>();
         entry["sprite"] = image && image->IsEnabled() && image->sprite ? image->sprite->name : "";
+        entry["picture"] = PictureOf(engine, object);
 
         entry["text"] = showsText ? text->text : "";
         // On screen: the laid-out size times the scale the element is drawn at.

@@ -18,10 +18,12 @@ constexpr float kSplashAfter = 1; // seconds with the logo up
 
 void BuildBootScene(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
+    // The emblem, the game's name under it.
     engine::Image& logo =
-        CreatePanel(scene, "Image_Logo", &canvas.transform(), UiPlace::At(engine::Anchor::Center, {640, 360}));
-    CreateLabel(scene, "Text_Logo", &logo.gameObject().transform(), UiPlace::Fill(theme::kPadding), "Caretaker",
-                theme::kFontTitle * 2, engine::TextAnchor::MiddleCenter, theme::kTextGold);
+        CreateIcon(scene, "Image_Logo", &canvas.transform(), UiPlace::At(engine::Anchor::Center, {320, 320}, {0, 80}), "Logo");
+    CreateLabel(scene, "Text_Logo", &logo.gameObject().transform(),
+                UiPlace::At(engine::Anchor::Bottom, {640, 140}, {0, -150}), "Caretaker", theme::kFontTitle * 2,
+                engine::TextAnchor::MiddleCenter, theme::kTextGold);
 
     engine::GameObject& boot = scene.CreateObject("Boot");
     boot.AddComponent<BootSceneLoader>().loadAfter = kSplashAfter;

@@ -53,6 +53,7 @@ constexpr int kNoticeSortingOrder = 10;
 // The bars' column, from the top-left corner down.
 constexpr glm::vec2 kBarSize = {320, 24};
 constexpr float kBarStep = kBarSize.y + theme::kGap;
+constexpr float kBarIcon = kBarSize.y - 2;
 // The top-centre buttons.
 constexpr glm::vec2 kTopButtonSize = {150, 64};
 constexpr float kTopButtonStep = kTopButtonSize.x + theme::kGap;
@@ -100,20 +101,29 @@ struct Bar {
     engine::Image& fill;
 };
 
-Bar CreateBar(Scene& scene, const std::string& name, Transform& parent, int row, glm::vec4 color) {
+// Each bar has its vital's icon at its left end, the fill running on from it.
+Bar CreateBar(Scene& scene, const std::string& name, Transform& parent, int row, glm::vec4 color, const char* icon) {
     const UiPlace place = UiPlace::At(engine::Anchor::TopLeft, kBarSize, {theme::kMargin, -theme::kMargin - row * kBarStep});
     GameObject& group = CreatePanel(scene, "Panel_" + name, &parent, place, theme::kTrack).gameObject();
-    return {group, CreateImage(scene, "Image_" + name, &group.transform(), UiPlace::Fill(3), color)};
+    CreateIcon(scene, "Icon_" + name, &group.transform(), UiPlace::At(engine::Anchor::Left, {kBarIcon, kBarIcon}, {2, 0}),
+               icon);
+    const UiPlace fill = UiPlace::Edges(engine::Anchor::BottomLeft, engine::Anchor::TopRight, kBarIcon + 4, 3, 3, 3);
+    return {group, CreateImage(scene, "Image_" + name, &group.transform(), fill, color)};
 }
 
-// A caption on the left of a status row, its value on the right.
+// An icon and a caption on the left of a status row, its value on the right.
 engine::Text& StatusRow(Scene& scene, Transform& panel, int row, const char* valueName, const char* caption,
-                        glm::vec4 valueColor) {
+                        glm::vec4 valueColor, const char* icon = nullptr) {
     const float y = -theme::kGap * 0.5f - row * kStatusRow;
+    constexpr float kIcon = 32;
+    if (icon)
+        CreateIcon(scene, std::string(valueName) + "_Icon", &panel,
+                   UiPlace::At(engine::Anchor::TopLeft, {kIcon, kIcon}, {theme::kPadding, y - (kStatusRow - kIcon) / 2}), icon);
+    const float captionAt = icon ? theme::kPadding + kIcon + theme::kGap * 0.5f : theme::kPadding;
     if (caption)
         CreateLabel(scene, std::string(valueName) + "_Caption", &panel,
-                    UiPlace::At(engine::Anchor::TopLeft, {120, kStatusRow}, {theme::kPadding, y}), caption,
-                    theme::kFontSmall, engine::TextAnchor::MiddleLeft, theme::kTextMuted);
+                    UiPlace::At(engine::Anchor::TopLeft, {120 + theme::kPadding - captionAt, kStatusRow}, {captionAt, y}),
+                    caption, theme::kFontSmall, engine::TextAnchor::MiddleLeft, theme::kTextMuted);
     return CreateLabel(scene, valueName, &panel,
                        UiPlace::At(engine::Anchor::TopRight, {kStatusWidth - 120 - 2 * theme::kPadding, kStatusRow},
                                    {-theme::kPadding, y}),
@@ -128,12 +138,12 @@ void BuildStatus(Scene& scene, GameCanvas& hud, Transform& gameUi) {
     // The economy manager shows it when the scene starts.
     hud.Crosshair->SetActive(false);
 
-    hud.Image_Health = &CreateBar(scene, "Health", gameUi, 0, kHealthColor).fill;
-    hud.Image_Stamina = &CreateBar(scene, "Stamina", gameUi, 1, kStaminaColor).fill;
-    const Bar fullness = CreateBar(scene, "Hungriness", gameUi, 2, kFullnessColor);
+    hud.Image_Health = &CreateBar(scene, "Health", gameUi, 0, kHealthColor, "HealthIcon").fill;
+    hud.Image_Stamina = &CreateBar(scene, "Stamina", gameUi, 1, kStaminaColor, "StaminaIcon").fill;
+    const Bar fullness = CreateBar(scene, "Hungriness", gameUi, 2, kFullnessColor, "HungerIcon");
     hud.Image_Hungriness = &fullness.fill;
     hud.Panel_Hungriness = &fullness.group;
-    const Bar hydration = CreateBar(scene, "Thirst", gameUi, 3, kHydrationColor);
+    const Bar hydration = CreateBar(scene, "Thirst", gameUi, 3, kHydrationColor, "ThirstIcon");
     hud.Image_Thirst = &hydration.fill;
     hud.Panel_Thirst = &hydration.group;
 
@@ -146,8 +156,8 @@ void BuildStatus(Scene& scene, GameCanvas& hud, Transform& gameUi) {
     Transform& status = CreatePanel(scene, "Panel_Status", &column.transform(),
                                     UiPlace::At(engine::Anchor::Top, {kStatusWidth, 4 * kStatusRow + theme::kGap}))
                             .transform();
-    hud.Text_Money = &StatusRow(scene, status, 0, "Text_Money", "Money", theme::kTextGold);
-    hud.Text_Experience = &StatusRow(scene, status, 1, "Text_Experience", "XP", theme::kText);
+    hud.Text_Money = &StatusRow(scene, status, 0, "Text_Money", "Money", theme::kTextGold, "Coin");
+    hud.Text_Experience = &StatusRow(scene, status, 1, "Text_Experience", "XP", theme::kText, "Experience");
 
     // Under the crosshair, clear of the task row and the touch controls, each
     // on a dark ground while it has words, to read over the bright world.
@@ -253,9 +263,8 @@ void BuildTutorialPointers(Scene& scene, GameCanvas& hud, Transform& gameUi) {
         {"CleanMachineHand", &hud.CleanMachineHand, underTools},
     };
     for (const auto& [name, field, place] : pointers) {
-        engine::Image& pointer = CreateImage(scene, name, &gameUi, place);
         // A picture only: a press on it reaches what it points at.
-        pointer.raycastTarget = false;
+        engine::Image& pointer = CreateIcon(scene, name, &gameUi, place, "Hand");
         pointer.gameObject().SetActive(false);
         *field = &pointer.gameObject();
     }
@@ -322,14 +331,26 @@ struct SettingButton {
     void (SettingsManager::*off)();
 };
 
+constexpr float kSettingIcon = 44;
+
 void AddSettingButton(Scene& scene, Transform& dialog, SettingsManager& settings, OnOffSystem& system,
                       const SettingButton& layout, int index) {
     const engine::Ref<SettingsManager> target = &settings;
     engine::Button& button = CreateButton(scene, layout.buttonName, &dialog, StackedButton(index, 200), "",
                                           CallWhileAlive(target, layout.press));
+    // The setting's picture at the face's left: "SoundOn", and "SoundOff" while off.
+    const UiPlace iconPlace = UiPlace::At(engine::Anchor::Left, {kSettingIcon, kSettingIcon}, {theme::kPadding, 0});
+    CreateIcon(scene, std::string(layout.buttonName) + "_Icon", &button.transform(), iconPlace,
+               std::string(layout.label) + "On");
     // Dims the face while the setting is off; the label stays readable over it.
     GameObject& offBar =
         CreateImage(scene, layout.offBarName, &button.transform(), UiPlace::Fill(), {0, 0, 0, 0.6f}).gameObject();
+    // The off picture on the dimmed face, hiding the on one.
+    engine::Image& offBacking = CreateImage(scene, std::string(layout.offBarName) + "_Backing", &offBar.transform(), iconPlace,
+                                            glm::vec4(glm::vec3(theme::kButton) * 0.4f, 1));
+    offBacking.raycastTarget = false;
+    CreateIcon(scene, std::string(layout.offBarName) + "_Icon", &offBacking.transform(), UiPlace::Fill(),
+               std::string(layout.label) + "Off");
     offBar.SetActive(false);
     CreateLabel(scene, std::string(layout.buttonName) + "_Label", &button.transform(), UiPlace::Fill(theme::kPadding * 0.5f),
                 layout.label, theme::kFontBody, engine::TextAnchor::MiddleCenter);

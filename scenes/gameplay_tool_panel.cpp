@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
@@ -18,6 +20,7 @@ using engine::GameObject;
 
 constexpr glm::vec2 kPanelSize = {900, 260};
 constexpr float kChoiceSize = 180;
+constexpr float kChoiceIcon = 96;
 
 } // namespace
 
@@ -40,24 +43,32 @@ void BuildToolPanel(engine::Scene& scene, Corvane::GameCanvas& hud) {
     struct Choice {
         const char* name;
         const char* label;
+        const char* picture;
         int index;
         engine::Ref<GameObject> MechanicSelectionManager::*field;
     };
     const Choice choices[] = {
-        {"Button_Free", "Hands", 1, &MechanicSelectionManager::Button_Free},
-        {"Button_Build", "Build", 2, &MechanicSelectionManager::Button_Build},
-        {"Button_Fix", "Repair", 3, &MechanicSelectionManager::Button_Fix},
-        {"Button_Clean", "Clean", 4, &MechanicSelectionManager::Button_Clean},
+        {"Button_Free", "Hands", "ToolHands", 1, &MechanicSelectionManager::Button_Free},
+        {"Button_Build", "Build", "ToolBuild", 2, &MechanicSelectionManager::Button_Build},
+        {"Button_Fix", "Repair", "ToolRepair", 3, &MechanicSelectionManager::Button_Fix},
+        {"Button_Clean", "Clean", "ToolClean", 4, &MechanicSelectionManager::Button_Clean},
     };
     for (const Choice& choice : choices) {
         const int index = choice.index;
         GameObject& button = CreateButton(scene, choice.name, &panel.transform(),
-                                          UiPlace::At(engine::Anchor::Left, {kChoiceSize, kChoiceSize}), choice.label,
+                                          UiPlace::At(engine::Anchor::Left, {kChoiceSize, kChoiceSize}), "",
                                           [target, index] {
                                               if (MechanicSelectionManager* manager = target.Get())
                                                   manager->Click_Select_Mechanic(index);
                                           })
                                  .gameObject();
+        // The tool's picture over its name.
+        CreateIcon(scene, std::string(choice.name) + "_Icon", &button.transform(),
+                   UiPlace::At(engine::Anchor::Top, {kChoiceIcon, kChoiceIcon}, {0, -theme::kPadding}), choice.picture);
+        CreateLabel(scene, std::string(choice.name) + "_Label", &button.transform(),
+                    UiPlace::Edges(engine::Anchor::BottomLeft, engine::Anchor::TopRight, theme::kPadding * 0.5f,
+                                   theme::kPadding * 0.5f, theme::kPadding * 0.5f, kChoiceIcon + theme::kPadding),
+                    choice.label, theme::kFontBody, engine::TextAnchor::MiddleCenter);
         auto& mark = button.AddComponent<engine::Outline>();
         mark.effectColor = theme::kTextGold;
         mark.SetEnabled(false);

@@ -54,12 +54,20 @@ struct Choice {
 // choice stands where the one before it was.
 constexpr int kChainRows = 6;
 
-// A centred panel of the menu: its title and one button per choice, from the top.
+// A centred panel of the menu: its title (the game's title picture for none)
+// and one button per choice, from the top.
 GameObject& CreateChoicePanel(Scene& scene, Transform& parent, const char* name, const char* title, bool shown,
                               std::vector<Choice> choices) {
     GameObject& panel =
         CreateFrontendPanel(scene, name, &parent, UiPlace::At(Anchor::Center, DialogFor(kChainRows)), shown);
-    CreateTitle(scene, std::string(name) + "_Title", panel.transform(), title);
+    if (title) {
+        CreateTitle(scene, std::string(name) + "_Title", panel.transform(), title);
+    } else {
+        // The game's own title picture, as wide as its lettering asks.
+        constexpr glm::vec2 kTitle = {frontend::kTitleHeight * 4, frontend::kTitleHeight};
+        CreateIcon(scene, "Image_Title", &panel.transform(), UiPlace::At(Anchor::Top, kTitle, {0, -theme::kPadding}),
+                   "Title");
+    }
     int row = 0;
     for (Choice& choice : choices)
         CreateButton(scene, choice.name, &panel.transform(), Row(row++), choice.label, std::move(choice.click));
@@ -114,7 +122,7 @@ void BuildMainPanel(Scene& scene, Transform& canvas, MainMenuHandler& handler) {
     // The whole screen, so the rewards' column at its right edge hides with it.
     GameObject& main = CreateUiObject(scene, "Panel_MainMenu", &canvas, UiPlace::Fill());
     CreateChoicePanel(
-        scene, main.transform(), "Panel_MainMenu_Buttons", "Caretaker", true,
+        scene, main.transform(), "Panel_MainMenu_Buttons", nullptr, true,
         {{"Button_Play", "Play", CallWhileAlive(menu, &MainMenuHandler::PlayBtnFun)},
          {"Button_Settings", "Settings", CallWhileAlive(menu, &MainMenuHandler::SettingBtn)},
          {"Button_RateUs", "Rate us", CallWhileAlive(menu, &MainMenuHandler::RateUs)},
@@ -220,6 +228,8 @@ struct SettingButton {
     void (SettingsManager::*off)();
 };
 
+constexpr float kSettingIcon = 44;
+
 // Each setting button flips its setting; while it is off, a badge at the
 // button's right end says so. The on and off events mute or unmute the sound
 // service.
@@ -228,13 +238,23 @@ void AddSettingButton(Scene& scene, Transform& panel, SettingsManager& settings,
     const engine::Ref<SettingsManager> target = &settings;
     engine::Button& button =
         CreateButton(scene, layout.name, &panel, Row(layout.row), layout.label, CallWhileAlive(target, layout.press));
+    Transform& face = button.gameObject().transform();
+    // The setting's picture at the face's left: "SoundOn", and "SoundOff" over it while off.
+    const UiPlace iconPlace = UiPlace::At(Anchor::Left, {kSettingIcon, kSettingIcon}, {theme::kPadding, 0});
+    CreateIcon(scene, std::string(layout.name) + "_Icon", &face, iconPlace, std::string(layout.label) + "On");
+    GameObject& whileOff = CreateUiObject(scene, std::string(layout.offBar) + "_Group", &face, UiPlace::Fill());
+    engine::Image& offBacking =
+        CreateImage(scene, std::string(layout.offBar) + "_Backing", &whileOff.transform(), iconPlace, theme::kButton);
+    offBacking.raycastTarget = false;
+    CreateIcon(scene, std::string(layout.offBar) + "_Icon", &offBacking.transform(), UiPlace::Fill(),
+               std::string(layout.label) + "Off");
     engine::GameObject& badge =
-        CreatePanel(scene, layout.offBar, &button.gameObject().transform(),
+        CreatePanel(scene, layout.offBar, &whileOff.transform(),
                     UiPlace::At(Anchor::Right, {96, theme::kButtonHeight - 20}, {-10, 0}), theme::kButtonBad)
             .gameObject();
     CreateLabel(scene, std::string(layout.offBar) + "_Label", &badge.transform(), UiPlace::Fill(4), "Off",
                 theme::kFontSmall, engine::TextAnchor::MiddleCenter);
-    system.OnAndOffBar = &badge;
+    system.OnAndOffBar = &whileOff;
     system.OnSystemEvent.emplace().AddListener(CallWhileAlive(target, layout.on));
     system.OffSystemEvent.emplace().AddListener(CallWhileAlive(target, layout.off));
 }

@@ -64,9 +64,12 @@ GameObject& CreateWindow(Scene& scene, Transform& canvas, const char* name, cons
     return window;
 }
 void AddCloseButton(Scene& scene, GameObject& window, const std::string& name, std::function<void()> click) {
-    CreateButton(scene, name, &window.transform(),
-                 UiPlace::At(Anchor::TopRight, {96, frontend::kTitleHeight}, {-theme::kPadding, -theme::kPadding}), "X",
-                 std::move(click), theme::kButtonBad);
+    engine::Button& button =
+        CreateButton(scene, name, &window.transform(),
+                     UiPlace::At(Anchor::TopRight, {96, frontend::kTitleHeight}, {-theme::kPadding, -theme::kPadding}), "",
+                     std::move(click), theme::kButtonBad);
+    constexpr float kCross = frontend::kTitleHeight - theme::kPadding;
+    CreateIcon(scene, name + "_Icon", &button.gameObject().transform(), UiPlace::At(Anchor::Center, {kCross, kCross}), "Close");
 }
 
 // A pop-up over its window with a picture, an "xN" count and the animation state "clip".

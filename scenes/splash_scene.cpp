@@ -44,6 +44,9 @@ void BuildIntro(engine::Scene& scene, engine::Transform& canvas) {
 void BuildSplashScene(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("Canvas");
     const LoadingScreen screen = CreateLoadingScreen(scene, "Panel_Splash", &canvas.transform(), true, "Loading...");
+    // The game's title over the count, clear of the welcome that comes up after it.
+    CreateIcon(scene, "Image_Title", &screen.panel.transform(), UiPlace::At(engine::Anchor::Top, {640, 160}, {0, -64}),
+               "Title");
     auto& splash = canvas.AddComponent<Splashscene>();
     splash.loadingText = &screen.label;
     splash.fillBar = &screen.bar;

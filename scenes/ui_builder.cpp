@@ -64,6 +64,14 @@ engine::Image& CreateImage(engine::Scene& scene, std::string name, engine::Trans
     return image;
 }
 
+engine::Image& CreateIcon(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                          std::string picture) {
+    engine::Image& icon = CreateImage(scene, std::move(name), parent, place);
+    icon.sprite = std::make_shared<const engine::Sprite>(engine::Sprite{std::move(picture)});
+    icon.raycastTarget = false;
+    return icon;
+}
+
 engine::Text& CreateText(engine::Scene& scene, std::string name, engine::Transform* parent, UiRect rect,
                          std::string text) {
     return AddLabel(CreateUiObject(scene, std::move(name), parent, rect), std::move(text), rect.size.y);

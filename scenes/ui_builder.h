@@ -129,6 +129,11 @@ engine::Text& CreateBackedLabel(engine::Scene& scene, std::string name, engine::
                                 engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                                 glm::vec4 backing = theme::kPanel);
 
+// A picture by name (an icon, the title, the logo), in its own colours, that
+// takes no press: what it lies on keeps it.
+engine::Image& CreateIcon(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
+                          std::string picture);
+
 // The label CreateButton gave `button` (its child `name + "_Label"`), or null.
 engine::Text* ButtonLabel(engine::Button& button);
 

@@ -5,7 +5,7 @@ caretaker_packages=(
   g++ cmake ninja-build pkg-config
   libglm-dev libsqlite3-dev libbullet-dev libcli11-dev nlohmann-json3-dev libcurl4-openssl-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libvorbis-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libpng-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri
+  libsdl2-dev libvorbis-dev libepoxy-dev libfreetype-dev fonts-dejavu-core fonts-material-design-icons-iconfont libpng-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri
   libx11-dev xvfb xauth xdotool
 )
 

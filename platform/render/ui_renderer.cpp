@@ -18,6 +18,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "platform/render/icon_atlas.h"
+#include "platform/render/picture_catalog.h"
 #include "platform/render/texture_cache.h"
 #include "platform/input/ui_pointer.h"
 
@@ -70,9 +72,38 @@ glm::vec4 Tint(const engine::GameObject& object, const UiPointer& pointer) {
     return button->normalColor;
 }
 
+unsigned UploadIconAtlas() {
+    const IconAtlas& atlas = IconAtlas::Shared();
+    unsigned id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, IconAtlas::kSize, IconAtlas::kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 atlas.rgba().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+// The part of the icon atlas a sprite name's icon lies in, as UVs; false for
+// a name that is no icon (a file, a drawn picture, a surface, a pattern).
+bool IconUv(std::string_view name, glm::vec2& from, glm::vec2& size) {
+    const CatalogPicture* picture = FindCatalogPicture(name);
+    if (!picture || picture->kind != CatalogPicture::Kind::Icon) return false;
+    const AtlasRect* rect = IconAtlas::Shared().Find(picture->icon.glyph);
+    if (!rect) return false;
+    constexpr float kSide = IconAtlas::kSize;
+    from = glm::vec2(rect->x, rect->y) / kSide;
+    size = glm::vec2(rect->width, rect->height) / kSide;
+    return true;
+}
+
 } // namespace
 
-UiRenderer::UiRenderer(TextureCache& textures) : textures_(textures), program_("ui", kVertex, kFragment) {
+UiRenderer::UiRenderer(TextureCache& textures)
+    : textures_(textures), program_("ui", kVertex, kFragment), iconAtlas_(UploadIconAtlas()) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -93,6 +124,7 @@ UiRenderer::UiRenderer(TextureCache& textures) : textures_(textures), program_("
 }
 
 UiRenderer::~UiRenderer() {
+    glDeleteTextures(1, &iconAtlas_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -126,23 +158,28 @@ void UiRenderer::Triangle(const glm::vec2 (&points)[3], const glm::vec2 (&uvs)[3
 }
 
 void UiRenderer::DrawImage(const engine::UiTree::Node& node, const engine::Image& image, glm::vec4 color) {
-    const unsigned texture = image.sprite ? textures_.Get(image.sprite->name) : textures_.white();
+    // An icon is drawn from the one atlas, so the icons of a screen share a batch.
+    glm::vec2 uvFrom(0), uvSize(1);
+    unsigned texture = textures_.white();
+    if (image.sprite)
+        texture = IconUv(image.sprite->name, uvFrom, uvSize) ? iconAtlas_ : textures_.Get(image.sprite->name);
+    auto uvOf = [&](glm::vec2 uv) { return uvFrom + uv * uvSize; };
     const glm::vec2 min = node.localMin;
     const glm::vec2 max = node.localMax;
     const glm::vec2 size = max - min;
     const float fill = image.fillAmount();
     if (fill <= 0) return;
-    if (fill >= 1) return Quad(node, min, max, {0, 0}, {1, 1}, color, texture);
+    if (fill >= 1) return Quad(node, min, max, uvOf(glm::vec2{0, 0}), uvOf(glm::vec2{1, 1}), color, texture);
     switch (image.fillMethod) {
     case engine::FillMethod::Horizontal: {
         const float cut = size.x * fill;
-        if (image.fillOrigin == 1) return Quad(node, {max.x - cut, min.y}, max, {1 - fill, 0}, {1, 1}, color, texture);
-        return Quad(node, min, {min.x + cut, max.y}, {0, 0}, {fill, 1}, color, texture);
+        if (image.fillOrigin == 1) return Quad(node, {max.x - cut, min.y}, max, uvOf(glm::vec2{1 - fill, 0}), uvOf(glm::vec2{1, 1}), color, texture);
+        return Quad(node, min, {min.x + cut, max.y}, uvOf(glm::vec2{0, 0}), uvOf(glm::vec2{fill, 1}), color, texture);
     }
     case engine::FillMethod::Vertical: {
         const float cut = size.y * fill;
-        if (image.fillOrigin == 1) return Quad(node, {min.x, max.y - cut}, max, {0, 1 - fill}, {1, 1}, color, texture);
-        return Quad(node, min, {max.x, min.y + cut}, {0, 0}, {1, fill}, color, texture);
+        if (image.fillOrigin == 1) return Quad(node, {min.x, max.y - cut}, max, uvOf(glm::vec2{0, 1 - fill}), uvOf(glm::vec2{1, 1}), color, texture);
+        return Quad(node, min, {max.x, min.y + cut}, uvOf(glm::vec2{0, 0}), uvOf(glm::vec2{1, fill}), color, texture);
     }
     case engine::FillMethod::Radial360: {
         // Clockwise from the top, as a fan about the centre clipped to the rectangle.
@@ -153,7 +190,7 @@ void UiRenderer::DrawImage(const engine::UiTree::Node& node, const engine::Image
             const float angle = glm::half_pi<float>() - glm::two_pi<float>() * turn;
             return glm::clamp(centre + radius * glm::vec2(std::cos(angle), std::sin(angle)), min, max);
         };
-        auto uv = [&](glm::vec2 p) { return (p - min) / size; };
+        auto uv = [&](glm::vec2 p) { return uvOf((p - min) / size); };
         auto screen = [&](glm::vec2 p) { return glm::vec2(node.screenFromLocal * glm::vec3(p, 1)); };
         for (int i = 0; i < steps; ++i) {
             const glm::vec2 p0 = at(fill * static_cast<float>(i) / steps);

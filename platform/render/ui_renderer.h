@@ -4,7 +4,8 @@
 // its masks, images (colour, sprite, fill), texts as they were laid out,
 // buttons tinted by the pointer, toggles and sliders, raw images, in drawing
 // order; then what components drew from OnGUI, in screen pixels. Consecutive
-// pieces on one texture and clip go in one draw.
+// pieces on one texture and clip go in one draw; every icon comes from one
+// atlas, so icons do not break a batch among themselves.
 
 #include <cstdint>
 #include <vector>
@@ -69,6 +70,7 @@ private:
     TextureCache& textures_;
     FontAtlas font_;
     GlProgram program_;
+    unsigned iconAtlas_ = 0; // every icon of the picture catalogue
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     std::size_t bufferCapacity_ = 0;

@@ -17,6 +17,7 @@
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect_transform.h"
 #include "game/player/outline_effect.h"
+#include "platform/render/picture_catalog.h"
 #include "platform/render/texture_pattern.h"
 #include "tests/platform/picture.h"
 #include "tests/platform/screenshot_fixture.h"
@@ -116,7 +117,7 @@ TEST_F(DrawingTest, TheGuideLineIsDrawnFromThePlayerTowardsTheTarget) {
 }
 
 // Turned so the task's marker is behind the player and to one side: the
-// arrow is drawn on the screen's edge, in the arrow texture's colour.
+// arrow is drawn on the screen's edge, in the arrow picture's colour.
 TEST_F(DrawingTest, TheTargetArrowSitsAtTheScreenEdgeWhenTheTargetIsBehind) {
     const Picture shot = Play("GamePlay", 3, "0.5 axis Mouse X 0.1\n0.6 axis Mouse X 0\n");
     const engine::Camera* camera = engine::Camera::main();
@@ -133,10 +134,13 @@ TEST_F(DrawingTest, TheTargetArrowSitsAtTheScreenEdgeWhenTheTargetIsBehind) {
     const float toEdge = std::min({centre.x, centre.y, shot.width - centre.x, shot.height - centre.y});
     EXPECT_NEAR(toEdge, half, 2.0f) << centre.x << "," << centre.y;
 
-    const glm::vec3 arrow = platform::PatternColor(drawn[0].texture->name);
+    const platform::CatalogPicture* picture = platform::FindCatalogPicture(drawn[0].texture->name);
+    ASSERT_NE(picture, nullptr) << drawn[0].texture->name << " is no picture";
+    const glm::vec3 arrow = picture->icon.colour;
     const int r = static_cast<int>(half * 0.6f);
     const glm::ivec2 c = glm::ivec2(centre);
-    EXPECT_GT(shot.Share(c.x - r, c.y - r, c.x + r, c.y + r, [&](glm::vec3 p) { return Near(p, arrow, 0.12f); }), 0.3);
+    // An arrow, not a square: its stroke covers about an eighth of the box round its middle.
+    EXPECT_GT(shot.Share(c.x - r, c.y - r, c.x + r, c.y + r, [&](glm::vec3 p) { return Near(p, arrow, 0.12f); }), 0.1);
 }
 
 // M opens the map: its image shows the ground from straight above (no sky),
@@ -156,7 +160,8 @@ TEST_F(DrawingTest, TheOpenMapShowsTheComplexFromAboveWithThePlayersMarker) {
 
     const glm::ivec2 middle = (min + max) / 2;
     const auto reddish = [](glm::vec3 c) { return c.r > c.g + 0.2f && c.r > c.b + 0.2f; };
-    EXPECT_GT(shot.Share(middle.x - 8, middle.y - 8, middle.x + 8, middle.y + 8, reddish), 0.5);
+    // The mark is an arrowhead, not a square: it covers less than half of the box round its middle.
+    EXPECT_GT(shot.Share(middle.x - 8, middle.y - 8, middle.x + 8, middle.y + 8, reddish), 0.4);
     // Only there: the mark is not all over the map.
     EXPECT_LT(share(reddish), 0.05);
 }

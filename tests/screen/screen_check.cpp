@@ -124,6 +124,16 @@ std::string Describe(const UiElement& element, std::size_t order) {
     return description;
 }
 
+bool IsStandInPicture(const UiElement& element) { return element.picture.rfind("pattern:", 0) == 0; }
+
+// A control's picture may be its own or that of an image on it.
+bool HasPicture(const std::vector<UiElement>& elements, std::size_t control) {
+    if (!elements[control].sprite.empty()) return true;
+    for (std::size_t j = control + 1; j < elements.size(); ++j)
+        if (elements[j].parent == elements[control].name && !elements[j].sprite.empty() && Visible(elements[j])) return true;
+    return false;
+}
+
 bool HasWords(const UiElement& element) {
     return element.IsText() && !element.textBounds.Empty() &&
            element.text.find_first_not_of(" \t\r\n") != std::string::npos;
@@ -178,8 +188,11 @@ std::vector<std::string> CheckScreen(const std::vector<UiElement>& elements, con
             if (havePicture && !element.covered) CheckContrast(element, name, screenshot, faults);
         }
         if (element.covered) continue;
-        if ((element.kind == "button" || element.kind == "toggle") && element.label.empty() && element.sprite.empty())
+        if ((element.kind == "button" || element.kind == "toggle") && element.label.empty() && !HasPicture(elements, i))
             faults.push_back(name + ": a " + element.kind + " with neither a label nor a picture");
+        if (IsStandInPicture(element))
+            faults.push_back(name + ": shows the stand-in pattern of \"" + element.picture.substr(8) + "\" where a picture belongs (sprite \"" +
+                             element.sprite + "\")");
         const Box bounds = Bounds(element.quad);
         if (havePicture && bounds.Area() > 0) {
             const float outside = 1.0f - Intersection(bounds, window).Area() / bounds.Area();

@@ -2,7 +2,8 @@
 // Checks a UI report against the screenshot taken at the same moment for what
 // a player would call broken: text spilling out of its box or its mask, texts
 // drawn over each other, text too faint to read, a button that says nothing,
-// something meant to be seen lying off screen, a notice under its own panel.
+// something meant to be seen lying off screen, a notice under its own panel,
+// a stand-in pattern where a picture belongs.
 
 #include <string>
 #include <vector>

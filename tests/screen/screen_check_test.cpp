@@ -420,3 +420,48 @@ TEST(ScreenCheckTest, ATextOffThePictureOrTooSmallIsNotMeasured) {
 }
 
 } // namespace
+
+namespace {
+
+// Pictures: a stand-in pattern where a picture belongs is a fault while it is
+// seen; a button's picture may be an icon on it.
+INSTANTIATE_TEST_SUITE_P(
+    ScreenCheckPictures, ScreenCheckMenuTest,
+    ::testing::Values(
+        ScreenCase{"AnIconIsAPicture", [](std::vector<UiElement>& menu) { menu[kToggle].picture = "icon:volume_up"; }, {}},
+        ScreenCase{"APatternIsAStandIn",
+                   [](std::vector<UiElement>& menu) { menu[kToggle].picture = "pattern:icon_sound"; },
+                   {{"\"Toggle_Sound\"", "stand-in pattern of \"icon_sound\""}}},
+        ScreenCase{"APatternUnderAnotherElementIsNotSeen",
+                   [](std::vector<UiElement>& menu) {
+                       menu[kToggle].picture = "pattern:icon_sound";
+                       menu[kToggle].covered = true;
+                   },
+                   {}},
+        ScreenCase{"AClearPatternIsNotSeen",
+                   [](std::vector<UiElement>& menu) {
+                       menu[kToggle].picture = "pattern:icon_sound";
+                       menu[kToggle].color.a = 0;
+                   },
+                   {}},
+        ScreenCase{"AButtonWithAnIconOnItHasAPicture",
+                   [](std::vector<UiElement>& menu) {
+                       menu[kToggle].sprite = "";
+                       UiElement icon = Element("image", "Toggle_Sound_Icon", {108, 118, 132, 142}, kWhite, "Toggle_Sound");
+                       icon.sprite = "SoundOn";
+                       icon.picture = "icon:volume_up";
+                       menu.insert(menu.begin() + kToggle + 1, icon);
+                   },
+                   {}},
+        ScreenCase{"AButtonWhoseIconIsHiddenHasNone",
+                   [](std::vector<UiElement>& menu) {
+                       menu[kToggle].sprite = "";
+                       UiElement icon = Element("image", "Toggle_Sound_Icon", {108, 118, 132, 142}, kWhite, "Toggle_Sound");
+                       icon.sprite = "SoundOn";
+                       icon.color.a = 0;
+                       menu.insert(menu.begin() + kToggle + 1, icon);
+                   },
+                   {{"\"Toggle_Sound\"", "neither a label nor a picture"}}}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
+
+} // namespace

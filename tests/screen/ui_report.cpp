@@ -149,6 +149,7 @@ bool ReadElement(const json& entry, UiElement& element, std::string& problem) {
                       ReadString(entry, "text", element.text, problem) &&
                       ReadNumber(entry, "fontSize", element.fontSize, problem) &&
                       ReadColor(entry, element.color, problem) && ReadString(entry, "sprite", element.sprite, problem) &&
+                      ReadString(entry, "picture", element.picture, problem) &&
                       ReadBool(entry, "covered", element.covered, problem) &&
                       ReadBox(entry, "textBounds", element.textBounds, hasTextBounds, problem) &&
                       ReadString(entry, "label", element.label, problem) &&

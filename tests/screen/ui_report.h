@@ -51,6 +51,9 @@ struct UiElement {
     float fontSize = 0; // on-screen pixels, 0 for what is not a text
     glm::vec4 color{1.0f};
     std::string sprite;
+    // What the picture is drawn from: "icon:GLYPH", "drawn:NAME", "file:NAME",
+    // "surface:NAME", "camera:NAME", or "pattern:NAME" for a stand-in.
+    std::string picture;
     bool covered = false; // something drawn later hides the centre
     Box textBounds;       // empty when not a text or nothing is laid out
     std::string label;    // a button's or toggle's label text

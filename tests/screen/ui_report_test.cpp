@@ -9,7 +9,7 @@ namespace {
 TEST(UiReportTest, ReadsEveryFieldOfAnEntryInDrawingOrder) {
     const std::string report = R"([
       {"name": "Panel_Menu", "kind": "image", "quad": [[0,100],[0,0],[200,0],[200,100]],
-       "clip": [0,0,200,100], "color": [0.1,0.2,0.3,0.9], "sprite": "panel_bg", "parent": ""},
+       "clip": [0,0,200,100], "color": [0.1,0.2,0.3,0.9], "sprite": "panel_bg", "picture": "icon:panel", "parent": ""},
       {"name": "Text", "kind": "text", "quad": [[10,40],[10,10],[90,10],[90,40]], "clip": [10,10,50,40],
        "text": "Play", "fontSize": 28, "color": [1,1,1,1], "sprite": "", "covered": true,
        "textBounds": [20,14,80,36], "label": "", "parent": "Button_Play", "owner": "Panel_Shop"},
@@ -21,6 +21,8 @@ TEST(UiReportTest, ReadsEveryFieldOfAnEntryInDrawingOrder) {
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0].name, "Panel_Menu");
     EXPECT_EQ(elements[0].sprite, "panel_bg");
+    EXPECT_EQ(elements[0].picture, "icon:panel");
+    EXPECT_EQ(elements[1].picture, "");
     EXPECT_EQ(elements[0].color, glm::vec4(0.1f, 0.2f, 0.3f, 0.9f));
 
     const UiElement& text = elements[1];
