@@ -11,7 +11,7 @@ shot() { printf -- '--screenshot %s:docs/%s.png ' "$1" "$2"; }
 # Each moment faces the stage's things, just before the player works on them.
 # shellcheck disable=SC2046
 "$game" play --fixed-dt 0.02 --seconds 150 --store "$store/all.db" --input examples/all-tasks.timeline \
-  $(shot 10 main-menu) \
+  $(shot 6.9 main-menu) \
   $(shot 24.4 stage-1-machine) $(shot 30.5 stage-1-clean) \
   $(shot 34.2 stage-2-seller) $(shot 42.5 stage-2-bench) \
   $(shot 53.6 stage-3-fence) $(shot 62.5 stage-3-built) \

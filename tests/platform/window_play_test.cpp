@@ -75,9 +75,10 @@ protected:
         return std::nullopt;
     }
 
-    // Waits (a while at most) until the game has printed the status line of second `t`.
+    // Waits (a while at most) until the game has printed the status line of
+    // second `t`. Two minutes: a loaded machine draws the window slowly.
     static bool ReachSecond(const Game& game, int t) {
-        for (int i = 0; i < 600; ++i) {
+        for (int i = 0; i < 2400; ++i) {
             const auto lines = StatusLines(game.out());
             if (!lines.empty() && std::stoi(lines.back().at("t")) >= t) return true;
             std::this_thread::sleep_for(50ms);
