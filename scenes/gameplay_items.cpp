@@ -19,8 +19,6 @@
 #include "game/player/key_script.h"
 #include "game/player/note_script.h"
 #include "scenes/look.h"
-#include "scenes/surface_look.h"
-#include "scenes/surfaces.h"
 #include "scenes/stage_items.h"
 
 namespace {
@@ -145,9 +143,10 @@ void BuildRubbish(Scene& scene, Transform& stage) {
 // --- cleaning and mending --------------------------------------------------------------------
 
 void BuildMaintenance(Scene& scene, Transform& stage) {
-    const ItemSpec machine = {"Dusty Machine", ItemType::ItemToMaintain, InteractionType::Clean,
-                              kDustyMachinePosition, {1.5f, 2, 1.5f}, Hand_Type::Clean};
-    AddDustLayer(scene, CreateMaintenanceItem(scene, stage, machine, kMachineHoldSteps), machine.size, surface::kDust);
+    CreateMaintenanceItem(scene, stage,
+                          {"Dusty Machine", ItemType::ItemToMaintain, InteractionType::Clean, kDustyMachinePosition,
+                           {1.5f, 2, 1.5f}, Hand_Type::Clean},
+                          kMachineHoldSteps);
     CreateMaintenanceItem(scene, stage,
                           {"Broken Bench", ItemType::ItemToMaintain, InteractionType::Build, {-2, 0.5f, 3.46f},
                            {1.6f, 1, 0.6f}, Hand_Type::Build},

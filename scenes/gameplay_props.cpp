@@ -1,6 +1,5 @@
 #include "scenes/gameplay_props.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -108,22 +107,12 @@ void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& p
     zoomButton("Button_ZoomOut", "-", kZoomButtonSide + theme::kGap, &Corvane::Minimap::Click_ZoomOut);
 }
 
-// What is laid on the grass: paving round the pool and a gravel path from it
-// to the fountain. Flat and without colliders: walked over, never bumped into.
+// Paving round the pool, flat and without a collider: walked over, never bumped into.
 void BuildGrounds(Scene& scene) {
     const glm::vec3 edge = {kPoolSize.x + 2 * kPoolEdge, 0.02f, kPoolSize.z + 2 * kPoolEdge};
     GameObject& paving = CreateShown(scene, "Pool Paving", {kPoolCentre.x, 0, kPoolCentre.z}, "Paving",
                                      engine::PrimitiveType::Box, edge, look::kPaving, {0, edge.y / 2, 0});
     SetSurface(*paving.GetComponent<engine::MeshRenderer>(), surface::kPaving);
-
-    const glm::vec2 from = {kPoolCentre.x + edge.x / 2, kPoolCentre.z};
-    const glm::vec2 to = {kFountainCentre.x - kFountainSize.x / 2, kFountainCentre.z};
-    const glm::vec2 along = to - from;
-    const glm::vec3 size = {glm::length(along), 0.015f, 2};
-    GameObject& path = CreateShown(scene, "Gravel Path", {(from.x + to.x) / 2, 0, (from.y + to.y) / 2}, "Path",
-                                   engine::PrimitiveType::Box, size, look::kGravel, {0, size.y / 2, 0});
-    path.transform().SetLocalEulerAngles({0, -glm::degrees(std::atan2(along.y, along.x)), 0});
-    SetSurface(*path.GetComponent<engine::MeshRenderer>(), surface::kPath);
 }
 
 // The fountain sprays from the first time the player walks up to it.

@@ -18,8 +18,6 @@
 #include "game/world/on_object_enable_or_disable.h"
 #include "game/world/player_trigger_relay.h"
 #include "scenes/stage_items.h"
-#include "scenes/surface_look.h"
-#include "scenes/surfaces.h"
 #include "scenes/ui_builder.h"
 
 namespace {
@@ -102,11 +100,11 @@ void BuildRubbishAndBin(Scene& scene, Transform& group) {
 // Stage 4: three tall things to clean, ahead and to either side.
 void BuildDirtyThings(Scene& scene, Transform& group, const engine::Ref<GameCanvas>& hud) {
     const glm::vec3 offsets[] = {{-2.1f, 1, 2.1f}, {0, 1, 3}, {2.1f, 1, 2.1f}};
-    for (std::size_t i = 0; i < std::size(kDirtyThings); ++i) {
-        const ItemSpec dirty = {kDirtyThings[i], ItemType::ItemToMaintain, InteractionType::Clean,
-                                From(4, offsets[i]), {1.2f, 2, 1.2f}, Hand_Type::Clean};
-        AddDustLayer(scene, CreateMaintenanceItem(scene, group, dirty, kDirtyHoldSteps), dirty.size, surface::kDirt);
-    }
+    for (std::size_t i = 0; i < std::size(kDirtyThings); ++i)
+        CreateMaintenanceItem(scene, group,
+                              {kDirtyThings[i], ItemType::ItemToMaintain, InteractionType::Clean,
+                               From(4, offsets[i]), {1.2f, 2, 1.2f}, Hand_Type::Clean},
+                              kDirtyHoldSteps);
     BuildArrivalTutorial(scene, group, 4, hud, &GameCanvas::HandTutorialPoolMachine11);
     // Switched on with the stage: the cleaning tool's pointer.
     GameObject& relay = scene.CreateObject("Stage 4 Tool Hint", &group);

@@ -27,8 +27,6 @@ void DustLayer::LateUpdate() {
     const engine::Image* bar = target ? target->imageToFill.Get() : nullptr;
     auto* renderer = GetComponent<engine::MeshRenderer>();
     if (!bar || !renderer) return;
-    // The item's body carries its outline: a see-through one over it would hide it.
-    renderer->outlined = false;
     // The layer's own material (AddDustLayer gives it one), so nothing else fades with it.
     if (const engine::MaterialRef& material = renderer->sharedMaterial()) {
         glm::vec4 color = material->color();

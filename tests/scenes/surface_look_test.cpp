@@ -116,13 +116,12 @@ TEST_F(PaintDryingTest, PaintKeptFromAnEarlierVisitIsDryAtOnce) {
 
 class GamePlaySurfacesTest : public GamePlaySceneFixture {};
 
-TEST_F(GamePlaySurfacesTest, TheWorldWearsItsSurfacesAndThingsToCleanTheirDust) {
+TEST_F(GamePlaySurfacesTest, TheWorldWearsItsSurfaces) {
     Start();
     const std::pair<const char*, std::string_view> worn[] = {
         {"Ground", surface::kGrass},         {"Wall_North", surface::kBrick},      {"Wall_Lobby", surface::kPlaster},
-        {"Pool Water", surface::kWater},     {"Pool Paving", surface::kPaving},    {"Gravel Path", surface::kPath},
-        {"Fountain", surface::kStone},       {"Fountain Water", surface::kWater},
-        {"Dusty Machine Dust", surface::kDust},
+        {"Pool Water", surface::kWater},     {"Pool Paving", surface::kPaving},    {"Fountain", surface::kStone},
+        {"Fountain Water", surface::kWater},
     };
     for (const auto& [name, surface] : worn) EXPECT_EQ(SurfaceOf(Find(name)), surface) << name;
 }
