@@ -11,6 +11,8 @@ namespace platform {
 GameView::GameView() : scene_(textures_), ui_(textures_), textureCameras_(textures_) {}
 
 void GameView::Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer) {
+    // A scene just loaded has its textures made here, not one by one as they come into view.
+    textures_.PreloadFor(engine);
     textureCameraDrawCalls_ = textureCameras_.Draw(engine, scene_);
     scene_.Draw(engine, size);
     ui_.Draw(engine, size, pointer);

@@ -29,6 +29,7 @@
 #include "game/world/weather_manager.h"
 #include "scenes/ui_builder.h"
 #include "scenes/look.h"
+#include "scenes/surfaces.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ constexpr float kMapCameraSize = 50; // a multiple of 5 within the zoom range
 constexpr glm::vec3 kPoolCentre = {-20, 0.01f, -12};
 constexpr glm::vec3 kFountainCentre = {8, 0, 6};
 constexpr glm::vec3 kSignPosition = {14, 3, 0};
+constexpr glm::vec3 kPoolSize = {10, 0.05f, 6};
+constexpr float kPoolEdge = 1.5f; // paving around the water
+constexpr glm::vec3 kFountainSize = {3, 0.8f, 3};
 
 GameObject& CreateShown(Scene& scene, std::string name, glm::vec3 position, const char* materialName,
                         engine::PrimitiveType shape, glm::vec3 size, glm::vec4 color, glm::vec3 center = {0, 0, 0}) {
@@ -103,10 +107,25 @@ void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& p
     zoomButton("Button_ZoomOut", "-", kZoomButtonSide + theme::kGap, &Corvane::Minimap::Click_ZoomOut);
 }
 
+// Paving round the pool, flat and without a collider: walked over, never bumped into.
+void BuildGrounds(Scene& scene) {
+    const glm::vec3 edge = {kPoolSize.x + 2 * kPoolEdge, 0.02f, kPoolSize.z + 2 * kPoolEdge};
+    GameObject& paving = CreateShown(scene, "Pool Paving", {kPoolCentre.x, 0, kPoolCentre.z}, "Paving",
+                                     engine::PrimitiveType::Box, edge, look::kPaving, {0, edge.y / 2, 0});
+    SetSurface(*paving.GetComponent<engine::MeshRenderer>(), surface::kPaving);
+}
+
 // The fountain sprays from the first time the player walks up to it.
 void BuildFountain(Scene& scene) {
-    CreateShown(scene, "Fountain", kFountainCentre, "Stone", engine::PrimitiveType::Cylinder, {3, 0.8f, 3}, look::kStone,
-                {0, 0.4f, 0});
+    GameObject& basin = CreateShown(scene, "Fountain", kFountainCentre, "Stone", engine::PrimitiveType::Cylinder,
+                                    kFountainSize, look::kStone, {0, kFountainSize.y / 2, 0});
+    SetSurface(*basin.GetComponent<engine::MeshRenderer>(), surface::kStone);
+    // The basin's water, just under its rim.
+    GameObject& water = CreateShown(scene, "Fountain Water", kFountainCentre + glm::vec3(0, kFountainSize.y - 0.05f, 0),
+                                    "Fountain Water", engine::PrimitiveType::Cylinder,
+                                    {kFountainSize.x - 0.4f, 0.04f, kFountainSize.z - 0.4f}, look::kWater);
+    SetSurface(*water.GetComponent<engine::MeshRenderer>(), surface::kWater);
+    water.AddComponent<Corvane::WaterScript>().speed = 0.15f;
     GameObject& spray = scene.CreateObject("Fountain Spray");
     spray.transform().localPosition = kFountainCentre + glm::vec3(0, 1, 0);
     const engine::Ref<engine::ParticleSystem> effect = &spray.AddComponent<engine::ParticleSystem>();
@@ -154,9 +173,10 @@ void BuildWorldProps(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& 
     BuildWeather(scene, player);
     BuildMapCamera(scene, hud, player);
     GameObject& pool =
-        CreateShown(scene, "Pool Water", kPoolCentre, "Water", engine::PrimitiveType::Box, {10, 0.05f, 6}, look::kWater);
-    pool.GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetMainTexture(engine::MakeTexture("Water"));
+        CreateShown(scene, "Pool Water", kPoolCentre, "Water", engine::PrimitiveType::Box, kPoolSize, look::kWater);
+    SetSurface(*pool.GetComponent<engine::MeshRenderer>(), surface::kWater);
     pool.AddComponent<Corvane::WaterScript>();
+    BuildGrounds(scene);
     BuildFountain(scene);
     BuildLeafSpawner(scene, player);
     auto& sign = CreateShown(scene, "Welcome Sign", kSignPosition, "Sign", engine::PrimitiveType::Box, {2.5f, 1, 0.15f},

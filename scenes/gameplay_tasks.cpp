@@ -37,6 +37,8 @@
 #include "scenes/gameplay_stages.h"
 #include "scenes/ui_builder.h"
 #include "scenes/look.h"
+#include "scenes/surface_look.h"
+#include "scenes/surfaces.h"
 
 namespace {
 
@@ -242,7 +244,9 @@ void BuildPaintBuilding(Scene& scene, Transform& stage, const PaintSpec& entry) 
     auto& surface = object.AddComponent<ChangeMaterials>();
     surface.id = entry.surfaceId;
     surface.materialIndexes = {0, 1};
-    surface.Textures = {engine::MakeTexture(name + " Fresh Walls"), engine::MakeTexture(name + " Fresh Trim")};
+    // Wet paint goes on; PaintDrying dries it and gives it the new colour.
+    const engine::TextureRef wet = engine::MakeTexture(std::string(surface::kPaintWet));
+    surface.Textures = {wet, wet};
 
     auto& item = object.AddComponent<Corvane::ItemScript>();
     item.Name = entry.name;
@@ -254,6 +258,9 @@ void BuildPaintBuilding(Scene& scene, Transform& stage, const PaintSpec& entry) 
     auto& bar = barObject.AddComponent<engine::Image>();
     bar.SetFillAmount(0);
     item.imageToFill = &bar;
+    auto& drying = object.AddComponent<PaintDrying>();
+    drying.item = &item;
+    drying.color = look::kFreshPaint;
 }
 
 void BuildPaintBuildings(Scene& scene, const GameManager& stages) {

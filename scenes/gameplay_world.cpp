@@ -1,6 +1,7 @@
 #include "scenes/gameplay_world.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/transform.h"
 #include "scenes/look.h"
+#include "scenes/surfaces.h"
 
 namespace {
 
@@ -23,33 +25,35 @@ constexpr float kHalfWidthX = 55; // where the outer walls stand
 constexpr float kHalfWidthZ = 40;
 constexpr float kLobbyWallLength = 8;
 
-GameObject& CreateBox(engine::Scene& scene, std::string name, glm::vec3 center, glm::vec3 size) {
+GameObject& CreateBox(engine::Scene& scene, std::string name, glm::vec3 center, glm::vec3 size, glm::vec4 color,
+                      std::string_view surface) {
     GameObject& object = scene.CreateObject(std::move(name));
     object.transform().localPosition = center;
     object.AddComponent<engine::BoxCollider>().size = size;
-    SetLook(object, engine::PrimitiveType::Box, size, look::kWall);
+    SetSurface(SetLook(object, engine::PrimitiveType::Box, size, color), surface);
     return object;
 }
 
-void CreateWall(engine::Scene& scene, std::string name, glm::vec3 footCenter, glm::vec3 size) {
-    GameObject& wall = CreateBox(scene, std::move(name), footCenter + glm::vec3(0, size.y / 2, 0), size);
+void CreateWall(engine::Scene& scene, std::string name, glm::vec3 footCenter, glm::vec3 size, glm::vec4 color,
+                std::string_view surface) {
+    GameObject& wall = CreateBox(scene, std::move(name), footCenter + glm::vec3(0, size.y / 2, 0), size, color, surface);
     wall.tag = "Wall";
 }
 
 } // namespace
 
 void BuildGroundAndWalls(engine::Scene& scene) {
-    GameObject& ground = CreateBox(scene, "Ground", {0, -kGroundSize.y / 2, 0}, kGroundSize);
+    GameObject& ground =
+        CreateBox(scene, "Ground", {0, -kGroundSize.y / 2, 0}, kGroundSize, look::kGrass, surface::kGrass);
     ground.layer = engine::LayerMask::NameToLayer("Ground");
-    SetLook(ground, engine::PrimitiveType::Box, kGroundSize, look::kGrass);
 
     const glm::vec3 alongX = {2 * kHalfWidthX + kWallThickness, kWallHeight, kWallThickness};
     const glm::vec3 alongZ = {kWallThickness, kWallHeight, 2 * kHalfWidthZ + kWallThickness};
-    CreateWall(scene, "Wall_North", {0, 0, kHalfWidthZ + kWallThickness / 2}, alongX);
-    CreateWall(scene, "Wall_South", {0, 0, -kHalfWidthZ - kWallThickness / 2}, alongX);
-    CreateWall(scene, "Wall_East", {kHalfWidthX + kWallThickness / 2, 0, 0}, alongZ);
-    CreateWall(scene, "Wall_West", {-kHalfWidthX - kWallThickness / 2, 0, 0}, alongZ);
+    CreateWall(scene, "Wall_North", {0, 0, kHalfWidthZ + kWallThickness / 2}, alongX, look::kBrick, surface::kBrick);
+    CreateWall(scene, "Wall_South", {0, 0, -kHalfWidthZ - kWallThickness / 2}, alongX, look::kBrick, surface::kBrick);
+    CreateWall(scene, "Wall_East", {kHalfWidthX + kWallThickness / 2, 0, 0}, alongZ, look::kBrick, surface::kBrick);
+    CreateWall(scene, "Wall_West", {-kHalfWidthX - kWallThickness / 2, 0, 0}, alongZ, look::kBrick, surface::kBrick);
     // The lobby's back wall, across the view the player starts with.
     CreateWall(scene, "Wall_Lobby", {kLobbyWallFaceX + kWallThickness / 2, 0, 0},
-               {kWallThickness, kWallHeight, kLobbyWallLength});
+               {kWallThickness, kWallHeight, kLobbyWallLength}, look::kWall, surface::kPlaster);
 }

@@ -21,6 +21,10 @@ engine::MeshRenderer& SetLook(engine::GameObject& object, engine::PrimitiveType 
 engine::MeshRenderer& SetModel(engine::GameObject& object, std::string_view kind, glm::vec3 size, glm::vec4 color,
                                glm::vec3 center = {0, 0, 0});
 
+// Draws the renderer's material in `slot` with the surface texture `name`
+// (see surfaces.h), which its colour tints.
+void SetSurface(engine::MeshRenderer& renderer, std::string_view name, int slot = 0);
+
 // The colours the complex is painted in.
 namespace look {
 inline constexpr glm::vec4 kGrass = {0.36f, 0.58f, 0.3f, 1};
@@ -40,4 +44,8 @@ inline constexpr glm::vec4 kYellow = {0.95f, 0.8f, 0.2f, 1};
 inline constexpr glm::vec4 kDust = {0.55f, 0.5f, 0.42f, 1};
 inline constexpr glm::vec4 kSkin = {0.87f, 0.7f, 0.56f, 1};
 inline constexpr glm::vec4 kLeaf = {0.75f, 0.45f, 0.15f, 1};
+inline constexpr glm::vec4 kBrick = {0.72f, 0.38f, 0.3f, 1};
+inline constexpr glm::vec4 kPaving = {0.8f, 0.78f, 0.74f, 1};
+inline constexpr glm::vec4 kGravel = {0.74f, 0.66f, 0.54f, 1};
+inline constexpr glm::vec4 kFreshPaint = {0.45f, 0.7f, 0.85f, 1}; // the buildings' new coat
 } // namespace look

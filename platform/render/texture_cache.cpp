@@ -11,19 +11,29 @@
 
 #include "engine/log.h"
 #include "platform/files/png_file.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
 #include "platform/render/generated_image.h"
+#include "platform/render/scene_textures.h"
+#include "platform/render/surface_library.h"
 
 namespace platform {
 
 namespace {
+
+// Below this side a texture is a texel or a particle's spot, drawn small
+// or soft: its mipmaps would cost more to make than they ever show.
+constexpr int kMipmappedFrom = 64;
 
 unsigned Upload(int width, int height, const std::uint8_t* rgba) {
     unsigned id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Trilinear for what is seen from far and at a slant: surfaces, pictures, files.
+    const bool mipmapped = std::max(width, height) >= kMipmappedFrom;
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -64,6 +74,15 @@ unsigned TextureCache::Get(std::string_view name) {
     return id;
 }
 
+void TextureCache::PreloadFor(engine::Engine& engine) {
+    const engine::Scene& scene = engine.activeScene();
+    if (&scene == preloadedScene_ && scene.name() == preloadedSceneName_) return;
+    preloadedScene_ = &scene;
+    preloadedSceneName_ = scene.name();
+    for (const std::string& name : SceneTextureNames(engine)) Get(name);
+    for (std::string_view name : SurfaceNames()) Get(name);
+}
+
 void TextureCache::Adopt(const std::string& name, unsigned id) {
     if (auto made = textures_.find(name); made != textures_.end()) {
         glDeleteTextures(1, &made->second);
@@ -78,9 +97,12 @@ unsigned TextureCache::Make(const std::string& name) {
     std::vector<std::uint8_t> rgba;
     // Files hold the top row first; textures are read from the bottom up.
     const std::filesystem::path file = directory_ / (name + ".png");
+    // Only a regular file is opened: a pipe or a device there would block the frame.
     std::error_code missing;
-    const bool present = std::filesystem::exists(file, missing);
-    if (present && ReadPng(file, width, height, rgba)) {
+    const std::filesystem::file_status status = std::filesystem::status(file, missing);
+    const bool present = std::filesystem::exists(status);
+    const bool regular = std::filesystem::is_regular_file(status);
+    if (regular && ReadPng(file, width, height, rgba)) {
         std::vector<std::uint8_t> flipped(rgba.size());
         const std::size_t row = static_cast<std::size_t>(width) * 4;
         for (int y = 0; y < height; ++y)
@@ -90,7 +112,9 @@ unsigned TextureCache::Make(const std::string& name) {
     }
     // Made once per name, so each name is told once.
     GeneratedImage image = GenerateImage(name);
-    if (present) engine::Log::Warning("Texture file '" + file.string() + "' could not be read; '" + name + "' is drawn as its " + (image.source == ImageSource::Pattern ? "pattern" : "generated image"));
+    const std::string drawnAs = image.source == ImageSource::Pattern ? "pattern" : "generated image";
+    if (present && !regular) engine::Log::Warning("Texture file '" + file.string() + "' is not a regular file; '" + name + "' is drawn as its " + drawnAs);
+    else if (present) engine::Log::Warning("Texture file '" + file.string() + "' could not be read; '" + name + "' is drawn as its " + drawnAs);
     else if (image.source == ImageSource::Pattern) engine::Log::Info("Texture '" + name + "' has no file in assets/textures; drawn as its pattern");
     return Upload(image.width, image.height, image.rgba.data());
 }

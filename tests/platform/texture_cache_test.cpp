@@ -1,5 +1,6 @@
 // Textures by name: a file that loads, one that does not, and none.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,9 +12,17 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/files/png_file.h"
+#include "platform/render/surface_library.h"
 #include "platform/render/texture_cache.h"
 #include "platform/render/texture_pattern.h"
 
@@ -88,15 +97,93 @@ TEST_F(TextureCacheTest, AFileThatDoesNotLoadIsLoggedOnceAndThePatternStandsIn) 
 TEST_F(TextureCacheTest, NoFileIsTheNamesPatternToldOnceAsInformation) {
     engine::CapturingLogSink log;
     platform::TextureCache cache(dir_);
-    cache.Get("Dirt");
-    cache.Get("Dirt");
+    cache.Get("Moss");
+    cache.Get("Moss");
     int lines = 0;
     for (const engine::LogLine& line : log.Lines())
-        if (line.text.find("'Dirt'") != std::string::npos) {
+        if (line.text.find("'Moss'") != std::string::npos) {
             ++lines;
             EXPECT_EQ(line.level, engine::LogLevel::Info);
         }
     EXPECT_EQ(lines, 1);
+}
+
+// A surface is made in code and says nothing; a file of its name still wins.
+TEST_F(TextureCacheTest, ASurfaceIsMadeSilentlyAndAFileOfItsNameOverridesIt) {
+    engine::CapturingLogSink log;
+    {
+        platform::TextureCache cache(dir_);
+        const glm::vec3 grass = Corner(cache.Get("Grass"));
+        EXPECT_GT(grass.g, 0.4f) << "grey-to-white, for the colour to tint";
+        EXPECT_FALSE(log.ContainsSubstring("Grass"));
+    }
+    std::string error;
+    std::vector<std::uint8_t> blue(4 * 4 * 4, 0);
+    for (std::size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+    ASSERT_TRUE(platform::WritePng(dir_ / "textures" / "Grass.png", 4, 4, blue, error)) << error;
+    platform::TextureCache cache(dir_);
+    const glm::vec3 corner = Corner(cache.Get("Grass"));
+    EXPECT_NEAR(corner.r, 0, 0.01);
+    EXPECT_NEAR(corner.b, 1, 0.01);
+}
+
+// A pipe or a directory where a texture file would be is never opened (a pipe
+// with no writer would block the frame forever): warned about once, and the
+// generated image stands in.
+TEST_F(TextureCacheTest, APipeOrADirectoryInPlaceOfAFileIsNotOpened) {
+    ASSERT_EQ(::mkfifo((dir_ / "textures" / "Water.png").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir_ / "textures" / "Poster_Sea.png");
+    engine::CapturingLogSink log;
+    platform::TextureCache cache(dir_);
+    EXPECT_NE(cache.Get("Water"), 0u);
+    EXPECT_NE(cache.Get("Poster_Sea"), 0u);
+    int warnings = 0;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == engine::LogLevel::Warning && line.text.find("not a regular file") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 2);
+}
+
+// World surfaces are filtered trilinearly across mipmaps; a single texel or a
+// particle's spot has no mipmaps to make.
+TEST_F(TextureCacheTest, SurfacesAreMipmappedAndTinyTexturesAreNot) {
+    platform::TextureCache cache(dir_);
+    const auto minFilter = [](unsigned texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        return filter;
+    };
+    EXPECT_EQ(minFilter(cache.Get("Brick")), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(minFilter(cache.white()), GL_LINEAR);
+    EXPECT_EQ(minFilter(cache.dot()), GL_LINEAR);
+}
+
+// What a loaded scene names is made at once, before anything is drawn, and
+// only once per scene; a camera's target is its own and is not made.
+TEST_F(TextureCacheTest, PreloadMakesTheLoadedScenesTexturesAndEverySurfaceOnce) {
+    engine::Engine engine;
+    engine.scenes().Add("Yard", [](engine::Scene& scene) {
+        engine::GameObject& wall = scene.CreateObject("Wall");
+        wall.AddComponent<engine::MeshFilter>();
+        auto& look = wall.AddComponent<engine::MeshRenderer>();
+        look.sharedMaterials = {engine::MakeMaterial("Wall")};
+        look.sharedMaterials[0]->SetMainTexture(engine::MakeTexture("Poster_Sea"));
+        engine::GameObject& sign = scene.CreateObject("Sign");
+        sign.AddComponent<engine::Image>().sprite = std::make_shared<const engine::Sprite>(engine::Sprite{"Moss"});
+        sign.SetActive(false); // hidden things are shown later, so they count too
+        scene.CreateObject("Map Camera").AddComponent<engine::Camera>().targetTexture = engine::MakeTexture("MapView");
+    });
+    engine.LoadSceneNow("Yard");
+    platform::TextureCache cache(dir_);
+    cache.PreloadFor(engine);
+    EXPECT_EQ(cache.size(), platform::SurfaceNames().size() + 2);
+
+    engine::CapturingLogSink log;
+    cache.PreloadFor(engine);
+    cache.Get("Poster_Sea");
+    cache.Get("Moss");
+    EXPECT_EQ(cache.size(), platform::SurfaceNames().size() + 2) << "nothing more made";
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 } // namespace
