@@ -46,10 +46,10 @@ void ViewSession::Draw(engine::Engine& engine) {
 }
 
 bool ViewSession::Show(engine::Engine& engine) {
-    if (!window_) return false;
-    const bool drew = view_->DrawIfChanged(engine, size(), input_->pointer());
-    if (drew) window_->Present();
-    input_->ApplyCursor(engine);
+    if (target_) target_->Bind();
+    const bool drew = view_->DrawIfChanged(engine, size(), input_ ? input_->pointer() : platform::UiPointer{});
+    if (drew && window_) window_->Present();
+    if (input_) input_->ApplyCursor(engine);
     view_->RefreshTextureCameras(engine);
     return drew;
 }

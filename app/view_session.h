@@ -32,10 +32,10 @@ public:
     bool closed() const { return input_ && input_->closed(); }
     // Draws the engine as it stands now, for a picture of this moment.
     void Draw(engine::Engine& engine);
-    // A window's frame: drawn and shown only when it would look different
-    // from the one on the screen; then the cursor state follows the game's,
-    // and the texture cameras draw what is due for the next frame. True when
-    // it drew.
+    // A window's frame (offscreen, the same without showing it): drawn and
+    // shown only when it would look different from the one on the screen;
+    // then the cursor state follows the game's, and the texture cameras draw
+    // what is due for the next frame. True when it drew.
     bool Show(engine::Engine& engine);
     // The last drawing as a PNG.
     bool Save(const std::filesystem::path& path, std::string& error) const;
