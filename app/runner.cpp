@@ -212,8 +212,9 @@ float Runner::NextDelta() {
     const int frameRate = engine_->targetFrameRate > 0 ? engine_->targetFrameRate : kDefaultFrameRate;
     auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / frameRate));
-    // A window's vsync waits too: leave it the last moment, so the two never add up to a missed frame.
-    if (view_ && view_->windowed()) period -= std::chrono::milliseconds(2);
+    // A window's vsync waits too, after a frame it showed: leave it the last
+    // moment, so the two never add up to a missed frame.
+    if (view_ && view_->windowed() && shownLastFrame_) period -= std::chrono::milliseconds(2);
     std::this_thread::sleep_until(lastFrame_ + period);
     const auto now = std::chrono::steady_clock::now();
     // A process stopped for an hour comes back to one long frame, not to an
@@ -239,10 +240,7 @@ bool Runner::StepFrame() {
     if (audio_) audio_->AfterStep(dt);
     TakeDueScreenshots();
     WriteDueUiReports();
-    if (view_ && view_->windowed()) {
-        view_->Draw(*engine_);
-        view_->Present(*engine_);
-    }
+    if (view_ && view_->windowed()) shownLastFrame_ = view_->Show(*engine_);
     PrintDueStatus();
     return !IsOver();
 }

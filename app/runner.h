@@ -134,4 +134,5 @@ private:
     bool screenshotFailed_ = false;
     int nextStatusSecond_ = 1;
     std::chrono::steady_clock::time_point lastFrame_;
+    bool shownLastFrame_ = false; // the window drew and presented the last frame
 };

@@ -45,10 +45,13 @@ void ViewSession::Draw(engine::Engine& engine) {
     view_->Draw(engine, size(), input_ ? input_->pointer() : platform::UiPointer{});
 }
 
-void ViewSession::Present(engine::Engine& engine) {
-    if (!window_) return;
-    window_->Present();
-    input_->ApplyCursor(engine);
+bool ViewSession::Show(engine::Engine& engine) {
+    if (target_) target_->Bind();
+    const bool drew = view_->DrawIfChanged(engine, size(), input_ ? input_->pointer() : platform::UiPointer{});
+    if (drew && window_) window_->Present();
+    if (input_) input_->ApplyCursor(engine);
+    view_->RefreshTextureCameras(engine);
+    return drew;
 }
 
 bool ViewSession::Save(const std::filesystem::path& path, std::string& error) const {

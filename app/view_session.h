@@ -30,10 +30,13 @@ public:
     // The window's events, before each frame; nothing offscreen.
     void Poll(engine::Engine& engine, float dt);
     bool closed() const { return input_ && input_->closed(); }
-    // Draws the engine as it stands now.
+    // Draws the engine as it stands now, for a picture of this moment.
     void Draw(engine::Engine& engine);
-    // Shows the last drawing (windows) and follows the cursor state.
-    void Present(engine::Engine& engine);
+    // A window's frame (offscreen, the same without showing it): drawn and
+    // shown only when it would look different from the one on the screen;
+    // then the cursor state follows the game's, and the texture cameras draw
+    // what is due for the next frame. True when it drew.
+    bool Show(engine::Engine& engine);
     // The last drawing as a PNG.
     bool Save(const std::filesystem::path& path, std::string& error) const;
     glm::ivec2 size() const;

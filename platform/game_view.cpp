@@ -4,7 +4,10 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/camera.h"
+#include "engine/time.h"
 #include "platform/files/png_file.h"
+#include "platform/render/frame_signature.h"
 
 namespace platform {
 
@@ -13,9 +16,46 @@ GameView::GameView() : scene_(textures_), ui_(textures_), textureCameras_(textur
 void GameView::Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer) {
     // A scene just loaded has its textures made here, not one by one as they come into view.
     textures_.PreloadFor(engine);
-    textureCameraDrawCalls_ = textureCameras_.Draw(engine, scene_);
+    textureCameraDrawCalls_ =
+        textureCameras_.Draw(engine, scene_, WorldSignature(engine), RenderTextureCameras::Refresh::WhenChanged);
+    DrawView(engine, size, pointer);
+}
+
+bool GameView::DrawIfChanged(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer) {
+    textures_.PreloadFor(engine);
+    const std::uint64_t world = WorldSignature(engine);
+    textureCameraDrawCalls_ = textureCameras_.Draw(engine, scene_, world, RenderTextureCameras::Refresh::Missing);
+    const std::uint64_t signature = Signature(engine, world, size, pointer);
+    const double now = engine::Time::unscaledTime();
+    if (shown_ && signature == shownSignature_ && now - shownAt_ < kMostSecondsUndrawn) return false;
+    DrawView(engine, size, pointer);
+    shown_ = true;
+    shownSignature_ = signature;
+    shownAt_ = now;
+    return true;
+}
+
+void GameView::RefreshTextureCameras(engine::Engine& engine) {
+    if (textureCameras_.Draw(engine, scene_, WorldSignature(engine), RenderTextureCameras::Refresh::WhenDue) > 0)
+        glFlush(); // the picture is made while the loop waits for the next frame
+}
+
+void GameView::DrawView(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer) {
     scene_.Draw(engine, size);
     ui_.Draw(engine, size, pointer);
+    ++framesDrawn_;
+}
+
+std::uint64_t GameView::Signature(engine::Engine& engine, std::uint64_t world, glm::ivec2 size,
+                                  const UiPointer& pointer) const {
+    const engine::Camera* camera = engine::Camera::main();
+    // Mixed so that no two parts can cancel each other.
+    std::uint64_t signature = world;
+    for (const std::uint64_t part : {camera ? CameraSignature(*camera) : 0, UiSignature(engine, pointer),
+                                     static_cast<std::uint64_t>(size.x) << 32 | static_cast<std::uint32_t>(size.y),
+                                     textureCameras_.redraws()})
+        signature = (signature ^ part) * 0x9e3779b97f4a7c15ULL + (signature >> 29);
+    return signature;
 }
 
 void GameView::ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const {

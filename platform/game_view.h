@@ -24,26 +24,52 @@ namespace platform {
 
 class GameView {
 public:
+    // A window that shows nothing new still draws this often, so a window
+    // uncovered, or a change nothing here reads, is right again soon.
+    static constexpr double kMostSecondsUndrawn = 1;
+
     GameView();
 
+    // Everything as it stands now, the texture cameras' pictures first: a
+    // picture of this very moment.
     void Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer = {});
+    // A window's frame: drawn only when it would look different from the last
+    // one this drew (or kMostSecondsUndrawn of real time has passed); true
+    // when it drew. It shows the texture cameras' pictures as they are; only
+    // one never drawn is drawn first.
+    bool DrawIfChanged(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer = {});
+    // After a window's frame is shown: the texture cameras' pictures that are
+    // due, ready for the next frame, so the view never waits for them.
+    void RefreshTextureCameras(engine::Engine& engine);
+
     // The framebuffer's pixels, top row first.
     void ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const;
     bool SavePng(const std::filesystem::path& path, glm::ivec2 size, std::string& error) const;
 
-    // Of the last Draw.
+    // Of the last drawing.
     int drawCalls() const { return textureCameraDrawCalls_ + scene_.drawCalls() + ui_.drawCalls(); }
     // Line ribbon, sprite and particle quads of the main view.
     std::size_t worldQuads() const { return scene_.worldQuads(); }
     int sceneBatches() const { return scene_.batches(); }
     int uiDrawCalls() const { return ui_.drawCalls(); }
+    // Frames drawn so far, and the texture cameras' pictures.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    std::uint64_t textureCameraRedraws() const { return textureCameras_.redraws(); }
 
 private:
+    void DrawView(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer);
+    std::uint64_t Signature(engine::Engine& engine, std::uint64_t world, glm::ivec2 size, const UiPointer& pointer) const;
+
     TextureCache textures_;
     SceneRenderer scene_;
     UiRenderer ui_;
     RenderTextureCameras textureCameras_;
     int textureCameraDrawCalls_ = 0;
+    std::uint64_t framesDrawn_ = 0;
+    // Of the last frame DrawIfChanged drew.
+    bool shown_ = false;
+    std::uint64_t shownSignature_ = 0;
+    double shownAt_ = 0;
 };
 
 } // namespace platform

@@ -162,8 +162,11 @@ engine::PrefabRef MakeRowTemplate() {
 engine::PrefabRef MakeBuildParticle() {
     return std::make_shared<engine::Prefab>("BuildParticle", [](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& puff = scene.CreateObject("BuildParticle", parent);
-        // A short puff of dust where the piece lands.
+        // A short puff of dust where the piece lands: half a second of it,
+        // then the last grains settle.
         auto& dust = puff.AddComponent<engine::ParticleSystem>();
+        dust.loop = false;
+        dust.duration = 0.5f;
         dust.emissionRate = 40;
         dust.startLifetime = 0.8f;
         dust.startSpeed = 1.2f;

@@ -27,6 +27,7 @@ constexpr float kBodyRadius = 0.5f;
 constexpr glm::vec3 kBodyCenter = {0, kBodyHeight / 2, 0};
 constexpr float kEyeHeight = 1.6f;
 constexpr glm::vec3 kHandsOffset = {0.25f, -0.3f, 0.5f}; // from the eyes
+constexpr float kNearClipPlane = 0.05f; // a carried box comes within 0.15 of the eye
 
 // The capsule the controller moves, and the same shape for triggers and the
 // bodies the player pushes.
@@ -84,7 +85,10 @@ GameObject& BuildMainCamera(Scene& scene, GameObject& player) {
     camera.tag = "MainCamera";
     camera.transform().localPosition = {0, kEyeHeight, 0};
     // The map's marks are for the camera above, not the player's eyes.
-    camera.AddComponent<engine::Camera>().cullingMask = ~engine::LayerMask::GetMask({"Minimap"});
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.cullingMask = ~engine::LayerMask::GetMask({"Minimap"});
+    // What the player carries rides a hand's breadth from the eye.
+    view.nearClipPlane = kNearClipPlane;
     auto& look = camera.AddComponent<Corvane::CameraScript>();
     look.viewTarget = &player.transform();
     // Movement and look stay off until the economy manager starts the day.

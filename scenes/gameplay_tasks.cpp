@@ -230,6 +230,9 @@ const PaintSpec kPaintBuildings[] = {
     {8, "GroundFloor", Corvane::ItemType::GroundFloor, 2, {0, 1.5f, -6}, {8, 3, 6}},
 };
 constexpr float kPaintBarAboveRoof = 0.5f;
+// The paint put on so far, drawn in the world as a bar facing the eye.
+constexpr glm::vec3 kPaintBarSize = {4, 0.35f, 1};
+constexpr glm::vec4 kPaintBarColor = {0.35f, 0.75f, 1, 1};
 
 void BuildPaintBuilding(Scene& scene, Transform& stage, const PaintSpec& entry) {
     GameObject& object = scene.CreateObject(entry.name, &stage);
@@ -255,7 +258,9 @@ void BuildPaintBuilding(Scene& scene, Transform& stage, const PaintSpec& entry) 
     // Over the roof in the world, not on the HUD; empty until painting starts.
     GameObject& barObject = scene.CreateObject(name + " Paint Bar", &object.transform());
     barObject.transform().localPosition = {0, entry.size.y / 2 + kPaintBarAboveRoof, 0};
+    barObject.transform().localScale = kPaintBarSize;
     auto& bar = barObject.AddComponent<engine::Image>();
+    bar.color = kPaintBarColor;
     bar.SetFillAmount(0);
     item.imageToFill = &bar;
     auto& drying = object.AddComponent<PaintDrying>();

@@ -23,6 +23,9 @@ using engine::Transform;
 constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
 constexpr glm::vec3 kBinSize = {1.6f, 1.5f, 1.6f};
 constexpr float kFillBarAbove = 0.3f; // over the item's top
+// The work left, drawn in the world as a bar facing the eye.
+constexpr glm::vec3 kFillBarSize = {1, 0.12f, 1};
+constexpr glm::vec4 kFillBarColor = {0.35f, 0.9f, 0.4f, 1};
 constexpr glm::vec3 kBinStageSize = {1.3f, 0.4f, 1.3f}; // a layer of boxes or bags in the bin
 
 engine::Ref<GameObject> CreateBinStage(Scene& scene, Transform& bin, const std::string& name, float height) {
@@ -99,7 +102,9 @@ Corvane::ItemScript& CreateMaintenanceItem(Scene& scene, Transform& parent, cons
     item.gameObject().AddComponent<Corvane::ItemToMaintainScript>().durationForMaintain = holdSteps;
     GameObject& bar = scene.CreateObject(item.Name + " Fill", &item.transform());
     bar.transform().localPosition = {0, entry.size.y / 2 + kFillBarAbove, 0};
+    bar.transform().localScale = kFillBarSize;
     auto& image = bar.AddComponent<engine::Image>();
+    image.color = kFillBarColor;
     bar.SetActive(false);
     item.imageToFill = &image;
     return item;

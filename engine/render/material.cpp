@@ -28,25 +28,37 @@ bool Material::HasProperty(std::string_view property) const {
     return Find(colors_, property) || Find(floats_, property) || Find(textures_, property) || Find(offsets_, property);
 }
 
-void Material::SetColor(std::string_view property, glm::vec4 value) { Set(colors_, property, value); }
+void Material::SetColor(std::string_view property, glm::vec4 value) {
+    Set(colors_, property, value);
+    ++changes_;
+}
 glm::vec4 Material::GetColor(std::string_view property) const {
     const glm::vec4* value = Find(colors_, property);
     return value ? *value : glm::vec4(0);
 }
 
-void Material::SetFloat(std::string_view property, float value) { Set(floats_, property, value); }
+void Material::SetFloat(std::string_view property, float value) {
+    Set(floats_, property, value);
+    ++changes_;
+}
 float Material::GetFloat(std::string_view property) const {
     const float* value = Find(floats_, property);
     return value ? *value : 0.0f;
 }
 
-void Material::SetTexture(std::string_view property, TextureRef texture) { Set(textures_, property, std::move(texture)); }
+void Material::SetTexture(std::string_view property, TextureRef texture) {
+    Set(textures_, property, std::move(texture));
+    ++changes_;
+}
 TextureRef Material::GetTexture(std::string_view property) const {
     const TextureRef* value = Find(textures_, property);
     return value ? *value : nullptr;
 }
 
-void Material::SetTextureOffset(std::string_view property, glm::vec2 offset) { Set(offsets_, property, offset); }
+void Material::SetTextureOffset(std::string_view property, glm::vec2 offset) {
+    Set(offsets_, property, offset);
+    ++changes_;
+}
 glm::vec2 Material::GetTextureOffset(std::string_view property) const {
     const glm::vec2* value = Find(offsets_, property);
     return value ? *value : glm::vec2(0);
@@ -54,10 +66,12 @@ glm::vec2 Material::GetTextureOffset(std::string_view property) const {
 
 void Material::EnableKeyword(std::string_view keyword) {
     if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
+    ++changes_;
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
     std::erase_if(keywords_, [&](const std::string& k) { return k == keyword; });
+    ++changes_;
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {

@@ -6,6 +6,7 @@
 // renderer's sharedMaterials are the very objects the scene handed it, and
 // its materials() are copies of its own (see Renderer).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ public:
     // In the order they were first enabled.
     const std::vector<std::string>& shaderKeywords() const { return keywords_; }
 
+    // Grows with every write of a property or keyword, so a reader can tell
+    // that the look may have changed without comparing every property.
+    std::uint64_t changes() const { return changes_; }
+
 private:
     template <class T>
     struct Property {
@@ -71,6 +76,7 @@ private:
     std::vector<Property<TextureRef>> textures_;
     std::vector<Property<glm::vec2>> offsets_;
     std::vector<std::string> keywords_;
+    std::uint64_t changes_ = 0;
 };
 
 // Materials are shared by pointer; an empty pointer is "no material".

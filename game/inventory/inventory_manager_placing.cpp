@@ -108,7 +108,11 @@ void InventoryManager::PlacingFrame() {
         engine::Physics::RaycastAll(camera->ScreenPointToRay(point), kHologramReach, layermask);
     const bool poster = IsPoster(*hologram);
     const bool pc = UnderPc();
-    for (const engine::RaycastHit& hit : hits) {
+    // Every hit that passes moves the hologram, so the last one walked wins:
+    // walked from the far end, that is the nearest surface the player looks
+    // at (a poster shows on its board, not on the wall behind it).
+    for (auto at = hits.rbegin(); at != hits.rend(); ++at) {
+        const engine::RaycastHit& hit = *at;
         engine::GameObject& hitObject = hit.collider->gameObject();
         if (hitObject.CompareTag("Shop")) continue;
         if (&hit.collider->transform().root() == &hologram->transform()) continue;

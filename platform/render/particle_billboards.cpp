@@ -47,8 +47,9 @@ void AddSystem(const engine::ParticleSystem& effect, const ViewPoint& view, doub
                WorldQuads& quads) {
     if (effect.emissionRate <= 0 || effect.startLifetime <= 0) return;
     const double start = effect.playTime();
-    const double end = effect.isPlaying() ? now : std::min(now, effect.stopTime());
-    if (!effect.isPlaying() && effect.stopTime() < start) return; // never played
+    const double emissionEnd = effect.EmissionEnd();
+    if (emissionEnd <= start) return; // never played, or stopped as it started
+    const double end = std::min(now, emissionEnd);
     const double rate = effect.emissionRate;
     const double earliest = std::max({start, now - effect.startLifetime, effect.clearTime()});
     if (end < earliest) return;

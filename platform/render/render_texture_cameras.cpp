@@ -1,14 +1,37 @@
 #include "platform/render/render_texture_cameras.h"
 
+#include <cmath>
+
 #include <epoxy/gl.h>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "platform/render/frame_signature.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/texture_cache.h"
 
 namespace platform {
+
+namespace {
+
+constexpr float kTurnDegrees = 0.5f;
+constexpr float kPerspectiveMove = 0.05f; // world units, for a camera with no pixel size on the ground
+
+// How far the camera may move before its picture is one pixel off.
+float PixelStep(const engine::Camera& camera) {
+    if (!camera.orthographic) return kPerspectiveMove;
+    return 2 * camera.orthographicSize / static_cast<float>(RenderTextureCameras::kSize);
+}
+
+float TurnDegrees(glm::quat a, glm::quat b) {
+    const float cosHalf = std::min(std::abs(glm::dot(a, b)), 1.0f);
+    return glm::degrees(2 * std::acos(cosHalf));
+}
+
+} // namespace
 
 RenderTextureCameras::RenderTextureCameras(TextureCache& textures) : textures_(textures) {}
 
@@ -20,8 +43,8 @@ RenderTextureCameras::~RenderTextureCameras() {
     }
 }
 
-const RenderTextureCameras::Target& RenderTextureCameras::For(const std::string& name) {
-    for (const Target& target : targets_)
+RenderTextureCameras::Target& RenderTextureCameras::For(const std::string& name) {
+    for (Target& target : targets_)
         if (target.name == name) return target;
     Target target;
     target.name = name;
@@ -44,10 +67,23 @@ const RenderTextureCameras::Target& RenderTextureCameras::For(const std::string&
     return targets_.back();
 }
 
-int RenderTextureCameras::Draw(engine::Engine& engine, SceneRenderer& scene) {
+bool RenderTextureCameras::Due(const Target& target, const engine::Camera& camera, std::uint64_t world, double now,
+                               Refresh refresh) {
+    if (!target.drawn) return true;
+    if (refresh == Refresh::Missing) return false;
+    const engine::Transform& from = camera.transform();
+    if (ProjectionSignature(camera) != target.projection) return true;
+    if (glm::distance(from.position(), target.position) >= PixelStep(camera)) return true;
+    if (TurnDegrees(from.rotation(), target.rotation) >= kTurnDegrees) return true;
+    if (world == target.world) return false;
+    return refresh == Refresh::WhenChanged || now - target.drawnAt >= kWorldRefreshSeconds;
+}
+
+int RenderTextureCameras::Draw(engine::Engine& engine, SceneRenderer& scene, std::uint64_t world, Refresh refresh) {
     GLint bound = 0;
     bool switched = false;
     int draws = 0;
+    const double now = engine::Time::unscaledTime();
     for (engine::Scene* from : {&engine.persistentScene(), &engine.activeScene()}) {
         for (const auto& object : from->objects()) {
             if (!object->activeInHierarchy()) continue;
@@ -55,9 +91,18 @@ int RenderTextureCameras::Draw(engine::Engine& engine, SceneRenderer& scene) {
             if (!camera || !camera->IsEnabled() || !camera->targetTexture) continue;
             if (!switched) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
             switched = true;
-            glBindFramebuffer(GL_FRAMEBUFFER, For(camera->targetTexture->name).framebuffer);
+            Target& target = For(camera->targetTexture->name);
+            if (!Due(target, *camera, world, now, refresh)) continue;
+            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
             scene.DrawFrom(engine, *camera, {kSize, kSize});
             draws += scene.drawCalls();
+            target.drawn = true;
+            target.projection = ProjectionSignature(*camera);
+            target.position = object->transform().position();
+            target.rotation = object->transform().rotation();
+            target.world = world;
+            target.drawnAt = now;
+            ++redraws_;
         }
     }
     if (switched) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));

@@ -1,6 +1,10 @@
 #pragma once
-// Sprite renderers as quads of their sprite's texture, tinted by their
-// colour: one unit square in the object's own x-y plane, sized by its scale.
+// Pictures standing in the world: sprite renderers as quads of their sprite's
+// texture, tinted by their colour, one unit square in the object's own x-y
+// plane sized by its scale; and images outside the UI (an object with an
+// image and no rect transform, such as the bar over an item being worked),
+// which face the eye, as wide and high as the object's scale, and show their
+// fill.
 
 namespace engine {
 class Scene;

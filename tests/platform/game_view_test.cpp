@@ -2,6 +2,8 @@
 // batching, that drawing leaves the engine alone, and the UI's order,
 // letterbox and hidden parts.
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene_registry.h"
 #include "engine/transform.h"
@@ -198,6 +202,89 @@ TEST_F(GameViewTest, TheCanvasFitsTheWindowAndIsDrawnInHierarchyOrder) {
     EXPECT_TRUE(Near(shot.At(200, 100), {0, 1, 0}));
     EXPECT_TRUE(Near(shot.At(150, 181), {1, 1, 1}));
     EXPECT_TRUE(Near(shot.At(250, 181), {1, 0, 0}));
+}
+
+
+// A window draws a frame only when it would look different from the one it
+// shows: a still scene none in thirty steps, anything a player would see
+// change every step.
+TEST_F(GameViewTest, AWindowDrawsAFrameOnlyWhenWhatItShowsChanged) {
+    engine::MeshRenderer* cube = nullptr;
+    engine::Text* caption = nullptr;
+    engine::GameObject* camera = nullptr;
+    Load([&](engine::Scene& scene) {
+        camera = &Camera(scene, {0, 0, -5});
+        cube = &Shown(scene, "Cube", {0, 0, 0}, {1, 0, 0, 1});
+        engine::GameObject& label = scene.CreateObject("Caption");
+        engine::PlaceOnReference(label.AddComponent<engine::RectTransform>(), {960, 100}, {600, 100});
+        caption = &label.AddComponent<engine::Text>();
+        caption->fontSize = 40;
+    });
+    const glm::ivec2 size = {160, 90};
+    engine::Screen::SetSize(size.x, size.y);
+    platform::RenderTarget target(size);
+    target.Bind();
+    int step = 0;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::uint64_t drawn;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0},
+        {"the cube moves", [&] { cube->transform().localPosition = glm::vec3(0.01f * static_cast<float>(step), 0, 0); }, 30},
+        {"its colour", [&] { cube->sharedMaterials[0]->SetColor({1, 0.01f * static_cast<float>(step % 50), 0, 1}); }, 30},
+        {"the caption", [&] { caption->text = std::to_string(step); }, 30},
+        {"the camera turns", [&] { camera->transform().SetLocalEulerAngles({0, 0.1f * static_cast<float>(step), 0}); }, 30},
+        {"nothing again", [] {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        engine_.Step(0.02f); // what the last case left
+        view_->DrawIfChanged(engine_, size);
+        const std::uint64_t before = view_->framesDrawn();
+        for (int i = 0; i < 30; ++i, ++step) {
+            c.make();
+            engine_.Step(0.02f);
+            view_->DrawIfChanged(engine_, size);
+        }
+        EXPECT_EQ(view_->framesDrawn() - before, c.drawn);
+    }
+    // Still, it draws again once in a while all the same.
+    const std::uint64_t before = view_->framesDrawn();
+    for (int i = 0; i < 60; ++i) {
+        engine_.Step(0.02f);
+        view_->DrawIfChanged(engine_, size);
+    }
+    EXPECT_EQ(view_->framesDrawn() - before, 1u);
+}
+
+// An image outside the UI (the bar over an item being worked) stands in the
+// world facing the eye, its scale its size, showing its fill from the left.
+TEST_F(GameViewTest, AnImageOutsideTheUiIsDrawnInTheWorldWithItsFill) {
+    engine::Image* bar = nullptr;
+    Load([&](engine::Scene& scene) {
+        Camera(scene, {0, 0, -5});
+        engine::GameObject& object = scene.CreateObject("Bar");
+        object.transform().localScale = {2, 0.5f, 1};
+        bar = &object.AddComponent<engine::Image>();
+        bar->color = {0, 1, 0, 1};
+    });
+    struct Case {
+        float fill;
+        bool left;  // a point left of the middle is green
+        bool right; // and one right of it
+    };
+    for (const Case& c : {Case{1, true, true}, Case{0.5f, true, false}, Case{0, false, false}}) {
+        SCOPED_TRACE(c.fill);
+        bar->SetFillAmount(c.fill);
+        const Picture shot = Draw({320, 180});
+        const auto green = [](glm::vec3 p) { return Near(p, {0, 1, 0}); };
+        EXPECT_EQ(green(shot.At(130, 90)), c.left);
+        EXPECT_EQ(green(shot.At(190, 90)), c.right);
+        // Half a unit high at five units: about a tenth of the view's height.
+        EXPECT_FALSE(green(shot.At(130, 70)));
+    }
 }
 
 } // namespace

@@ -13,6 +13,8 @@ namespace {
 
 using ParticleSystemTest = test::SceneFixture;
 
+constexpr float kFineDt = 1.0f / 64; // exact in binary, and finer than the cases' margins
+
 TEST_F(ParticleSystemTest, PlayStopAndClearKeepTheirGameTimes) {
     ParticleSystem* effect = nullptr;
     LoadNow("Effects", [&](Scene& scene) {
@@ -52,6 +54,61 @@ TEST_F(ParticleSystemTest, AnEffectPlayingOnAwakeStartsWhenItWakes) {
     LoadNow("Effects", [&](Scene& scene) { effect = &scene.CreateObject("Puff").AddComponent<ParticleSystem>(); });
     EXPECT_TRUE(effect->isPlaying());
     EXPECT_DOUBLE_EQ(effect->playTime(), Time::time());
+}
+
+// An effect that does not loop emits for its duration and then stops by
+// itself; its particles are out for their lifetime after that. A looping one
+// goes on until it is stopped.
+TEST_F(ParticleSystemTest, AnEffectThatDoesNotLoopStopsAtTheEndOfItsDuration) {
+    ParticleSystem* effect = nullptr;
+    LoadNow("Effects", [&](Scene& scene) {
+        effect = &scene.CreateObject("Puff").AddComponent<ParticleSystem>();
+        effect->loop = false;
+        effect->duration = 0.5f;
+        effect->startLifetime = 0.8f;
+    });
+    const double start = effect->playTime();
+    struct Case {
+        double after; // seconds since the play
+        bool playing;
+        bool alive;
+    };
+    const Case cases[] = {{0.1, true, true}, {0.48, true, true}, {0.52, false, true}, {1.28, false, true},
+                          {1.32, false, false}, {5, false, false}};
+    for (const Case& c : cases) {
+        while (Time::time() < start + c.after) Step(1, kFineDt);
+        SCOPED_TRACE(Time::time() - start);
+        EXPECT_EQ(effect->isPlaying(), c.playing);
+        EXPECT_EQ(effect->IsAlive(), c.alive);
+    }
+    EXPECT_DOUBLE_EQ(effect->EmissionEnd(), start + 0.5);
+
+    // Played again once run out, it starts anew.
+    effect->Play();
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_DOUBLE_EQ(effect->playTime(), Time::time());
+
+    // A stop before the end ends the emission there.
+    Step(5, kFineDt);
+    const double stop = Time::time();
+    effect->Stop();
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_DOUBLE_EQ(effect->EmissionEnd(), stop);
+}
+
+TEST_F(ParticleSystemTest, ALoopingEffectEmitsUntilItIsStopped) {
+    ParticleSystem* effect = nullptr;
+    LoadNow("Effects", [&](Scene& scene) {
+        effect = &scene.CreateObject("Rain").AddComponent<ParticleSystem>();
+        effect->duration = 0.5f; // read only by effects that do not loop
+    });
+    Step(100, kExactDt);
+    EXPECT_TRUE(effect->isPlaying());
+    effect->Stop();
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_TRUE(effect->IsAlive());
+    effect->Clear();
+    EXPECT_FALSE(effect->IsAlive());
 }
 
 TEST(RenderSettingsFog, ColourAndDensityAreKeptAndReset) {
