@@ -1,6 +1,7 @@
 // The models of what moves about the complex: its people, the service cart
 // and the tools in the player's hands. Authored in metres.
 
+#include <cmath>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -210,14 +211,20 @@ ModelSpec CarWheel() {
 
 // --- tools -----------------------------------------------------------------------------------
 
-// The right hand in a fist about the grip at the origin, its forearm and sleeve
-// running back and down towards the eye.
-void AddGrippingHand(ModelSpec& tool, glm::vec3 grip) {
+// A hand in a fist about `grip`, its forearm and sleeve running back and down
+// towards the eye, on the right (side 1) or the left (-1).
+void AddGrippingHand(ModelSpec& tool, glm::vec3 grip, float side = 1) {
     tool.parts.push_back(Part(PrimitiveType::Box, {0.085f, 0.1f, 0.1f}, grip, look::kSkin));
-    tool.parts.push_back(Part(PrimitiveType::Box, {0.07f, 0.07f, 0.2f}, grip + glm::vec3(0.01f, -0.04f, -0.13f),
-                              look::kSkin, {-15, 0, 0}));
-    tool.parts.push_back(Part(PrimitiveType::Box, {0.1f, 0.1f, 0.14f}, grip + glm::vec3(0.015f, -0.09f, -0.28f),
-                              kSleeve, {-15, 0, 0}));
+    tool.parts.push_back(Part(PrimitiveType::Box, {0.07f, 0.07f, 0.2f},
+                              grip + glm::vec3(side * 0.01f, -0.04f, -0.13f), look::kSkin, {-15, side * -10, 0}));
+    tool.parts.push_back(Part(PrimitiveType::Box, {0.1f, 0.1f, 0.14f}, grip + glm::vec3(side * 0.035f, -0.09f, -0.28f),
+                              kSleeve, {-15, side * -10, 0}));
+}
+
+// The rest rotation (Euler degrees) that turns a part's +y onto `direction`.
+glm::vec3 Pointing(glm::vec3 direction) {
+    const glm::vec3 d = glm::normalize(direction);
+    return {glm::degrees(std::acos(d.y)), glm::degrees(std::atan2(d.x, d.z)), 0};
 }
 
 ModelSpec HeldWrench() {
@@ -247,26 +254,31 @@ ModelSpec HeldHammer() {
     return hammer;
 }
 
-// Bristles at `bottom`, under a handle `length` long.
-void AddBroom(ModelSpec& broom, float bottom, float length) {
+// Bristles at `foot` and a handle up along `up` to `length` above them.
+void AddBroom(ModelSpec& broom, glm::vec3 foot, glm::vec3 up, float length) {
+    const glm::vec3 along = glm::normalize(up);
+    const glm::vec3 turn = Pointing(along);
     broom.parts.push_back(
-        Part(PrimitiveType::Cylinder, {0.04f, length, 0.04f}, {0, bottom + 0.1f + length / 2, 0}, kBroomHandle));
-    broom.parts.push_back(Part(PrimitiveType::Box, {0.34f, 0.06f, 0.08f}, {0, bottom + 0.16f, 0}, look::kDarkWood));
-    broom.parts.push_back(Part(PrimitiveType::Box, {0.38f, 0.14f, 0.07f}, {0, bottom + 0.07f, 0}, kBristles));
+        Part(PrimitiveType::Cylinder, {0.04f, length, 0.04f}, foot + along * (0.1f + length / 2), kBroomHandle, turn));
+    broom.parts.push_back(Part(PrimitiveType::Box, {0.34f, 0.06f, 0.08f}, foot + along * 0.16f, look::kDarkWood, turn));
+    broom.parts.push_back(Part(PrimitiveType::Box, {0.38f, 0.14f, 0.07f}, foot + along * 0.07f, kBristles, turn));
 }
 
-// Held low across the body: the bristles ahead and down, both hands on the handle.
+// Held low across the body, both hands on the handle, the bristles ahead and
+// down on the floor before the player where the eye sees them.
 ModelSpec HeldBroom() {
     ModelSpec broom{model::kHeldBroom, {}, {}};
-    AddBroom(broom, -0.9f, 1.25f);
-    AddGrippingHand(broom, {0, 0.05f, 0});
-    AddGrippingHand(broom, {0, -0.28f, 0});
+    const glm::vec3 foot = {-0.25f, -0.32f, 1.1f};
+    const glm::vec3 up = glm::vec3(0.1f, 0.13f, -0.1f) - foot;
+    AddBroom(broom, foot, up, glm::length(up) - 0.1f);
+    AddGrippingHand(broom, foot + up * 0.8f);
+    AddGrippingHand(broom, foot + up * 0.5f, -1);
     return broom;
 }
 
 ModelSpec StandingBroom() {
     ModelSpec broom{model::kBroom, {}, {}};
-    AddBroom(broom, -0.9f, 1.7f);
+    AddBroom(broom, {0, -0.9f, 0}, {0, 1, 0}, 1.7f);
     return broom;
 }
 
