@@ -22,6 +22,8 @@
 #include "game/world/civilian_controller.h"
 #include "game/world/npc_manager.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
+#include "scenes/person_pose.h"
 
 namespace {
 
@@ -99,8 +101,8 @@ Corvane::CivilianController& BuildCivilian(Scene& scene, Transform& root, const 
 
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {
         engine::MakeMaterial(std::string(entry.name) + " Clothes")};
-    SetLook(object, engine::PrimitiveType::Capsule, {2 * kBodyRadius, kBodyHeight, 2 * kBodyRadius}, entry.clothes,
-            {0, kBodyHeight / 2, 0});
+    SetModel(object, model::kCivilian, {2 * kBodyRadius, kBodyHeight, 2 * kBodyRadius}, entry.clothes);
+    object.AddComponent<PersonPose>();
     object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
     auto& item = object.AddComponent<Corvane::ItemScript>();
     item.Name = entry.name;

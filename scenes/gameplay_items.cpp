@@ -19,6 +19,7 @@
 #include "game/player/key_script.h"
 #include "game/player/note_script.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
 #include "scenes/stage_items.h"
 
 namespace {
@@ -155,8 +156,8 @@ void BuildMaintenance(Scene& scene, Transform& stage) {
     // Taking the broom from beside the machine puts it in hand.
     ItemScript& broom = CreateItem(
         scene, stage, {"Broom", ItemType::Flower, InteractionType::Grab, kBroomPosition, {0.6f, 1.8f, 0.6f}});
-    // A handle to see, in a box easy to aim at.
-    SetLook(broom.gameObject(), engine::PrimitiveType::Cylinder, {0.12f, 1.8f, 0.12f}, look::kYellow);
+    // A broom to see, in a box easy to aim at.
+    SetModel(broom.gameObject(), model::kBroom, glm::vec3(1), look::kYellow);
     broom.eventToInvokeWhenInteract.AddListener([] {
         if (auto* hands = Corvane::FPSHandRotator::Instance.Get()) hands->Switch_Hand(Hand_Type::Clean);
     });

@@ -15,6 +15,7 @@
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/hero_player_script.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
 
 namespace {
 
@@ -51,9 +52,10 @@ void AddBody(GameObject& player, Corvane::HeroPlayerScript& hero) {
 }
 
 void AddToolModel(Scene& scene, const char* name, const char* clip, float length, engine::Transform& hands,
-                  engine::Ref<GameObject>& field, engine::PrimitiveType shape, glm::vec3 size, glm::vec4 color) {
+                  engine::Ref<GameObject>& field, const char* kind) {
     GameObject& model = scene.CreateObject(name, &hands);
-    SetLook(model, shape, size, color);
+    // The held tools are drawn as authored, each in its own colours.
+    SetModel(model, kind, glm::vec3(1), look::kSkin);
     auto& animation = model.AddComponent<engine::Animation>();
     animation.clip = engine::MakeAnimationClip(clip, length);
     // Empty hands until a tool is picked.
@@ -71,12 +73,9 @@ GameObject& BuildHands(Scene& scene, GameObject& player, GameObject& mainCamera)
 
     auto& rotator = player.AddComponent<Corvane::FPSHandRotator>();
     rotator.Hands_Parent = &hands;
-    AddToolModel(scene, "Wrench", "WrenchWork", 0.8f, hands.transform(), rotator.Wrench, engine::PrimitiveType::Box,
-                 {0.06f, 0.35f, 0.03f}, look::kMetal);
-    AddToolModel(scene, "Hammer", "HammerWork", 0.6f, hands.transform(), rotator.Hammer, engine::PrimitiveType::Box,
-                 {0.07f, 0.35f, 0.07f}, look::kDarkWood);
-    AddToolModel(scene, "Broom", "BroomWork", 1.0f, hands.transform(), rotator.Broom, engine::PrimitiveType::Cylinder,
-                 {0.05f, 1.1f, 0.05f}, look::kYellow);
+    AddToolModel(scene, "Wrench", "WrenchWork", 0.8f, hands.transform(), rotator.Wrench, model::kHeldWrench);
+    AddToolModel(scene, "Hammer", "HammerWork", 0.6f, hands.transform(), rotator.Hammer, model::kHeldHammer);
+    AddToolModel(scene, "Broom", "BroomWork", 1.0f, hands.transform(), rotator.Broom, model::kHeldBroom);
     return hands;
 }
 

@@ -15,6 +15,8 @@
 #include "game/player/outline_effect.h"
 #include "scenes/ui_builder.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
+#include "scenes/person_pose.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ using engine::GameObject;
 // back along the room when spoken to.
 constexpr glm::vec3 kSellerPosition = {4, 1, -3.5f};
 constexpr glm::vec3 kSellerSize = {0.8f, 2, 0.8f};
+constexpr glm::vec3 kPersonSize = {0.8f, 1.8f, 0.8f};
 constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
 constexpr glm::vec2 kSpeechSize = {1000, 170};
 
@@ -56,7 +59,9 @@ Corvane::SellerScript& BuildSeller(engine::Scene& scene) {
     object.transform().localPosition = kSellerPosition;
     object.AddComponent<engine::BoxCollider>().size = kSellerSize;
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial("Seller")};
-    SetLook(object, engine::PrimitiveType::Capsule, kSellerSize, {0.85f, 0.35f, 0.2f, 1});
+    // Feet on the floor at the foot of the collider.
+    SetModel(object, model::kSeller, kPersonSize, {0.85f, 0.35f, 0.2f, 1}, {0, -kSellerSize.y / 2, 0});
+    object.AddComponent<PersonPose>();
     object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
     auto& item = object.AddComponent<Corvane::ItemScript>();
     item.Name = "Seller";

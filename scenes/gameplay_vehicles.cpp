@@ -10,6 +10,7 @@
 #include "engine/transform.h"
 #include "game/world/my_simple_wp_system.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr glm::vec3 kRing[] = {{50, 0, 35}, {50, 0, -35}, {-50, 0, -35}, {-50, 0
 constexpr glm::vec3 kCarStart = {0, 0, 35};
 constexpr float kCarSpeed = 12; // 2 units a second when sliding
 constexpr float kWheelHeight = 0.3f;
+constexpr float kWheelWidth = 0.24f;
+constexpr glm::vec3 kCarSize = {1.4f, 1.6f, 2.8f};
 
 } // namespace
 
@@ -33,7 +36,7 @@ void BuildVehicles(engine::Scene& scene) {
     GameObject& car = scene.CreateObject("Service Cart");
     car.transform().localPosition = kCarStart;
     car.transform().SetLocalEulerAngles({0, 90, 0});
-    SetLook(car, engine::PrimitiveType::Box, {1.4f, 1, 2.6f}, {0.95f, 0.95f, 0.9f, 1}, {0, kWheelHeight + 0.5f, 0});
+    SetModel(car, model::kCar, kCarSize, {0.95f, 0.95f, 0.9f, 1});
     auto& driver = car.AddComponent<MySimpleWpSystem>();
     driver.waypointsParentObj = &ring;
     driver.speed = kCarSpeed;
@@ -45,7 +48,7 @@ void BuildVehicles(engine::Scene& scene) {
     auto tyre = [&](const char* name, glm::vec3 offset) {
         GameObject& wheel = scene.CreateObject(name, &car.transform());
         wheel.transform().localPosition = offset;
-        SetLook(wheel, engine::PrimitiveType::Sphere, glm::vec3(2 * kWheelHeight), look::kBlack);
+        SetModel(wheel, model::kCarWheel, {kWheelWidth, 2 * kWheelHeight, 2 * kWheelHeight}, look::kBlack);
         return &wheel.transform();
     };
     driver.frontTyre1 = tyre("Tyre Front Left", {-0.7f, kWheelHeight, 1.1f});

@@ -49,13 +49,12 @@ glm::mat4 Motion(const ModelPartSpec& part, const ModelPose& pose) {
     const float value = pose.Get(part.channel);
     const glm::vec3 axis = glm::length(part.axis) > 0 ? glm::normalize(part.axis) : glm::vec3(1, 0, 0);
     if (part.motion == PartMotion::Slide) return glm::translate(glm::mat4(1.0f), axis * part.amount * value);
-    float degrees = part.amount * value;
-    if (part.motion == PartMotion::Swing) {
-        float share = 1;
-        if (part.scaleBy != PoseChannel::Count)
-            share = part.scaleFull > 0 ? std::clamp(pose.Get(part.scaleBy) / part.scaleFull, 0.0f, 1.0f) : 0.0f;
-        degrees = part.amount * std::sin(value + part.phase) * share;
-    }
+    float share = 1;
+    if (part.scaleBy != PoseChannel::Count)
+        share = part.scaleFull > 0 ? std::clamp(pose.Get(part.scaleBy) / part.scaleFull, 0.0f, 1.0f) : 0.0f;
+    const float wave = std::sin(value + part.phase) * share;
+    if (part.motion == PartMotion::Bob) return glm::translate(glm::mat4(1.0f), axis * part.amount * wave);
+    const float degrees = part.amount * (part.motion == PartMotion::Swing ? wave : value);
     return glm::translate(glm::mat4(1.0f), part.pivot) * glm::mat4_cast(glm::angleAxis(glm::radians(degrees), axis)) *
            glm::translate(glm::mat4(1.0f), -part.pivot);
 }

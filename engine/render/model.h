@@ -29,6 +29,7 @@ enum class PoseChannel : std::uint8_t {
     Work,     // a tool's work phase, 0 to 1
     Progress, // building or cleaning, 0 to 1
     State,    // the kind's own state number
+    Breath,   // a phase in radians that runs on while the object idles: breathing, gestures
     Count
 };
 
@@ -56,6 +57,7 @@ enum class PartMotion : std::uint8_t {
     Swing, // about `axis` by `amount` degrees times sin(channel + phase), times the scale channel's share
     Spin,  // about `axis` by `amount` degrees per unit of the channel
     Slide, // along `axis` by `amount` metres per unit of the channel
+    Bob,   // along `axis` by `amount` metres times sin(channel + phase), times the scale channel's share
 };
 
 // One part of a model as authored, in the model's own units.
@@ -73,8 +75,8 @@ struct ModelPartSpec {
     glm::vec3 axis{1, 0, 0};
     glm::vec3 pivot{0, 0, 0}; // in model units
     float amount = 0;
-    float phase = 0; // radians, for Swing
-    // Swing's size follows this channel up to `scaleFull` (a walk's speed);
+    float phase = 0; // radians, for Swing and Bob
+    // Swing's and Bob's size follows this channel up to `scaleFull` (a walk's speed);
     // Count: always full.
     PoseChannel scaleBy = PoseChannel::Count;
     float scaleFull = 1;

@@ -1,3 +1,291 @@
+// The models of what moves about the complex: its people, the service cart
+// and the tools in the player's hands. Authored in metres.
+
+#include <cmath>
+#include <utility>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include "engine/render/model.h"
+#include "scenes/look.h"
 #include "scenes/models/models.h"
 
-void RegisterPeopleModels() {}
+namespace {
+
+using engine::ModelPartSpec;
+using engine::ModelSpec;
+using engine::PartMotion;
+using engine::PoseChannel;
+using engine::PrimitiveType;
+
+constexpr glm::vec4 kTrousers = {0.2f, 0.23f, 0.32f, 1};
+constexpr glm::vec4 kShoes = {0.16f, 0.12f, 0.1f, 1};
+constexpr glm::vec4 kHair = {0.24f, 0.16f, 0.1f, 1};
+constexpr glm::vec4 kCap = {0.15f, 0.3f, 0.55f, 1};
+constexpr glm::vec4 kApron = {0.92f, 0.9f, 0.84f, 1};
+constexpr glm::vec4 kGlass = {0.12f, 0.17f, 0.24f, 1};
+constexpr glm::vec4 kTrim = {0.2f, 0.2f, 0.22f, 1};
+constexpr glm::vec4 kHeadlight = {1, 0.96f, 0.75f, 1};
+constexpr glm::vec4 kBeacon = {1, 0.55f, 0.1f, 1};
+constexpr glm::vec4 kTyre = {0.1f, 0.1f, 0.11f, 1};
+constexpr glm::vec4 kHub = {0.72f, 0.74f, 0.78f, 1};
+constexpr glm::vec4 kSleeve = {0.22f, 0.34f, 0.55f, 1}; // the caretaker's overalls
+constexpr glm::vec4 kBristles = {0.85f, 0.7f, 0.35f, 1};
+constexpr glm::vec4 kBroomHandle = {0.95f, 0.8f, 0.2f, 1};
+
+// A part in its own colour; Clothes takes the renderer's first slot.
+ModelPartSpec Part(PrimitiveType shape, glm::vec3 size, glm::vec3 at, glm::vec4 color, glm::vec3 rotation = {}) {
+    ModelPartSpec part;
+    part.shape = shape;
+    part.size = size;
+    part.position = at;
+    part.rotation = rotation;
+    part.materialSlot = -1;
+    part.color = color;
+    return part;
+}
+
+ModelPartSpec Clothes(PrimitiveType shape, glm::vec3 size, glm::vec3 at, glm::vec3 rotation = {}) {
+    ModelPartSpec part = Part(shape, size, at, {1, 1, 1, 1}, rotation);
+    part.materialSlot = 0;
+    return part;
+}
+
+// Swings about `pivot`'s x axis (forwards and back) by `channel`, as far as
+// the `scaleBy` channel allows up to `scaleFull`.
+ModelPartSpec Swinging(ModelPartSpec part, PoseChannel channel, glm::vec3 pivot, float degrees, float phase,
+                       PoseChannel scaleBy, float scaleFull) {
+    part.motion = PartMotion::Swing;
+    part.channel = channel;
+    part.axis = {1, 0, 0};
+    part.pivot = pivot;
+    part.amount = degrees;
+    part.phase = phase;
+    part.scaleBy = scaleBy;
+    part.scaleFull = scaleFull;
+    return part;
+}
+
+ModelPartSpec Breathing(ModelPartSpec part) {
+    part.motion = PartMotion::Bob;
+    part.channel = PoseChannel::Breath;
+    part.axis = {0, 1, 0};
+    part.amount = 0.012f;
+    return part;
+}
+
+// Shown only while talking, or only while not.
+ModelPartSpec WhileTalking(ModelPartSpec part, bool talking) {
+    part.showChannel = PoseChannel::Talk;
+    part.showFrom = talking ? 0.5f : -1.0f;
+    part.showTo = talking ? 2.0f : 0.5f;
+    return part;
+}
+
+// --- people ----------------------------------------------------------------------------------
+
+constexpr float kHipHeight = 0.92f;
+constexpr float kShoulderHeight = 1.47f;
+constexpr float kNeckHeight = 1.56f;
+constexpr float kLegSwing = 26;  // degrees each way at a walk
+constexpr float kArmSwing = 22;
+constexpr float kWalkingSpeed = 1.1f; // m/s at which the swing is full
+constexpr float kNod = 7;             // degrees each way while talking
+constexpr float kGesture = 18;
+
+void AddLeg(ModelSpec& person, float side, float phase) {
+    const glm::vec3 hip = {side * 0.11f, kHipHeight, 0};
+    auto swing = [&](ModelPartSpec part) {
+        return Swinging(std::move(part), PoseChannel::Stride, hip, kLegSwing, phase, PoseChannel::Speed, kWalkingSpeed);
+    };
+    person.parts.push_back(swing(Part(PrimitiveType::Box, {0.16f, 0.82f, 0.17f}, {side * 0.11f, 0.5f, 0}, kTrousers)));
+    person.parts.push_back(swing(Part(PrimitiveType::Box, {0.13f, 0.09f, 0.27f}, {side * 0.11f, 0.045f, 0.04f}, kShoes)));
+}
+
+// Upper arm in the clothes, bare forearm and hand, swinging from the shoulder
+// against the leg of its side.
+std::vector<ModelPartSpec> Arm(float side, float phase) {
+    const float x = side * 0.29f;
+    const glm::vec3 shoulder = {x, kShoulderHeight, 0};
+    std::vector<ModelPartSpec> parts = {
+        Clothes(PrimitiveType::Box, {0.12f, 0.32f, 0.13f}, {x, 1.32f, 0}),
+        Part(PrimitiveType::Box, {0.095f, 0.3f, 0.1f}, {x, 1.03f, 0}, look::kSkin),
+        Part(PrimitiveType::Box, {0.08f, 0.11f, 0.1f}, {x, 0.83f, 0}, look::kSkin),
+    };
+    for (ModelPartSpec& part : parts)
+        part = Swinging(std::move(part), PoseChannel::Stride, shoulder, kArmSwing, phase, PoseChannel::Speed,
+                        kWalkingSpeed);
+    return parts;
+}
+
+// The right arm while talking: the forearm raised before the chest, waving
+// from the elbow with each gesture.
+void AddTalkingArm(ModelSpec& person) {
+    const float x = -0.29f;
+    person.parts.push_back(
+        WhileTalking(Clothes(PrimitiveType::Box, {0.12f, 0.32f, 0.13f}, {x, 1.32f, 0.04f}, {-15, 0, 0}), true));
+    const glm::vec3 elbow = {x, 1.17f, 0.08f};
+    auto gesture = [&](ModelPartSpec part) {
+        return WhileTalking(
+            Swinging(std::move(part), PoseChannel::Breath, elbow, kGesture, 0, PoseChannel::Talk, 1), true);
+    };
+    person.parts.push_back(
+        gesture(Part(PrimitiveType::Box, {0.095f, 0.3f, 0.1f}, {x, 1.2f, 0.23f}, look::kSkin, {-100, 0, 0})));
+    person.parts.push_back(
+        gesture(Part(PrimitiveType::Box, {0.08f, 0.11f, 0.1f}, {x, 1.24f, 0.42f}, look::kSkin, {-100, 0, 0})));
+}
+
+// Nods while talking, still otherwise.
+ModelPartSpec Nodding(ModelPartSpec part) {
+    return Swinging(std::move(part), PoseChannel::Breath, {0, kNeckHeight, 0}, kNod, 0, PoseChannel::Talk, 1);
+}
+
+// Body, limbs and face; the hair or cap goes on top.
+ModelSpec Person(const char* name, std::vector<ModelPartSpec> headwear) {
+    ModelSpec person{name, {0.8f, 1.8f, 0.8f}, {}};
+    // Left leg leads at phase 0; each arm swings with the opposite leg.
+    AddLeg(person, 1, 0);
+    AddLeg(person, -1, glm::pi<float>());
+    person.parts.push_back(Part(PrimitiveType::Box, {0.38f, 0.18f, 0.21f}, {0, kHipHeight, 0}, kTrousers));
+    person.parts.push_back(Breathing(Clothes(PrimitiveType::Box, {0.44f, 0.5f, 0.24f}, {0, 1.24f, 0})));
+    // The shoulders round off wider than the waist.
+    person.parts.push_back(
+        Breathing(Clothes(PrimitiveType::Capsule, {0.17f, 0.6f, 0.17f}, {0, kShoulderHeight - 0.04f, 0}, {0, 0, 90})));
+    for (ModelPartSpec& part : Arm(1, glm::pi<float>())) person.parts.push_back(std::move(part));
+    for (ModelPartSpec& part : Arm(-1, 0)) person.parts.push_back(WhileTalking(std::move(part), false));
+    AddTalkingArm(person);
+    person.parts.push_back(Part(PrimitiveType::Cylinder, {0.1f, 0.1f, 0.1f}, {0, kNeckHeight, 0}, look::kSkin));
+    person.parts.push_back(Nodding(Part(PrimitiveType::Sphere, {0.22f, 0.22f, 0.22f}, {0, 1.67f, 0}, look::kSkin)));
+    person.parts.push_back(Nodding(Part(PrimitiveType::Box, {0.04f, 0.05f, 0.05f}, {0, 1.66f, 0.11f}, look::kSkin)));
+    for (ModelPartSpec& part : headwear) person.parts.push_back(Nodding(std::move(part)));
+    return person;
+}
+
+ModelSpec Civilian() {
+    return Person(model::kCivilian,
+                  {Part(PrimitiveType::Sphere, {0.235f, 0.235f, 0.235f}, {0, 1.69f, -0.025f}, kHair)});
+}
+
+// A peaked cap and an apron over the clothes.
+ModelSpec Seller() {
+    ModelSpec seller = Person(model::kSeller,
+                              {Part(PrimitiveType::Cylinder, {0.235f, 0.09f, 0.235f}, {0, 1.75f, -0.005f}, kCap),
+                               Part(PrimitiveType::Box, {0.2f, 0.02f, 0.12f}, {0, 1.72f, 0.15f}, kCap)});
+    seller.parts.push_back(Breathing(Part(PrimitiveType::Box, {0.34f, 0.6f, 0.02f}, {0, 1.05f, 0.125f}, kApron)));
+    return seller;
+}
+
+// --- the service cart ------------------------------------------------------------------------
+
+ModelSpec Car() {
+    ModelSpec car{model::kCar, {1.4f, 1.6f, 2.8f}, {}};
+    auto add = [&](ModelPartSpec part) { car.parts.push_back(std::move(part)); };
+    add(Clothes(PrimitiveType::Box, {1.4f, 0.5f, 2.7f}, {0, 0.62f, 0}));
+    add(Clothes(PrimitiveType::Box, {1.3f, 0.6f, 1.3f}, {0, 1.17f, -0.15f}));
+    add(Part(PrimitiveType::Box, {1.36f, 0.06f, 1.42f}, {0, 1.5f, -0.15f}, kTrim));
+    add(Part(PrimitiveType::Cylinder, {0.18f, 0.12f, 0.18f}, {0, 1.59f, 0.1f}, kBeacon));
+    // Glass on each face of the cabin, just proud of it.
+    add(Part(PrimitiveType::Box, {1.16f, 0.42f, 0.02f}, {0, 1.2f, 0.505f}, kGlass));
+    add(Part(PrimitiveType::Box, {1.16f, 0.42f, 0.02f}, {0, 1.2f, -0.805f}, kGlass));
+    for (float side : {-1.0f, 1.0f}) {
+        add(Part(PrimitiveType::Box, {0.02f, 0.42f, 1.12f}, {side * 0.655f, 1.2f, -0.15f}, kGlass));
+        add(Part(PrimitiveType::Box, {0.02f, 0.08f, 2.7f}, {side * 0.705f, 0.72f, 0}, kBeacon));
+        add(Part(PrimitiveType::Box, {0.24f, 0.13f, 0.03f}, {side * 0.48f, 0.74f, 1.36f}, kHeadlight));
+        add(Part(PrimitiveType::Box, {0.2f, 0.1f, 0.03f}, {side * 0.5f, 0.74f, -1.36f}, look::kRed));
+    }
+    add(Part(PrimitiveType::Box, {0.56f, 0.16f, 0.03f}, {0, 0.66f, 1.36f}, kTrim));
+    add(Part(PrimitiveType::Box, {1.46f, 0.15f, 0.12f}, {0, 0.42f, 1.38f}, kTrim));
+    add(Part(PrimitiveType::Box, {1.46f, 0.15f, 0.12f}, {0, 0.42f, -1.38f}, kTrim));
+    return car;
+}
+
+// The wheel object turns itself about x as it rolls.
+ModelSpec CarWheel() {
+    ModelSpec wheel{model::kCarWheel, {0.24f, 0.6f, 0.6f}, {}};
+    wheel.parts.push_back(Part(PrimitiveType::Cylinder, {0.6f, 0.22f, 0.6f}, {}, kTyre, {0, 0, 90}));
+    wheel.parts.push_back(Part(PrimitiveType::Cylinder, {0.34f, 0.235f, 0.34f}, {}, kHub, {0, 0, 90}));
+    wheel.parts.push_back(Part(PrimitiveType::Box, {0.24f, 0.44f, 0.07f}, {}, kTrim));
+    return wheel;
+}
+
+// --- tools -----------------------------------------------------------------------------------
+
+// A hand in a fist about `grip`, its forearm and sleeve running back and down
+// towards the eye, on the right (side 1) or the left (-1).
+void AddGrippingHand(ModelSpec& tool, glm::vec3 grip, float side = 1) {
+    tool.parts.push_back(Part(PrimitiveType::Box, {0.085f, 0.1f, 0.1f}, grip, look::kSkin));
+    tool.parts.push_back(Part(PrimitiveType::Box, {0.07f, 0.07f, 0.2f},
+                              grip + glm::vec3(side * 0.01f, -0.04f, -0.13f), look::kSkin, {-15, side * -10, 0}));
+    tool.parts.push_back(Part(PrimitiveType::Box, {0.1f, 0.1f, 0.14f}, grip + glm::vec3(side * 0.035f, -0.09f, -0.28f),
+                              kSleeve, {-15, side * -10, 0}));
+}
+
+// The rest rotation (Euler degrees) that turns a part's +y onto `direction`.
+glm::vec3 Pointing(glm::vec3 direction) {
+    const glm::vec3 d = glm::normalize(direction);
+    return {glm::degrees(std::acos(d.y)), glm::degrees(std::atan2(d.x, d.z)), 0};
+}
+
+ModelSpec HeldWrench() {
+    ModelSpec wrench{model::kHeldWrench, {}, {}};
+    auto add = [&](ModelPartSpec part) { wrench.parts.push_back(std::move(part)); };
+    add(Part(PrimitiveType::Box, {0.045f, 0.3f, 0.02f}, {0, 0.09f, 0}, look::kMetal));
+    // The open jaw: a bar across and two prongs, open at the top.
+    add(Part(PrimitiveType::Box, {0.13f, 0.045f, 0.025f}, {0, 0.26f, 0}, look::kMetal));
+    add(Part(PrimitiveType::Box, {0.035f, 0.08f, 0.025f}, {-0.0475f, 0.32f, 0}, look::kMetal, {0, 0, 8}));
+    add(Part(PrimitiveType::Box, {0.035f, 0.08f, 0.025f}, {0.0475f, 0.32f, 0}, look::kMetal, {0, 0, -8}));
+    // The ring end under the fist.
+    add(Part(PrimitiveType::Cylinder, {0.075f, 0.025f, 0.075f}, {0, -0.07f, 0}, look::kMetal, {90, 0, 0}));
+    AddGrippingHand(wrench, {0, 0.0f, 0});
+    return wrench;
+}
+
+ModelSpec HeldHammer() {
+    ModelSpec hammer{model::kHeldHammer, {}, {}};
+    auto add = [&](ModelPartSpec part) { hammer.parts.push_back(std::move(part)); };
+    add(Part(PrimitiveType::Cylinder, {0.035f, 0.36f, 0.035f}, {0, 0.12f, 0}, look::kWood));
+    // The head across the top: a round striking face one side, a split claw the other.
+    add(Part(PrimitiveType::Box, {0.11f, 0.055f, 0.055f}, {0.01f, 0.31f, 0}, look::kMetal));
+    add(Part(PrimitiveType::Cylinder, {0.065f, 0.04f, 0.065f}, {0.08f, 0.31f, 0}, look::kMetal, {0, 0, 90}));
+    add(Part(PrimitiveType::Box, {0.09f, 0.025f, 0.02f}, {-0.08f, 0.295f, 0.013f}, look::kMetal, {0, 0, -25}));
+    add(Part(PrimitiveType::Box, {0.09f, 0.025f, 0.02f}, {-0.08f, 0.295f, -0.013f}, look::kMetal, {0, 0, -25}));
+    AddGrippingHand(hammer, {0, 0.0f, 0});
+    return hammer;
+}
+
+// Bristles at `foot` and a handle up along `up` to `length` above them.
+void AddBroom(ModelSpec& broom, glm::vec3 foot, glm::vec3 up, float length) {
+    const glm::vec3 along = glm::normalize(up);
+    const glm::vec3 turn = Pointing(along);
+    broom.parts.push_back(
+        Part(PrimitiveType::Cylinder, {0.04f, length, 0.04f}, foot + along * (0.1f + length / 2), kBroomHandle, turn));
+    broom.parts.push_back(Part(PrimitiveType::Box, {0.34f, 0.06f, 0.08f}, foot + along * 0.16f, look::kDarkWood, turn));
+    broom.parts.push_back(Part(PrimitiveType::Box, {0.38f, 0.14f, 0.07f}, foot + along * 0.07f, kBristles, turn));
+}
+
+// Held low across the body, both hands on the handle, the bristles ahead and
+// down on the floor before the player where the eye sees them.
+ModelSpec HeldBroom() {
+    ModelSpec broom{model::kHeldBroom, {}, {}};
+    const glm::vec3 foot = {-0.25f, -0.32f, 1.1f};
+    const glm::vec3 up = glm::vec3(0.1f, 0.13f, -0.1f) - foot;
+    AddBroom(broom, foot, up, glm::length(up) - 0.1f);
+    AddGrippingHand(broom, foot + up * 0.8f);
+    AddGrippingHand(broom, foot + up * 0.5f, -1);
+    return broom;
+}
+
+ModelSpec StandingBroom() {
+    ModelSpec broom{model::kBroom, {}, {}};
+    AddBroom(broom, {0, -0.9f, 0}, {0, 1, 0}, 1.7f);
+    return broom;
+}
+
+} // namespace
+
+void RegisterPeopleModels() {
+    for (ModelSpec spec : {Civilian(), Seller(), Car(), CarWheel(), HeldWrench(), HeldHammer(), HeldBroom(),
+                           StandingBroom()})
+        engine::ModelLibrary::Register(std::move(spec));
+}

@@ -123,6 +123,35 @@ TEST(ModelTest, ASlideAndAShownRangeFollowTheProgressAndOwnColoursAreKept) {
     }
 }
 
+TEST(ModelTest, ABobRisesAndFallsAlongItsAxisByTheWaveOfItsChannelScaledByAnother) {
+    ModelSpec breather{"TestBreather", {}, {}};
+    ModelPartSpec chest;
+    chest.position = {0, 1.2f, 0};
+    chest.motion = PartMotion::Bob;
+    chest.channel = PoseChannel::Breath;
+    chest.axis = {0, 2, 0}; // any length: the direction counts
+    chest.amount = 0.01f;
+    chest.scaleBy = PoseChannel::Talk;
+    chest.scaleFull = 1;
+    breather.parts.push_back(chest);
+    ModelLibrary::Register(breather);
+    MeshFilter filter;
+    filter.model = "TestBreather";
+    const float halfPi = 1.5707963f;
+    const struct {
+        float breath, talk, height;
+    } cases[] = {{0, 1, 1.2f}, {halfPi, 1, 1.21f}, {-halfPi, 1, 1.19f}, {halfPi, 0.5f, 1.205f}, {halfPi, 0, 1.2f}};
+    for (const auto& c : cases) {
+        filter.pose.Set(PoseChannel::Breath, c.breath);
+        filter.pose.Set(PoseChannel::Talk, c.talk);
+        const auto parts = Posed(filter);
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_NEAR(Middle(parts[0]).y, c.height, 1e-5f) << c.breath << " " << c.talk;
+        EXPECT_NEAR(Middle(parts[0]).x, 0, 1e-6f);
+        EXPECT_FLOAT_EQ(parts[0].local[1][1], 1) << "moved, not stretched";
+    }
+}
+
 TEST(ModelTest, AModelAuthoredAtOneSizeStretchesToTheFiltersSize) {
     ModelSpec bench{"TestBench", {2, 1, 1}, {}};
     ModelPartSpec seat;

@@ -1,0 +1,223 @@
+// The models of the people, the cart and the tools: each kind registered and
+// built of several parts, the scenes' objects naming them, and in the played
+// "GamePlay" scene a walking civilian's legs swinging, the seller talking and
+// the cart's wheels turning with the road driven.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/game_object.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/model.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "game/player/advanced_game_manager.h"
+#include "game/player/fps_hand_rotator.h"
+#include "game/player/game_manager.h"
+#include "game/player/item_script.h"
+#include "game/world/civilian_controller.h"
+#include "scenes/look.h"
+#include "scenes/models/models.h"
+#include "scenes/person_pose.h"
+#include "tests/scenes/gameplay_scene_fixture.h"
+#include "tests/scenes/person_parts.h"
+
+namespace {
+
+using engine::ModelLibrary;
+using engine::PoseChannel;
+using engine::PrimitiveType;
+
+TEST(PeopleModelsTest, EveryKindIsRegisteredAndBuiltOfSeveralParts) {
+    RegisterModels();
+    const struct {
+        const char* kind;
+        std::size_t fewestParts;
+    } cases[] = {{model::kCivilian, 15}, {model::kSeller, 15}, {model::kCar, 10},     {model::kCarWheel, 3},
+                 {model::kHeldWrench, 6}, {model::kHeldHammer, 6}, {model::kHeldBroom, 6}, {model::kBroom, 3}};
+    for (const auto& c : cases) {
+        const engine::ModelSpec* spec = ModelLibrary::Find(c.kind);
+        ASSERT_NE(spec, nullptr) << c.kind;
+        EXPECT_GE(spec->parts.size(), c.fewestParts) << c.kind;
+        const bool shapes = std::any_of(spec->parts.begin(), spec->parts.end(),
+                                        [&](const auto& part) { return part.shape != spec->parts[0].shape; });
+        EXPECT_TRUE(shapes) << c.kind << " is more than one kind of primitive";
+    }
+}
+
+// What a player tells a held tool by: its outline, top to bottom.
+struct Outline {
+    std::vector<PrimitiveType> shapes;
+    float height = 0;
+    float width = 0;
+};
+
+constexpr const char* kHeldTools[] = {model::kHeldWrench, model::kHeldHammer, model::kHeldBroom};
+
+// The hand and sleeve: in the colours every held tool has.
+bool OfTheHand(const engine::ModelPartSpec& part) {
+    return std::all_of(std::begin(kHeldTools), std::end(kHeldTools), [&](const char* kind) {
+        const auto& parts = ModelLibrary::Find(kind)->parts;
+        return std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return p.color == part.color; });
+    });
+}
+
+Outline OutlineOf(const char* kind) {
+    Outline outline;
+    float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+    for (const auto& part : ModelLibrary::Find(kind)->parts) {
+        if (OfTheHand(part)) continue;
+        outline.shapes.push_back(part.shape);
+        low = std::min(low, part.position.y - part.size.y / 2);
+        high = std::max(high, part.position.y + part.size.y / 2);
+        left = std::min(left, part.position.x - part.size.x / 2);
+        right = std::max(right, part.position.x + part.size.x / 2);
+    }
+    outline.height = high - low;
+    outline.width = right - left;
+    return outline;
+}
+
+TEST(PeopleModelsTest, EachHeldToolHasItsOwnOutlineAndTheHandThatHoldsIt) {
+    RegisterModels();
+    const Outline wrench = OutlineOf(model::kHeldWrench);
+    const Outline hammer = OutlineOf(model::kHeldHammer);
+    const Outline broom = OutlineOf(model::kHeldBroom);
+    EXPECT_NE(wrench.shapes, hammer.shapes);
+    EXPECT_NE(hammer.shapes, broom.shapes);
+    EXPECT_NE(wrench.shapes, broom.shapes);
+    EXPECT_GT(broom.height, 3 * hammer.height) << "the broom's long handle";
+    EXPECT_GT(broom.width, 1.5f * hammer.width) << "the bristles wider than a hammer head";
+    EXPECT_GT(hammer.width, 2 * 0.035f) << "the head across the handle";
+    for (const char* kind : kHeldTools) {
+        const auto& parts = ModelLibrary::Find(kind)->parts;
+        EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [](const auto& p) { return p.color == look::kSkin; }))
+            << kind;
+    }
+}
+
+class PeopleInTheGameTest : public GamePlaySceneFixture {
+protected:
+    std::vector<Corvane::CivilianController*> Civilians() {
+        std::vector<Corvane::CivilianController*> found;
+        GameManager::Instance->Npcs->GetComponentsInChildren(found, true);
+        return found;
+    }
+    static const engine::MeshFilter& FilterOf(const engine::GameObject& object) {
+        return *object.GetComponent<engine::MeshFilter>();
+    }
+};
+
+TEST_F(PeopleInTheGameTest, TheScenesObjectsAreDrawnAsTheirKinds) {
+    Start();
+    for (Corvane::CivilianController* civilian : Civilians()) {
+        EXPECT_EQ(FilterOf(civilian->gameObject()).model, model::kCivilian) << civilian->Name;
+        EXPECT_NE(civilian->GetComponent<PersonPose>(), nullptr) << civilian->Name;
+    }
+    const struct {
+        const char* object;
+        const char* kind;
+    } cases[] = {{"Seller", model::kSeller},
+                 {"Service Cart", model::kCar},
+                 {"Tyre Front Left", model::kCarWheel},
+                 {"Tyre Rear Right", model::kCarWheel},
+                 {"Broom", model::kBroom}};
+    for (const auto& c : cases) EXPECT_EQ(FilterOf(Find(c.object)).model, c.kind) << c.object;
+    const auto* hands = Corvane::FPSHandRotator::Instance.Get();
+    ASSERT_NE(hands, nullptr);
+    EXPECT_EQ(FilterOf(*hands->Wrench).model, model::kHeldWrench);
+    EXPECT_EQ(FilterOf(*hands->Hammer).model, model::kHeldHammer);
+    EXPECT_EQ(FilterOf(*hands->Broom).model, model::kHeldBroom);
+    // The seller's feet on the floor the collider stands on.
+    const engine::GameObject& seller = Find("Seller");
+    float lowest = 1e9f;
+    for (const auto& part : people_test::Posed(seller))
+        lowest = std::min(lowest, glm::vec3(part.local * glm::vec4(0, -0.5f, 0, 1)).y);
+    EXPECT_NEAR(seller.transform().position().y + lowest, 0, 0.01f);
+}
+
+TEST_F(PeopleInTheGameTest, AWalkingCivilianSwingsItsLegsAndAStandingOneHangsThemStraight) {
+    Start();
+    GameManager::Instance->NpcOn();
+    const std::vector<Corvane::CivilianController*> civilians = Civilians();
+    ASSERT_FALSE(civilians.empty());
+    // Each waits out a pause of 3 to 9 s, then walks to a target point.
+    std::vector<float> widest(civilians.size(), 0);
+    std::vector<bool> stoodStraight(civilians.size(), false);
+    const double until = engine::Time::time() + 14;
+    while (engine::Time::time() < until) {
+        engine_.Step(kDt);
+        for (std::size_t i = 0; i < civilians.size(); ++i) {
+            const engine::GameObject& body = civilians[i]->gameObject();
+            const auto parts = people_test::Posed(body);
+            const float left = people_test::LegAngle(parts, people_test::kLeftLeg);
+            if (FilterOf(body).pose.Get(PoseChannel::Speed) < 0.01f) {
+                EXPECT_NEAR(left, 0, 1e-3f) << civilians[i]->Name << " standing";
+                stoodStraight[i] = true;
+            }
+            widest[i] = std::max(widest[i], std::abs(left));
+        }
+    }
+    for (std::size_t i = 0; i < civilians.size(); ++i) {
+        EXPECT_TRUE(stoodStraight[i]) << civilians[i]->Name;
+        EXPECT_GT(widest[i], 15) << civilians[i]->Name << " walked with its legs swinging";
+    }
+}
+
+TEST_F(PeopleInTheGameTest, TheSellerTakesItsTalkingPoseWhileItSpeaks) {
+    Start();
+    // Past the player's guard on uses, which opens 5.5 s into the game.
+    RunFor(5.6);
+    engine::GameObject& seller = Find("Seller");
+    EXPECT_FLOAT_EQ(FilterOf(seller).pose.Get(PoseChannel::Talk), 0);
+    const std::size_t idleParts = people_test::Posed(seller).size();
+    seller.GetComponent<Corvane::ItemScript>()->Interact();
+    Frames(2);
+    EXPECT_FLOAT_EQ(FilterOf(seller).pose.Get(PoseChannel::Talk), 1);
+    EXPECT_EQ(people_test::Posed(seller).size(), idleParts);
+    // The line hides 8 s on, and the seller stands idle again.
+    RunFor(8.5);
+    EXPECT_FLOAT_EQ(FilterOf(seller).pose.Get(PoseChannel::Talk), 0);
+    EXPECT_FLOAT_EQ(FilterOf(seller).pose.Get(PoseChannel::Speed), 0);
+}
+
+// The roll of the bar across the wheel's hub, seen in the cart's frame, in
+// radians about the axle.
+float HubRoll(const engine::GameObject& car, const engine::GameObject& wheel) {
+    const auto parts = people_test::Posed(wheel);
+    const glm::mat4 inCar = glm::inverse(car.transform().localToWorldMatrix()) *
+                            wheel.transform().localToWorldMatrix() * parts.back().local;
+    const glm::vec3 bar = glm::vec3(inCar[1]);
+    return std::atan2(bar.z, bar.y);
+}
+
+TEST_F(PeopleInTheGameTest, TheCartsFrontWheelsTurnWithTheRoadDriven) {
+    Start();
+    engine::GameObject& car = Find("Service Cart");
+    engine::GameObject& wheel = Find("Tyre Front Left");
+    float rolled = 0, driven = 0;
+    float roll = HubRoll(car, wheel);
+    glm::vec3 at = car.transform().position();
+    for (int n = 0; n < 60; ++n) {
+        engine_.Step(kDt);
+        const float now = HubRoll(car, wheel);
+        float turned = now - roll;
+        if (turned > 3.14159f) turned -= 6.28318f;
+        if (turned < -3.14159f) turned += 6.28318f;
+        rolled += turned;
+        roll = now;
+        driven += glm::length(car.transform().position() - at);
+        at = car.transform().position();
+    }
+    ASSERT_GT(driven, 0.5f) << "the cart drove";
+    // The wheel's radius is 0.3 m.
+    EXPECT_NEAR(std::abs(rolled), driven / 0.3f, 0.1f * driven / 0.3f);
+}
+
+} // namespace
