@@ -118,24 +118,27 @@ AnimationClipRef PopUpScaleIn(std::string name, float length) {
     auto scale = [&] {
         return AnimationCurve({{0, 0, 0, 1.1f / grow}, {grow, 1.1f, 0, 0}, {settle, 1, 0, 0}, {length, 1, 0, 0}});
     };
-    return engine::MakeAnimationClip(std::move(name), length, WrapMode::Once,
-                                     {{"", AnimatedProperty::ScaleX, scale()}, {"", AnimatedProperty::ScaleY, scale()}});
+    return engine::MakeAnimationClip(
+        std::move(name), length, WrapMode::Once,
+        {{"", AnimatedProperty::ScaleX, scale()}, {"", AnimatedProperty::ScaleY, scale()}});
 }
 
 AnimationClipRef Fade(std::string name, float fromAlpha, float toAlpha, float length) {
-    return engine::MakeAnimationClip(std::move(name), length, WrapMode::Once,
-                                     {{"", AnimatedProperty::ColorA, AnimationCurve::Linear(0, fromAlpha, length, toAlpha)}});
+    return engine::MakeAnimationClip(
+        std::move(name), length, WrapMode::Once,
+        {{"", AnimatedProperty::ColorA, AnimationCurve::Linear(0, fromAlpha, length, toAlpha)}});
 }
 
 AnimationClipRef Crumple(std::string name, const Transform& sheet, float length) {
     const glm::vec3 flat = sheet.localScale;
     const glm::vec3 rest = sheet.localPosition;
     std::vector<AnimationTrack> tracks;
-    // Thin across the wall to a ball as deep as it is wide.
-    AddVector(tracks, AnimatedProperty::ScaleX, flat, length,
-              {{0, {0, 0, 0}}, {0.6f, {flat.x * 3, -flat.y * 0.5f, -flat.z * 0.5f}}, {1, {flat.x * 3, -flat.y * 0.6f, -flat.z * 0.6f}}});
+    // From thin across the wall to a ball as deep as it is wide.
+    const glm::vec3 balled = flat * glm::vec3(4, 0.4f, 0.4f) - flat;
+    AddVector(tracks, AnimatedProperty::ScaleX, flat, length, {{0, {0, 0, 0}}, {0.6f, balled * 0.8f}, {1, balled}});
     tracks.push_back({"", AnimatedProperty::EulerZ, Eased(length, {{0, 0}, {0.6f, 25}, {1, 40}})});
-    tracks.push_back({"", AnimatedProperty::PositionY, Eased(length, {{0, rest.y}, {0.6f, rest.y}, {1, rest.y - 0.05f}})});
+    tracks.push_back(
+        {"", AnimatedProperty::PositionY, Eased(length, {{0, rest.y}, {0.6f, rest.y}, {1, rest.y - 0.05f}})});
     return engine::MakeAnimationClip(std::move(name), length, WrapMode::Once, std::move(tracks));
 }
 

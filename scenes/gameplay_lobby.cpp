@@ -61,7 +61,8 @@ void CreateOldPaper(engine::Scene& scene, const std::string& name, float z) {
     GameObject& sheet = scene.CreateObject(name + " Sheet", &paper.transform());
     // The pinned sheet a player sees on the wall's side of the room; it crumples before the paper falls.
     sheet.transform().localPosition = {-kPaperSize.x / 2 - kSheetThickness, 0, 0};
-    SetLook(sheet, engine::PrimitiveType::Box, {kSheetThickness, kPaperSize.y * 1.1f, kPaperSize.z * 1.1f}, look::kPaper);
+    SetLook(sheet, engine::PrimitiveType::Box, {kSheetThickness, kPaperSize.y * 1.1f, kPaperSize.z * 1.1f},
+            look::kPaper);
     sheet.AddComponent<engine::Animation>().clip = clips::Crumple("Crumple", sheet.transform(), kPaperFallClip);
 }
 

@@ -74,12 +74,12 @@ GameObject& BuildHands(Scene& scene, GameObject& player, GameObject& mainCamera)
 
     auto& rotator = player.AddComponent<Corvane::FPSHandRotator>();
     rotator.Hands_Parent = &hands;
-    AddToolModel(scene, "Wrench", "WrenchWork", clips::WrenchTurn, 0.8f, hands.transform(), rotator.Wrench, engine::PrimitiveType::Box,
-                 {0.06f, 0.35f, 0.03f}, look::kMetal);
-    AddToolModel(scene, "Hammer", "HammerWork", clips::HammerStrike, 0.6f, hands.transform(), rotator.Hammer, engine::PrimitiveType::Box,
-                 {0.07f, 0.35f, 0.07f}, look::kDarkWood);
-    AddToolModel(scene, "Broom", "BroomWork", clips::BroomSweep, 1.0f, hands.transform(), rotator.Broom, engine::PrimitiveType::Cylinder,
-                 {0.05f, 1.1f, 0.05f}, look::kYellow);
+    AddToolModel(scene, "Wrench", "WrenchWork", clips::WrenchTurn, 0.8f, hands.transform(), rotator.Wrench,
+                 engine::PrimitiveType::Box, {0.06f, 0.35f, 0.03f}, look::kMetal);
+    AddToolModel(scene, "Hammer", "HammerWork", clips::HammerStrike, 0.6f, hands.transform(), rotator.Hammer,
+                 engine::PrimitiveType::Box, {0.07f, 0.35f, 0.07f}, look::kDarkWood);
+    AddToolModel(scene, "Broom", "BroomWork", clips::BroomSweep, 1.0f, hands.transform(), rotator.Broom,
+                 engine::PrimitiveType::Cylinder, {0.05f, 1.1f, 0.05f}, look::kYellow);
     return hands;
 }
 

@@ -73,16 +73,12 @@ class AnimatorStatesTest : public AnimatorTest {
 protected:
     AnimatorStatesTest() {
         body_ = &engine.CreateObject("Body", &animator_->transform()).transform();
-        auto track = [](AnimatedProperty property, AnimationCurve curve) {
-            return std::vector<AnimationTrack>{{"Body", property, std::move(curve)}};
+        auto clip = [](const char* name, WrapMode mode, AnimatedProperty property, float length, float to) {
+            return MakeAnimationClip(name, length, mode, {{"Body", property, AnimationCurve::Linear(0, 0, length, to)}});
         };
-        animator_->AddState("Idle", MakeAnimationClip("Idle", 1, WrapMode::Loop,
-                                                      track(AnimatedProperty::PositionY, AnimationCurve::Linear(0, 0, 1, 0))));
-        animator_->AddState("Walk", MakeAnimationClip("Walk", 1, WrapMode::Loop,
-                                                      track(AnimatedProperty::PositionY, AnimationCurve::Linear(0, 0, 1, 1))));
-        animator_->AddState("Bow", MakeAnimationClip("Bow", 0.5f, WrapMode::Once,
-                                                     track(AnimatedProperty::EulerX, AnimationCurve::Linear(0, 0, 0.5f, 40))),
-                            "Idle");
+        animator_->AddState("Idle", clip("Idle", WrapMode::Loop, AnimatedProperty::PositionY, 1, 0));
+        animator_->AddState("Walk", clip("Walk", WrapMode::Loop, AnimatedProperty::PositionY, 1, 1));
+        animator_->AddState("Bow", clip("Bow", WrapMode::Once, AnimatedProperty::EulerX, 0.5f, 40), "Idle");
         animator_->AddTransition({"", "Bow", "Bow", "", 0, true});
         animator_->AddTransition({"Idle", "Walk", "", "Speed", 0.1f, true});
         animator_->AddTransition({"Walk", "Idle", "", "Speed", 0.1f, false});

@@ -22,6 +22,7 @@
 #include "game/player/first_person_controller.h"
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/hero_player_script.h"
+#include "game/player/item_script.h"
 #include "scenes/clips.h"
 #include "tests/scenes/gameplay_scene_fixture.h"
 
@@ -157,10 +158,26 @@ TEST_P(GameplayToolMotionTest, AStrokeMovesTheToolAwayFromRestAndBringsItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, GameplayToolMotionTest,
-                         ::testing::Values(ToolCase{"Broom", &Corvane::FPSHandRotator::Broom, Hand_Type::Clean, InteractionType::Clean, 1.0f},
-                                           ToolCase{"Hammer", &Corvane::FPSHandRotator::Hammer, Hand_Type::Build, InteractionType::Build, 0.6f},
-                                           ToolCase{"Wrench", &Corvane::FPSHandRotator::Wrench, Hand_Type::Repair, InteractionType::Repair, 0.8f}),
+                         ::testing::Values(ToolCase{"Broom", &Corvane::FPSHandRotator::Broom,
+                                                    Hand_Type::Clean, InteractionType::Clean, 1.0f},
+                                           ToolCase{"Hammer", &Corvane::FPSHandRotator::Hammer,
+                                                    Hand_Type::Build, InteractionType::Build, 0.6f},
+                                           ToolCase{"Wrench", &Corvane::FPSHandRotator::Wrench,
+                                                    Hand_Type::Repair, InteractionType::Repair, 0.8f}),
                          [](const auto& info) { return std::string(info.param.model); });
+
+TEST_F(GameplayMotionTest, AnOldPapersSheetCrumplesIntoABallBeforeItFalls) {
+    auto& paper = *Find("Old Paper").GetComponent<Corvane::ItemScript>();
+    engine::GameObject& sheet = Find("Old Paper Sheet");
+    ASSERT_EQ(glm::vec3(sheet.transform().localScale), glm::vec3(1, 1, 1)) << "flat on the wall";
+    paper.StartRoutine(paper.OldPaperAnimate());
+    RunFor(0.9);
+    EXPECT_NEAR(sheet.transform().localScale.x, 4, 1e-4f);
+    EXPECT_NEAR(sheet.transform().localScale.y, 0.4f, 1e-4f);
+    EXPECT_NEAR(sheet.transform().localScale.z, 0.4f, 1e-4f);
+    RunFor(0.3);
+    EXPECT_FALSE(sheet.activeSelf()) << "the ball is the paper now, falling";
+}
 
 // The hands' heights over `seconds`, lowest and highest.
 struct Span {
