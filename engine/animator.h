@@ -22,12 +22,12 @@ namespace engine {
 enum class AnimatorParameterType { Float, Trigger };
 
 struct AnimatorTransition {
-    std::string from; // a state's name; empty: from any state
-    std::string to;
+    std::string from{}; // a state's name; empty: from any state
+    std::string to{};
     // Taken when this trigger is set, or (when empty) while the float
     // `parameter` is above `threshold` (below it when `above` is false).
-    std::string trigger;
-    std::string parameter;
+    std::string trigger{};
+    std::string parameter{};
     float threshold = 0;
     bool above = true;
 };

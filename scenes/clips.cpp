@@ -110,6 +110,37 @@ AnimationClipRef HandBob(std::string name, const Transform& hands, float length)
           Eased(length, {{0, rest.y}, {0.25f, rest.y - kDip}, {0.5f, rest.y}, {0.75f, rest.y - kDip}, {1, rest.y}})}});
 }
 
+AnimationClipRef StandUpright(std::string name) {
+    return engine::MakeAnimationClip(std::move(name), 0, WrapMode::Once,
+                                     {{"", AnimatedProperty::EulerX, AnimationCurve({{0, 0, 0, 0}})},
+                                      {"", AnimatedProperty::EulerZ, AnimationCurve({{0, 0, 0, 0}})}});
+}
+
+AnimationClipRef WalkSway(std::string name, float length) {
+    constexpr float kSway = 3; // degrees each way
+    return engine::MakeAnimationClip(
+        std::move(name), length, WrapMode::Loop,
+        {{"", AnimatedProperty::EulerX, AnimationCurve({{0, 0, 0, 0}})},
+         {"", AnimatedProperty::EulerZ,
+          Eased(length, {{0, 0}, {0.25f, kSway}, {0.5f, 0}, {0.75f, -kSway}, {1, 0}})}});
+}
+
+AnimationClipRef TalkNod(std::string name, float length) {
+    constexpr float kNod = 5; // degrees: the whole figure leans, from the feet
+    return engine::MakeAnimationClip(
+        std::move(name), length, WrapMode::Once,
+        {{"", AnimatedProperty::EulerX, Eased(length, {{0, 0}, {0.25f, kNod}, {0.5f, 0}, {0.75f, kNod}, {1, 0}})},
+         {"", AnimatedProperty::EulerZ, AnimationCurve({{0, 0, 0, 0}})}});
+}
+
+AnimationClipRef TalkTilt(std::string name, float length) {
+    constexpr float kTilt = 6;
+    return engine::MakeAnimationClip(
+        std::move(name), length, WrapMode::Once,
+        {{"", AnimatedProperty::EulerX, AnimationCurve({{0, 0, 0, 0}})},
+         {"", AnimatedProperty::EulerZ, Eased(length, {{0, 0}, {0.3f, kTilt}, {0.7f, kTilt}, {1, 0}})}});
+}
+
 AnimationClipRef PopUpScaleIn(std::string name, float length) {
     constexpr float kGrow = 0.15f;  // seconds to a little past full size
     constexpr float kSettle = 0.25f; // seconds to full size

@@ -31,6 +31,14 @@ engine::AnimationClipRef WrenchTurn(std::string name, const engine::Transform& w
 // One step's dip and sway of the hands, looped while the player walks.
 engine::AnimationClipRef HandBob(std::string name, const engine::Transform& hands, float length);
 
+// A person's bearing for each state of its animator: upright while it stands, a sway
+// from foot to foot while it walks (looped), a nod or a tilt of the head while it
+// talks. They lean the body and leave its heading to whatever steers it.
+engine::AnimationClipRef StandUpright(std::string name);
+engine::AnimationClipRef WalkSway(std::string name, float length);
+engine::AnimationClipRef TalkNod(std::string name, float length);
+engine::AnimationClipRef TalkTilt(std::string name, float length);
+
 // A panel grows from nothing to a little past its size and settles, then holds for the rest of `length`.
 engine::AnimationClipRef PopUpScaleIn(std::string name, float length);
 // The colour's alpha from `fromAlpha` to `toAlpha` over the clip.

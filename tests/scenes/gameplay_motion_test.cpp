@@ -8,8 +8,10 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/animation.h"
+#include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/transform.h"
@@ -21,8 +23,10 @@
 #include "game/player/drawer_script.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/fps_hand_rotator.h"
+#include "game/player/game_manager.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
+#include "game/world/civilian_controller.h"
 #include "scenes/clips.h"
 #include "tests/scenes/gameplay_scene_fixture.h"
 
@@ -177,6 +181,38 @@ TEST_F(GameplayMotionTest, AnOldPapersSheetCrumplesIntoABallBeforeItFalls) {
     EXPECT_NEAR(sheet.transform().localScale.z, 0.4f, 1e-4f);
     RunFor(0.3);
     EXPECT_FALSE(sheet.activeSelf()) << "the ball is the paper now, falling";
+}
+
+TEST_F(GameplayMotionTest, ACivilianSwaysAsItWalksAndLeansAsItTalksThenStandsUpright) {
+    GameManager::Instance->NpcOn();
+    std::vector<Corvane::CivilianController*> civilians;
+    GameManager::Instance->Npcs->GetComponentsInChildren(civilians, true);
+    ASSERT_FALSE(civilians.empty());
+    Corvane::CivilianController& civilian = *civilians[0];
+    const auto& animator = *civilian.GetComponent<engine::Animator>();
+    auto lean = [&] {
+        const glm::vec3 angles = civilian.transform().localEulerAngles();
+        return glm::vec2(Signed(angles.x), Signed(angles.z));
+    };
+
+    // A civilian pauses a few seconds before it sets off.
+    float widestSway = 0;
+    for (int n = 0; n < 1000 && widestSway <= 2; ++n) {
+        Frames(1);
+        if (animator.CurrentState() == "Walk") widestSway = std::max(widestSway, std::abs(lean().y));
+    }
+    EXPECT_GT(widestSway, 2) << "from foot to foot";
+
+    Corvane::HeroPlayerScript::Instance->transform().SetPosition(civilian.transform().position() +
+                                                                 glm::vec3(-3, 1, 0));
+    civilian.GetComponent<Corvane::ItemScript>()->Interact();
+    RunFor(0.4);
+    const std::string talk = animator.CurrentState();
+    ASSERT_TRUE(talk == "Talk0" || talk == "Talk1") << talk;
+    EXPECT_GT(glm::length(lean()), 3) << "a nod or a tilt";
+    RunFor(1.5);
+    EXPECT_EQ(animator.CurrentState(), "Idle") << "it stands, talked to";
+    EXPECT_LT(glm::length(lean()), 1e-3f) << "upright";
 }
 
 // The hands' heights over `seconds`, lowest and highest.
