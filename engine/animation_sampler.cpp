@@ -50,25 +50,40 @@ struct Write {
     std::array<bool, 4> set{};
 };
 
+// A pose that did not change is not written again: a write tells the physics
+// and the UI tree that the object moved.
+template <class Vector, class Store>
+void Merge(const Write& write, Vector current, Store&& store) {
+    Vector merged = current;
+    for (int i = 0; i < current.length(); ++i)
+        if (write.set[i]) merged[i] = write.value[i];
+    if (merged != current) store(merged);
+}
+
 bool Apply(const Write& write) {
     Transform& t = *write.target;
-    auto merge = [&](auto current) {
-        for (int i = 0; i < current.length(); ++i)
-            if (write.set[i]) current[i] = write.value[i];
-        return current;
-    };
     switch (write.group) {
-    case Group::Position: t.localPosition = merge(glm::vec3(t.localPosition)); return true;
-    case Group::Scale: t.localScale = merge(glm::vec3(t.localScale)); return true;
-    case Group::Euler: t.SetLocalEulerAngles(merge(t.localEulerAngles())); return true;
+    case Group::Position:
+        Merge(write, glm::vec3(t.localPosition), [&](glm::vec3 v) { t.localPosition = v; });
+        return true;
+    case Group::Scale:
+        Merge(write, glm::vec3(t.localScale), [&](glm::vec3 v) { t.localScale = v; });
+        return true;
+    case Group::Euler:
+        // Compared as rotations: -90 reads back as 270.
+        Merge(write, t.localEulerAngles(), [&](glm::vec3 v) {
+            if (const glm::quat turned = QuaternionFromEuler(v); turned != glm::quat(t.localRotation))
+                t.localRotation = turned;
+        });
+        return true;
     case Group::Color:
         if (auto* graphic = t.gameObject().GetComponent<Graphic>()) {
-            graphic->color = merge(graphic->color);
+            Merge(write, graphic->color, [&](glm::vec4 c) { graphic->color = c; });
             return true;
         }
         if (auto* renderer = t.gameObject().GetComponent<Renderer>())
             if (MaterialRef material = renderer->material()) {
-                material->SetColor(merge(material->color()));
+                Merge(write, material->color(), [&](glm::vec4 c) { material->SetColor(c); });
                 return true;
             }
         return false;

@@ -134,8 +134,9 @@ engine::Ref<GameObject> CreateInnerItem(Scene& scene, Transform& stage, const It
 void AddCabinetLeaves(Scene& scene, ItemScript& cabinet) {
     constexpr float kSide = 0.9f;
     constexpr float kThickness = 0.04f;
-    // A box the leaves close, where the aim's sphere alone drew a ball.
-    SetLook(cabinet.gameObject(), engine::PrimitiveType::Box, glm::vec3(kSide), look::kWood);
+    // Its back board on the wall, where the aim's sphere alone drew a ball: opened, the leaves show what it holds.
+    SetLook(cabinet.gameObject(), engine::PrimitiveType::Box, {kSide, kSide, kThickness}, look::kWood,
+            {0, 0, -(kSide - kThickness) / 2});
     for (auto [name, side] : {std::pair{clips::kCabinetLeftLeaf, -1.0f}, std::pair{clips::kCabinetRightLeaf, 1.0f}}) {
         GameObject& leaf = scene.CreateObject(name, &cabinet.transform());
         leaf.transform().localPosition = {side * kSide / 2, 0, (kSide + kThickness) / 2};
