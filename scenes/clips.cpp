@@ -107,7 +107,7 @@ AnimationClipRef HandBob(std::string name, const Transform& hands, float length)
         {{"", AnimatedProperty::PositionX,
           Eased(length, {{0, rest.x}, {0.25f, rest.x + kSway}, {0.5f, rest.x}, {0.75f, rest.x - kSway}, {1, rest.x}})},
          {"", AnimatedProperty::PositionY,
-          Eased(length, {{0, rest.y}, {0.25f, rest.y - kDip}, {0.5f, rest.y}, {0.75f, rest.y - kDip}, {1, rest.y}})}});
+          Eased(length, {{0, rest.y}, {0.5f, rest.y - kDip}, {1, rest.y}})}});
 }
 
 AnimationClipRef StandUpright(std::string name) {

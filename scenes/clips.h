@@ -28,7 +28,8 @@ engine::AnimationClipRef CabinetDoors(std::string name, float angle, float lengt
 engine::AnimationClipRef BroomSweep(std::string name, const engine::Transform& broom, float length);
 engine::AnimationClipRef HammerStrike(std::string name, const engine::Transform& hammer, float length);
 engine::AnimationClipRef WrenchTurn(std::string name, const engine::Transform& wrench, float length);
-// One step's dip and sway of the hands, looped while the player walks.
+// One step of the hands, looped while the player walks: a small arc, out to one side,
+// down through the middle and out to the other.
 engine::AnimationClipRef HandBob(std::string name, const engine::Transform& hands, float length);
 
 // A person's bearing for each state of its animator: upright while it stands, a sway
