@@ -152,8 +152,8 @@ void BuildContainers(Scene& scene, Transform& stage) {
     auto& slide = drawer.gameObject().AddComponent<engine::Animation>();
     slide.AddClip(clips::DrawerSlide("DrawerOpen", drawer.transform(), kDrawerOut, true, kDrawerClipLength));
     slide.AddClip(clips::DrawerSlide("DrawerClose", drawer.transform(), kDrawerOut, false, kDrawerClipLength));
-    // Just in front of the drawer, so once it is open the ray finds the rose first.
-    const glm::vec3 rosePosition = drawerPosition + glm::vec3(0.2f, 0.15f, 0.4f);
+    // Just in front of the drawer slid out, so once it is open the ray finds the rose first.
+    const glm::vec3 rosePosition = drawerPosition + kDrawerOut + glm::vec3(0.2f, 0.15f, 0.4f);
     drawer.gameObject().AddComponent<Corvane::DrawerScript>().itemInDrawer = CreateInnerItem(
         scene, stage, {"Rose", ItemType::Flower, InteractionType::Grab, rosePosition, {0.3f, 0.2f, 0.3f}});
 

@@ -14,6 +14,9 @@
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/image.h"
 #include "game/core/enums.h"
@@ -111,6 +114,16 @@ TEST_F(GameplayMotionTest, TheDrawerSlidesOutByItsDistanceAndBackIn) {
     EXPECT_LT(halfWay, 0.25f);
     RunFor(0.5);
     EXPECT_EQ(glm::vec3(drawer.transform().localPosition), shut + glm::vec3(0, 0, 0.3f));
+
+    // Out, it still leaves the rose it holds to be picked from the start.
+    RunFor(0.5);
+    // From the near plane, as the camera casts it.
+    const glm::vec3 eyes = Corvane::HeroPlayerScript::Instance->MainCamera->transform().position();
+    const glm::vec3 towards = glm::normalize(drawer.itemInDrawer->transform().position() - eyes);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({eyes + engine::Camera::main()->nearClipPlane * towards, towards}, hit, 10,
+                                         Corvane::HeroPlayerScript::Instance->LayersToCheck));
+    EXPECT_EQ(hit.collider->gameObject().name, "Rose");
 
     ASSERT_TRUE(drawer.Interact());
     RunFor(0.8);
