@@ -50,8 +50,6 @@ public:
     void AddTransition(AnimatorTransition transition);
     // Empty before the first frame, or without states.
     const std::string& CurrentState() const { return current_ < 0 ? kNone : states_[current_].name; }
-    // Seconds into the current state.
-    float StateTime() const { return stateTime_; }
 
     void AdvanceTime(float scaledDt, float unscaledDt) override;
 
@@ -85,7 +83,7 @@ private:
     std::vector<State> states_;
     std::vector<AnimatorTransition> transitions_;
     int current_ = -1; // into states_; -1 before the first frame
-    float stateTime_ = 0;
+    float stateTime_ = 0; // seconds into the current state
     bool reportedMissing_ = false;
 
     std::vector<Parameter> parameters_;
