@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "engine/animation_sampler.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/transform.h"
 
 namespace engine {
 
@@ -64,20 +66,32 @@ void Animation::AdvanceTime(float scaledDt, float) {
     AnimationState& s = *playing_;
     s.time += scaledDt * s.speed;
     const float len = s.length();
-    if (s.clip->loop && len > 0) {
-        // fmod: a huge step must not spin a subtraction loop.
-        s.time = std::isfinite(s.time) ? std::fmod(s.time, len) : 0.0f;
-        if (s.time < 0) s.time += len;
-        if (s.time >= len) s.time = 0; // -tiny + len rounds up to len
-        return;
-    }
-    if (s.time >= len) {
+    const WrapMode mode = s.clip->wrapMode;
+    if ((mode == WrapMode::Loop || mode == WrapMode::PingPong) && len > 0) {
+        // Kept within one period: a huge step must not spin a subtraction loop.
+        const float period = mode == WrapMode::Loop ? len : 2 * len;
+        s.time = std::isfinite(s.time) ? std::fmod(s.time, period) : 0.0f;
+        if (s.time < 0) s.time += period;
+        if (s.time >= period) s.time = 0; // -tiny + period rounds up to period
+    } else if (s.time >= len) {
         s.time = len;
-        playing_ = nullptr;
+        if (mode == WrapMode::Once) playing_ = nullptr;
     } else if (s.time <= 0 && s.speed < 0) {
         s.time = 0;
-        playing_ = nullptr;
+        if (mode == WrapMode::Once) playing_ = nullptr;
     }
+    Sample(s);
+}
+
+void Animation::Sample(const AnimationState& state) {
+    const AnimationClip& c = *state.clip;
+    if (c.tracks.empty()) return;
+    std::string missing;
+    if (SampleClip(c, WrapClipTime(c.wrapMode, state.time, c.length), transform(), &missing) ||
+        reportedMissing_ == &c)
+        return;
+    reportedMissing_ = &c; // once per clip, not every frame
+    Log::Error("Animation: the clip " + c.name + " on '" + name() + "' moves nothing at '" + missing + "'");
 }
 
 } // namespace engine

@@ -1,26 +1,18 @@
 #pragma once
-// Clip animation: named clips with lengths, one playing at a time, on scaled
-// time. A negative speed plays backward, from the end when started at 0.
+// Clip animation: named clips, one playing at a time, on scaled time, each
+// frame's pose written through the sampler. A negative speed plays backward,
+// from the end when started at 0. A clip that stops (Once) leaves the pose of
+// the end it reached: its last one forward, its first one backward.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation_clip.h"
 #include "engine/component.h"
 
 namespace engine {
-
-struct AnimationClip {
-    std::string name;
-    float length = 0;
-    bool loop = false;
-};
-using AnimationClipRef = std::shared_ptr<const AnimationClip>;
-
-inline AnimationClipRef MakeAnimationClip(std::string name, float length, bool loop = false) {
-    return std::make_shared<const AnimationClip>(AnimationClip{std::move(name), length, loop});
-}
 
 struct AnimationState {
     AnimationClipRef clip;
@@ -56,9 +48,11 @@ private:
     AnimationState* StateFor(const AnimationClipRef& c);
     // Not named Start: that would hide the lifecycle callback.
     void Begin(AnimationState& state);
+    void Sample(const AnimationState& state);
     std::vector<std::unique_ptr<AnimationState>> states_;
     AnimationState* playing_ = nullptr;
     int playCount_ = 0;
+    const AnimationClip* reportedMissing_ = nullptr; // the last clip whose missing target was logged
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@
 #include "game/world/city_points_manager.h"
 #include "game/world/civilian_controller.h"
 #include "game/world/npc_manager.h"
+#include "scenes/clips.h"
 #include "scenes/look.h"
 #include "scenes/models/models.h"
 #include "scenes/person_pose.h"
@@ -75,6 +76,21 @@ void BuildCityPoints(Scene& scene, Transform& root) {
     AddPoints(scene, parent, "Door", kHomeDoors, std::size(kHomeDoors), points.Doors);
 }
 
+// Each state leans the body its own way; the agent keeps the heading.
+void AddBearingStates(engine::Animator& animator) {
+    constexpr float kStepClip = 1.1f; // two steps
+    constexpr float kTalkClip = 1.6f;
+    constexpr float kWalking = 0.1f;  // m/s
+    animator.AddState("Idle", clips::StandUpright("Idle"));
+    animator.AddState("Walk", clips::WalkSway("Walk", kStepClip));
+    animator.AddState("Talk0", clips::TalkNod("Talk0", kTalkClip), "Idle");
+    animator.AddState("Talk1", clips::TalkTilt("Talk1", kTalkClip), "Idle");
+    animator.AddTransition({.to = "Talk0", .trigger = "Talk0"});
+    animator.AddTransition({.to = "Talk1", .trigger = "Talk1"});
+    animator.AddTransition({.from = "Idle", .to = "Walk", .parameter = "Speed", .threshold = kWalking});
+    animator.AddTransition({.from = "Walk", .to = "Idle", .parameter = "Speed", .threshold = kWalking, .above = false});
+}
+
 Corvane::CivilianController& BuildCivilian(Scene& scene, Transform& root, const CivilianSpec& entry, glm::vec3 at) {
     GameObject& object = scene.CreateObject(std::string("Civilian ") + entry.name, &root);
     object.tag = "Item";
@@ -88,6 +104,7 @@ Corvane::CivilianController& BuildCivilian(Scene& scene, Transform& root, const 
     animator.AddParameter("Speed", engine::AnimatorParameterType::Float);
     animator.AddParameter("Talk0", engine::AnimatorParameterType::Trigger);
     animator.AddParameter("Talk1", engine::AnimatorParameterType::Trigger);
+    AddBearingStates(animator);
 
     auto& body = object.AddComponent<engine::CapsuleCollider>();
     body.radius = kBodyRadius;

@@ -22,13 +22,13 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/hud/clip_fade.h"
 #include "game/hud/clip_hide.h"
 #include "game/hud/look_sensitivity_slider.h"
 #include "game/hud/settings_manager.h"
 #include "game/inventory/food_drink_consume.h"
 #include "game/player/hero_player_script.h"
 #include "game/tasks/target_pointer.h"
+#include "scenes/clips.h"
 #include "scenes/ui_builder.h"
 
 namespace {
@@ -69,9 +69,9 @@ GameObject& CreateHiddenPanel(Scene& scene, std::string name, Transform* parent,
     return panel;
 }
 
-engine::Animation& AddClipAnimation(GameObject& object, std::string clipName, float length) {
+engine::Animation& AddClipAnimation(GameObject& object, engine::AnimationClipRef clip) {
     auto& animation = object.AddComponent<engine::Animation>();
-    animation.clip = engine::MakeAnimationClip(std::move(clipName), length);
+    animation.clip = std::move(clip);
     return animation;
 }
 
@@ -292,7 +292,7 @@ void BuildNotices(Scene& scene, GameCanvas& hud) {
     engine::Image& notice =
         CreatePanel(scene, "Panel_SpendGetNotification", &layer.transform(), beside, {0.01f, 0.01f, 0.02f, 0.95f});
     notice.raycastTarget = false;
-    AddClipAnimation(notice.gameObject(), "SpendGetNotification", 1.5f);
+    AddClipAnimation(notice.gameObject(), clips::PopUpScaleIn("SpendGetNotification", 1.5f));
     notice.gameObject().AddComponent<Corvane::ClipHide>(); // off the screen when the clip ends
     hud.Text_SpendGetNotification = &CreateLabel(scene, "Text_SpendGetNotification", &notice.transform(),
                                                  UiPlace::Fill(4), "", theme::kFontTitle, engine::TextAnchor::MiddleCenter);
@@ -306,16 +306,13 @@ void BuildNotices(Scene& scene, GameCanvas& hud) {
 void BuildOverlays(Scene& scene, GameCanvas& hud, Transform& canvas) {
     engine::Image& blink = CreateImage(scene, "Image_Blinking", &canvas, UiPlace::Fill(), {0, 0, 0, 1});
     AddBlinkClips(blink.gameObject());
-    // Opening the eyes clears the black; falling asleep brings it back.
-    blink.gameObject().AddComponent<Corvane::ClipFade>().fades = {{"GotoSleep", 0, 1}};
     blink.gameObject().SetActive(false);
     hud.image_Blinking = &blink;
 
     engine::Image& blood = CreateImage(scene, "Image_Sprite_Blood", &canvas, UiPlace::Fill(), {0.6f, 0, 0, 0.7f});
     // A flash over the view: the pointer goes on through it.
     blood.raycastTarget = false;
-    AddClipAnimation(blood.gameObject(), "BloodEffect", 1.0f);
-    blood.gameObject().AddComponent<Corvane::ClipFade>().fromAlpha = 0.7f;
+    AddClipAnimation(blood.gameObject(), clips::Fade("BloodEffect", 0.7f, 0, 1.0f));
     blood.gameObject().SetActive(false);
     hud.Image_Sprite_Blood = &blood;
 }
@@ -462,9 +459,9 @@ void BuildTargetArrow(Scene& scene) {
 } // namespace
 
 engine::Animation& AddBlinkClips(GameObject& blinkImage) {
-    engine::Animation& blink = AddClipAnimation(blinkImage, "Blink", 1.2f);
-    // As long as the bed's fall into sleep.
-    blink.AddClip(engine::MakeAnimationClip("GotoSleep", 2));
+    // Opening the eyes clears the black; falling asleep, as long as the bed's, brings it back.
+    engine::Animation& blink = AddClipAnimation(blinkImage, clips::Fade("Blink", 1, 0, 1.2f));
+    blink.AddClip(clips::Fade("GotoSleep", 0, 1, 2));
     return blink;
 }
 

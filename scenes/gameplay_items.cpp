@@ -2,10 +2,13 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/animation.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
 #include "game/core/enums.h"
@@ -18,6 +21,7 @@
 #include "game/player/item_script.h"
 #include "game/player/key_script.h"
 #include "game/player/note_script.h"
+#include "scenes/clips.h"
 #include "scenes/look.h"
 #include "scenes/models/models.h"
 #include "scenes/stage_items.h"
@@ -35,8 +39,11 @@ using engine::Transform;
 constexpr glm::vec3 kDoorLeaf = {0.2f, 2.2f, 1.1f}; // across x, so it faces the player's start
 constexpr int kGateKeyId = 1;
 constexpr float kDoorClipLength = 1.5f;
+constexpr float kDoorSwing = 90; // degrees
 constexpr float kDrawerClipLength = 0.6f;
+constexpr glm::vec3 kDrawerOut = {0, 0, 0.3f}; // towards the room
 constexpr float kCabinetClipLength = 1;
+constexpr float kCabinetSwing = 100; // degrees: a little past square, as a cabinet leaf stops
 constexpr float kMachineHoldSteps = 8;
 constexpr float kBenchHoldSteps = 6;
 constexpr int kMoneyBagAmount = 250;
@@ -53,19 +60,32 @@ constexpr glm::vec3 kSmall = {0.4f, 0.3f, 0.4f};
 
 // --- doors and keys ------------------------------------------------------------------
 
-Corvane::DoorScript& CreateDoor(Scene& scene, Transform& stage, const std::string& name, glm::vec3 position) {
+// A leaf turns about its hinge, which stands at the object's origin on the leaf's outer edge
+// (-z for a left leaf, +z for a right one); its box and its look stay where `position` put them.
+void HingeOnEdge(ItemScript& door, bool left) {
+    const glm::vec3 toMiddle = {0, 0, (left ? 1 : -1) * kDoorLeaf.z / 2};
+    door.transform().SetPosition(door.transform().position() - toMiddle);
+    door.GetComponent<engine::BoxCollider>()->center = toMiddle;
+    door.GetComponent<engine::MeshFilter>()->center = toMiddle;
+}
+
+Corvane::DoorScript& CreateDoor(Scene& scene, Transform& stage, const std::string& name, glm::vec3 position,
+                                bool left = false) {
     ItemScript& item = CreateItem(scene, stage, {name, ItemType::Door, InteractionType::Open, position, kDoorLeaf});
+    HingeOnEdge(item, left);
     auto& swing = item.gameObject().AddComponent<engine::Animation>();
-    swing.AddClip(engine::MakeAnimationClip("Custom_Animation_DoorLeft_Open", kDoorClipLength));
-    swing.AddClip(engine::MakeAnimationClip("Custom_Animation_DoorRight_Open", kDoorClipLength));
-    return item.gameObject().AddComponent<Corvane::DoorScript>();
+    // Either leaf swings away from the player's start (towards -x).
+    swing.AddClip(clips::DoorSwing("Custom_Animation_DoorLeft_Open", -kDoorSwing, kDoorClipLength));
+    swing.AddClip(clips::DoorSwing("Custom_Animation_DoorRight_Open", kDoorSwing, kDoorClipLength));
+    auto& door = item.gameObject().AddComponent<Corvane::DoorScript>();
+    door.leftDoor = left;
+    return door;
 }
 
 void BuildDoors(Scene& scene, Transform& stage) {
     for (auto [name, position, left] : {std::tuple{"Gate Left", kGateLeftPosition, true},
                                         std::tuple{"Gate Right", kGateRightPosition, false}}) {
-        Corvane::DoorScript& leaf = CreateDoor(scene, stage, name, position);
-        leaf.leftDoor = left;
+        Corvane::DoorScript& leaf = CreateDoor(scene, stage, name, position, left);
         leaf.isLocked = true;
         leaf.KeyID_ToOpen = kGateKeyId;
         leaf.giveLockMessage = true;
@@ -111,15 +131,30 @@ engine::Ref<GameObject> CreateInnerItem(Scene& scene, Transform& stage, const It
     return &CreateItem(scene, stage, entry).gameObject();
 }
 
+// Two leaves over the cabinet's front (+z), each hinged at its outer edge, for its clip to swing open.
+void AddCabinetLeaves(Scene& scene, ItemScript& cabinet) {
+    constexpr float kSide = 0.9f;
+    constexpr float kThickness = 0.04f;
+    // Its back board on the wall, where the aim's sphere alone drew a ball: opened, the leaves show what it holds.
+    SetLook(cabinet.gameObject(), engine::PrimitiveType::Box, {kSide, kSide, kThickness}, look::kWood,
+            {0, 0, -(kSide - kThickness) / 2});
+    for (auto [name, side] : {std::pair{clips::kCabinetLeftLeaf, -1.0f}, std::pair{clips::kCabinetRightLeaf, 1.0f}}) {
+        GameObject& leaf = scene.CreateObject(name, &cabinet.transform());
+        leaf.transform().localPosition = {side * kSide / 2, 0, (kSide + kThickness) / 2};
+        SetLook(leaf, engine::PrimitiveType::Box, {kSide / 2, kSide, kThickness}, look::kDarkWood,
+                {-side * kSide / 4, 0, 0});
+    }
+}
+
 void BuildContainers(Scene& scene, Transform& stage) {
     constexpr glm::vec3 drawerPosition = {-2, 0.6f, -3.46f};
     ItemScript& drawer = CreateItem(
         scene, stage, {"Desk Drawer", ItemType::Drawer, InteractionType::Open, drawerPosition, {1, 0.4f, 0.6f}});
     auto& slide = drawer.gameObject().AddComponent<engine::Animation>();
-    slide.AddClip(engine::MakeAnimationClip("DrawerOpen", kDrawerClipLength));
-    slide.AddClip(engine::MakeAnimationClip("DrawerClose", kDrawerClipLength));
-    // Just in front of the drawer, so once it is open the ray finds the rose first.
-    const glm::vec3 rosePosition = drawerPosition + glm::vec3(0.2f, 0.15f, 0.4f);
+    slide.AddClip(clips::DrawerSlide("DrawerOpen", drawer.transform(), kDrawerOut, true, kDrawerClipLength));
+    slide.AddClip(clips::DrawerSlide("DrawerClose", drawer.transform(), kDrawerOut, false, kDrawerClipLength));
+    // Just in front of the drawer slid out, so once it is open the ray finds the rose first.
+    const glm::vec3 rosePosition = drawerPosition + kDrawerOut + glm::vec3(0.2f, 0.15f, 0.4f);
     drawer.gameObject().AddComponent<Corvane::DrawerScript>().itemInDrawer = CreateInnerItem(
         scene, stage, {"Rose", ItemType::Flower, InteractionType::Grab, rosePosition, {0.3f, 0.2f, 0.3f}});
 
@@ -127,8 +162,9 @@ void BuildContainers(Scene& scene, Transform& stage) {
     ItemScript& cabinet = CreateItem(scene, stage,
                                      {"Wall Cabinet", ItemType::Cabinet, InteractionType::Open, cabinetPosition,
                                       {0.9f, 0.9f, 0.9f}, Hand_Type::Any, true});
+    AddCabinetLeaves(scene, cabinet);
     auto& doors = cabinet.gameObject().AddComponent<engine::Animation>();
-    doors.AddClip(engine::MakeAnimationClip("Open", kCabinetClipLength));
+    doors.AddClip(clips::CabinetDoors("Open", kCabinetSwing, kCabinetClipLength));
     cabinet.gameObject().AddComponent<Corvane::CabinetScript>().itemInCabinet = CreateInnerItem(
         scene, stage, {"Bandages", ItemType::MedKit, InteractionType::Grab, cabinetPosition, {0.3f, 0.2f, 0.3f}});
 }

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "game/player/item_script.h"
 #include "game/player/outline_effect.h"
+#include "scenes/clips.h"
 #include "scenes/gameplay_world.h"
 #include "scenes/look.h"
 
@@ -28,6 +29,7 @@ constexpr glm::vec3 kBedSize = {2, 0.6f, 1};
 constexpr glm::vec3 kPaperSize = {0.05f, 0.3f, 0.3f};
 constexpr float kPaperHeight = 1.5f;
 constexpr float kPaperFallClip = 0.8f;
+constexpr float kSheetThickness = 0.01f;
 constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
 
 ItemScript& CreateLobbyItem(engine::Scene& scene, const std::string& name, ItemType type, InteractionType interaction,
@@ -57,7 +59,11 @@ void CreateOldPaper(engine::Scene& scene, const std::string& name, float z) {
     body.constraints = engine::kFreezeAll;
     scene.CreateObject(name + " Pin", &paper.transform());
     GameObject& sheet = scene.CreateObject(name + " Sheet", &paper.transform());
-    sheet.AddComponent<engine::Animation>().clip = engine::MakeAnimationClip("Crumple", kPaperFallClip);
+    // The pinned sheet a player sees on the wall's side of the room; it crumples before the paper falls.
+    sheet.transform().localPosition = {-kPaperSize.x / 2 - kSheetThickness, 0, 0};
+    SetLook(sheet, engine::PrimitiveType::Box, {kSheetThickness, kPaperSize.y * 1.1f, kPaperSize.z * 1.1f},
+            look::kPaper);
+    sheet.AddComponent<engine::Animation>().clip = clips::Crumple("Crumple", sheet.transform(), kPaperFallClip);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/player/camera_script.h"
 #include "game/player/fps_hand_rotator.h"
 #include "game/player/hero_player_script.h"
+#include "scenes/clips.h"
 #include "scenes/look.h"
 #include "scenes/models/models.h"
 
@@ -51,13 +52,15 @@ void AddBody(GameObject& player, Corvane::HeroPlayerScript& hero) {
     body.useGravity = false;
 }
 
-void AddToolModel(Scene& scene, const char* name, const char* clip, float length, engine::Transform& hands,
-                  engine::Ref<GameObject>& field, const char* kind) {
+using ToolStroke = engine::AnimationClipRef (*)(std::string, const engine::Transform&, float);
+
+void AddToolModel(Scene& scene, const char* name, const char* clip, ToolStroke stroke, float length,
+                  engine::Transform& hands, engine::Ref<GameObject>& field, const char* kind) {
     GameObject& model = scene.CreateObject(name, &hands);
     // The held tools are drawn as authored, each in its own colours.
     SetModel(model, kind, glm::vec3(1), look::kSkin);
     auto& animation = model.AddComponent<engine::Animation>();
-    animation.clip = engine::MakeAnimationClip(clip, length);
+    animation.clip = stroke(clip, model.transform(), length);
     // Empty hands until a tool is picked.
     model.SetActive(false);
     field = &model;
@@ -69,13 +72,16 @@ GameObject& BuildHands(Scene& scene, GameObject& player, GameObject& mainCamera)
     GameObject& hands = scene.CreateObject("FPSHands", &mainCamera.transform());
     hands.transform().localPosition = kHandsOffset;
     auto& handBob = hands.AddComponent<engine::Animation>();
-    handBob.clip = engine::MakeAnimationClip("HandBob", 0.5f, true);
+    handBob.clip = clips::HandBob("HandBob", hands.transform(), 0.5f);
 
     auto& rotator = player.AddComponent<Corvane::FPSHandRotator>();
     rotator.Hands_Parent = &hands;
-    AddToolModel(scene, "Wrench", "WrenchWork", 0.8f, hands.transform(), rotator.Wrench, model::kHeldWrench);
-    AddToolModel(scene, "Hammer", "HammerWork", 0.6f, hands.transform(), rotator.Hammer, model::kHeldHammer);
-    AddToolModel(scene, "Broom", "BroomWork", 1.0f, hands.transform(), rotator.Broom, model::kHeldBroom);
+    AddToolModel(scene, "Wrench", "WrenchWork", clips::WrenchTurn, 0.8f, hands.transform(), rotator.Wrench,
+                 model::kHeldWrench);
+    AddToolModel(scene, "Hammer", "HammerWork", clips::HammerStrike, 0.6f, hands.transform(), rotator.Hammer,
+                 model::kHeldHammer);
+    AddToolModel(scene, "Broom", "BroomWork", clips::BroomSweep, 1.0f, hands.transform(), rotator.Broom,
+                 model::kHeldBroom);
     return hands;
 }
 

@@ -32,6 +32,7 @@
 #include "game/rewards/reward_item_component.h"
 #include "game/rewards/sound_controller.h"
 #include "game/rewards/spin_wheel_controller.h"
+#include "scenes/clips.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/ui_theme.h"
 
@@ -78,7 +79,7 @@ GameObject& CreateResultPanel(Scene& scene, Transform& window, const std::string
                               engine::Ref<engine::Image>& icon, engine::Ref<engine::Text>& count,
                               UiPlace place = UiPlace::At(Anchor::Center, {600, 420})) {
     GameObject& panel = CreateFrontendPanel(scene, name, &window, place, false, kPopUp);
-    panel.AddComponent<engine::Animation>().AddClip(engine::MakeAnimationClip("clip", kResultClip));
+    panel.AddComponent<engine::Animation>().AddClip(clips::PopUpScaleIn("clip", kResultClip));
     CreateTitle(scene, name + "_Title", panel.transform(), "You won");
     icon = &CreateImage(scene, name + "_Icon", &panel.transform(), UiPlace::At(Anchor::Center, {160, 160}, {0, 10}));
     count = &CreateLabel(scene, name + "_Count", &panel.transform(),

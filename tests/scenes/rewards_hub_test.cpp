@@ -117,6 +117,16 @@ TEST_F(RewardsHubSceneTest, ClaimingTheFirstDailyRewardGrowsTheMenuCoins) {
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
 }
 
+TEST_F(RewardsHubSceneTest, TheDailyRewardsResultPopsUpFromNothing) {
+    ASSERT_TRUE(Click("Button_DailyRewards"));
+    ASSERT_TRUE(Click("Button_DailyRewards_Claim"));
+    const engine::Transform& panel = engine_.FindActive("Panel_DailyRewards_Result")->transform();
+    engine_.Step(kDt);
+    EXPECT_LT(panel.localScale.x, 0.5f) << "a frame or two in";
+    RunFor(0.4);
+    EXPECT_EQ(glm::vec3(panel.localScale), glm::vec3(1, 1, 1));
+}
+
 TEST_F(RewardsHubSceneTest, ASeededSpinPaysItsSegmentsCoinsWithTheNeedleTicking) {
     ASSERT_TRUE(Click("Button_SpinWheel"));
     EXPECT_TRUE(Shown("Window_SpinWheel"));
