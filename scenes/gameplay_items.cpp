@@ -19,6 +19,7 @@
 #include "game/player/key_script.h"
 #include "game/player/note_script.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
 #include "scenes/stage_items.h"
 
 namespace {
@@ -49,6 +50,11 @@ constexpr glm::vec3 kRightTable = {-4, 0.45f, -2.5f};
 constexpr glm::vec3 kTableSize = {1, 0.9f, 2.4f};
 constexpr float kOnTable = 0.6f; // from the table's centre up to a small item's
 constexpr glm::vec3 kSmall = {0.4f, 0.3f, 0.4f};
+// The drawer's desk and the wall behind it that the cabinet hangs on.
+constexpr glm::vec3 kDeskPosition = {-2, 0.45f, -3.56f};
+constexpr glm::vec3 kDeskSize = {1.3f, 0.9f, 0.8f};
+constexpr glm::vec3 kOfficeWallPosition = {-2, 1.25f, -4.01f};
+constexpr glm::vec3 kOfficeWallSize = {2.4f, 2.5f, 0.2f};
 
 // --- doors and keys ------------------------------------------------------------------
 
@@ -126,6 +132,11 @@ void BuildContainers(Scene& scene, Transform& stage) {
     ItemScript& cabinet = CreateItem(scene, stage,
                                      {"Wall Cabinet", ItemType::Cabinet, InteractionType::Open, cabinetPosition,
                                       {0.9f, 0.9f, 0.9f}, Hand_Type::Any, true});
+    CreateProp(scene, stage, "Office Wall", kOfficeWallPosition, kOfficeWallSize);
+    // Seen, not solid: the drawer's own box is what the player aims at.
+    GameObject& desk = scene.CreateObject("Office Desk", &stage);
+    desk.transform().SetPosition(kDeskPosition);
+    SetModel(desk, model::kDesk, kDeskSize, KindOf(desk.name).color);
     auto& doors = cabinet.gameObject().AddComponent<engine::Animation>();
     doors.AddClip(engine::MakeAnimationClip("Open", kCabinetClipLength));
     cabinet.gameObject().AddComponent<Corvane::CabinetScript>().itemInCabinet = CreateInnerItem(

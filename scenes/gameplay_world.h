@@ -1,8 +1,14 @@
 #pragma once
 // The ground of the complex and its walls (tagged "Wall"), with one wall just
-// ahead of the player's start.
+// ahead of the player's start, and the civilians' homes along the east wall.
+
+#include <glm/glm.hpp>
 
 #include "engine/scene.h"
+
+// Where civilians go in at night: on the threshold of each home's door, which
+// faces west, into the complex.
+inline constexpr glm::vec3 kHomeDoorPoints[] = {{44, 0, 18}, {44, 0, -18}};
 
 // The face of the wall ahead of the player's start, across its view along +x.
 inline constexpr float kLobbyWallFaceX = 6;
