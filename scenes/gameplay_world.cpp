@@ -49,7 +49,7 @@ void CreateWall(engine::Scene& scene, std::string name, glm::vec3 footCenter, gl
 // Solid, so the civilians walk round it to the door.
 void CreateHome(engine::Scene& scene, std::size_t index, glm::vec3 doorPoint) {
     GameObject& home = scene.CreateObject("Home " + std::to_string(index + 1));
-    home.transform().localPosition = doorPoint + glm::vec3(kHomeSize.z / 2, 0, 0);
+    home.transform().localPosition = doorPoint + glm::vec3(kHomeDoorStep + kHomeSize.z / 2, 0, 0);
     home.transform().SetLocalEulerAngles({0, kHomeFacingWest, 0});
     auto& body = home.AddComponent<engine::BoxCollider>();
     body.size = kHomeSize;

@@ -6,9 +6,11 @@
 
 #include "engine/scene.h"
 
-// Where civilians go in at night: on the threshold of each home's door, which
-// faces west, into the complex.
-inline constexpr glm::vec3 kHomeDoorPoints[] = {{44, 0, 18}, {44, 0, -18}};
+// Where civilians go in at night: on the step of each home's door, which faces
+// west, into the complex; the door is this far east of its point, as near as a
+// civilian can walk up to a wall.
+inline constexpr glm::vec3 kHomeDoorPoints[] = {{43.4f, 0, 18}, {43.4f, 0, -18}};
+inline constexpr float kHomeDoorStep = 0.6f;
 
 // The face of the wall ahead of the player's start, across its view along +x.
 inline constexpr float kLobbyWallFaceX = 6;

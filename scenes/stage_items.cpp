@@ -62,15 +62,17 @@ bool StageTaskDone(Scene& scene, const Transform& object) {
 }
 
 // The item is gone once its work is done, and its stage with the next task:
-// what the player made of it stands in its place, outside the stage, solid as
-// the item was. It shows from the moment the work is done, or from the start
-// when the stage's task was done before.
+// what the player made of it stands in its place, outside the stage. It shows
+// from the moment the work is done, or from the start when the stage's task
+// was done before. Seen, not solid: the way through where the item stood stays
+// open, as it was once the item had gone.
 void CreateFinishedWork(Scene& scene, Corvane::ItemScript& item, const ItemSpec& entry, engine::PoseChannel work) {
     GameObject& done = scene.CreateObject(FinishedName(entry.name));
     done.transform().SetPosition(entry.position);
-    if (entry.sphere) done.AddComponent<engine::SphereCollider>().radius = glm::max(entry.size.x, glm::max(entry.size.y, entry.size.z)) / 2;
-    else done.AddComponent<engine::BoxCollider>().size = entry.size;
-    AddLook(done, entry.name);
+    done.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(done.name)};
+    const KindLook& kind = KindOf(entry.name);
+    if (kind.model) SetModel(done, kind.model, entry.size, kind.color);
+    else SetLook(done, engine::PrimitiveType::Box, entry.size, kind.color);
     SetPose(done, work, 1);
     done.SetActive(StageTaskDone(scene, item.transform()));
     const engine::Ref<GameObject> shown = &done;
@@ -85,16 +87,17 @@ void CreateFinishedWork(Scene& scene, Corvane::ItemScript& item, const ItemSpec&
 // in the name picks its model (none: its collider's box) and colour.
 const KindLook& KindOf(const std::string& name) {
     static const KindLook kinds[] = {
-        {"Machine", model::kMachine, {0.82f, 0.86f, 0.88f, 1}},
+        {"Machine", model::kMachine, {0.25f, 0.55f, 0.65f, 1}},
         {"Lockers", model::kLockers, look::kMetal},
         {"Shower", model::kShower, {0.8f, 0.88f, 0.92f, 1}},
         {"Broom", nullptr, look::kYellow},
         {"Table", model::kTable, look::kWood},
         {"Bench", model::kBench, look::kDarkWood},
         {"Door", model::kDoor, look::kDarkWood},
-        {"Gate", model::kGate, look::kMetal},
         {"Fence", model::kFence, look::kWood},
         {"Key", model::kKey, look::kYellow},
+        // After the key: "Gate Key" is a key.
+        {"Gate", model::kGate, look::kMetal},
         {"Note", model::kNote, look::kPaper},
         {"Bandages", model::kBandages, look::kPaper},
         {"Med Kit", model::kMedKit, look::kRed},

@@ -66,13 +66,13 @@ ModelSpec Machine() {
     p.push_back(Own(PrimitiveType::Cylinder, {0.12f, 1.4f, 0.12f}, {0.69f, -0.15f, 0.3f}, look::kMetal, "Metal"));
     p.push_back(Own(PrimitiveType::Box, {0.35f, 0.35f, 0.05f}, {0.69f, -0.15f, 0.3f}, look::kMetal, "Metal", {0, 90, 0}));
     // The front: a panel with its screen and three buttons, the vents below.
-    p.push_back(UnlessBroken(Own(PrimitiveType::Box, {0.9f, 0.5f, 0.05f}, {0, 0.35f, -0.67f}, kPanel)));
-    p.push_back(WhenBroken(Own(PrimitiveType::Box, {0.9f, 0.5f, 0.05f}, {0.1f, 0.1f, -0.75f}, kPanel, "", {25, 0, -20})));
-    p.push_back(UnlessBroken(Own(PrimitiveType::Box, {0.5f, 0.22f, 0.03f}, {0, 0.43f, -0.7f}, kScreen)));
+    p.push_back(UnlessBroken(Own(PrimitiveType::Box, {0.9f, 0.4f, 0.05f}, {0, 0.52f, -0.67f}, kPanel)));
+    p.push_back(WhenBroken(Own(PrimitiveType::Box, {0.9f, 0.4f, 0.05f}, {0.1f, 0.3f, -0.75f}, kPanel, "", {25, 0, -20})));
+    p.push_back(UnlessBroken(Own(PrimitiveType::Box, {0.5f, 0.18f, 0.03f}, {0, 0.59f, -0.7f}, kScreen)));
     const glm::vec4 buttons[] = {look::kRed, look::kYellow, look::kGreen};
     for (int i = 0; i < 3; ++i)
         p.push_back(Own(PrimitiveType::Box, glm::vec3(0.1f, 0.1f, 0.04f),
-                        {-0.25f + 0.25f * static_cast<float>(i), 0.2f, -0.7f}, buttons[i]));
+                        {-0.25f + 0.25f * static_cast<float>(i), 0.41f, -0.7f}, buttons[i]));
     for (float y : {-0.35f, -0.5f, -0.65f})
         p.push_back(Own(PrimitiveType::Box, {0.9f, 0.05f, 0.04f}, {0, y, -0.67f}, look::kBlack));
     // Dust over the top, down the sides and on the front; the top goes first.
@@ -80,7 +80,7 @@ ModelSpec Machine() {
     p.push_back(Dust({0.02f, 1.3f, 1.1f}, {-0.66f, 0.05f, 0}, 0.5f));
     p.push_back(Dust({0.02f, 1.3f, 1.1f}, {0.66f, 0.05f, -0.1f}, 0.75f));
     p.push_back(Dust({1.1f, 0.7f, 0.02f}, {0, -0.45f, -0.7f}, 1));
-    p.push_back(Dust({0.6f, 0.3f, 0.02f}, {-0.3f, 0.62f, -0.7f}, 1));
+    p.push_back(Dust({0.5f, 0.2f, 0.02f}, {0.3f, 0.65f, -0.7f}, 1));
     // Clean: a shine down the front edges.
     for (float x : {-0.6f, 0.6f})
         p.push_back(WhenClean(Own(PrimitiveType::Box, {0.06f, 1.5f, 0.02f}, {x, -0.05f, -0.66f}, kShine)));

@@ -352,7 +352,8 @@ TEST(ComplexModelsTest, LeavesLieFlatOnTheGround) {
     }
 }
 
-// Civilians go in where a home's door stands.
+// Civilians go in where a home's door stands: each door point is on the
+// ground in front of a door, within its width and a step of it.
 TEST(ComplexModelsTest, EveryHomeDoorPointIsAtABuildingsDoor) {
     PlayedScene scene(1);
     // The civilians' root, with their points, is switched on later in the game.
@@ -377,10 +378,11 @@ TEST(ComplexModelsTest, EveryHomeDoorPointIsAtABuildingsDoor) {
                 const float width = std::max(extent.x, extent.z);
                 const bool doorSized = extent.y > 1.9f && extent.y < 2.5f && width > 0.8f && width < 1.6f &&
                                        std::min(extent.x, extent.z) < 0.2f;
-                const glm::vec3 margin(0.15f);
-                const bool inOpening = glm::all(glm::greaterThanEqual(point, box.min - margin)) &&
-                                       glm::all(glm::lessThanEqual(point, box.max + margin));
-                if (doorSized && inOpening) atDoor = true;
+                // The homes face west: across the door is z, out of it -x.
+                const bool onStep = point.z > box.min.z && point.z < box.max.z && point.x < box.min.x &&
+                                    box.min.x - point.x <= kHomeDoorStep + 0.05f &&
+                                    std::abs(point.y - box.min.y) < 0.1f;
+                if (doorSized && onStep) atDoor = true;
             }
         }
         EXPECT_TRUE(atDoor) << "a door at " << point.x << ", " << point.z;
