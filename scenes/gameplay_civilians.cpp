@@ -22,6 +22,7 @@
 #include "game/world/civilian_controller.h"
 #include "game/world/npc_manager.h"
 #include "scenes/clips.h"
+#include "scenes/gameplay_world.h"
 #include "scenes/look.h"
 #include "scenes/models/models.h"
 #include "scenes/person_pose.h"
@@ -33,7 +34,6 @@ using engine::Scene;
 using engine::Transform;
 
 constexpr glm::vec3 kSpawnPoints[] = {{16, 0, -8}, {22, 0, 10}, {30, 0, -2}};
-constexpr glm::vec3 kHomeDoors[] = {{44, 0, 18}, {44, 0, -18}};
 
 constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
 // Bodies only as capsules and spheres: the walkable surface is baked from the
@@ -73,7 +73,7 @@ void BuildCityPoints(Scene& scene, Transform& root) {
     AddPoints(scene, parent, "SpawnPoint", kSpawnPoints, std::size(kSpawnPoints), points.SpawnPoints);
     AddPoints(scene, parent, "TargetPoint", kCivilianTargetPoints, std::size(kCivilianTargetPoints),
               points.TargetPoints);
-    AddPoints(scene, parent, "Door", kHomeDoors, std::size(kHomeDoors), points.Doors);
+    AddPoints(scene, parent, "Door", kHomeDoorPoints, std::size(kHomeDoorPoints), points.Doors);
 }
 
 // Each state leans the body its own way; the agent keeps the heading.

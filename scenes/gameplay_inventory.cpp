@@ -35,6 +35,8 @@
 #include "game/player/item_script.h"
 #include "scenes/ui_builder.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
+#include "scenes/stage_items.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ const EquipmentKind kCatalogue[] = {
     {kShopPoster, EquipmentType::Poster, 200, 0, 1, 100, {0.6f, 1, 1.2f}},
 };
 constexpr const char* kPosterPicture = "SunsetPicture";
+constexpr glm::vec4 kCork = {0.75f, 0.6f, 0.4f, 1};
 // A decoration's trigger floats this far over what it stands on, so the floor itself does not count as touched.
 constexpr float kClearance = 0.05f;
 constexpr float kShopAreaHeight = 0.1f; // reaches over the clearance into a standing piece's trigger
@@ -95,7 +98,10 @@ engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine:
             engine::MaterialRef material = engine::MakeMaterial(kind.name);
             material->EnableKeyword("_EMISSION"); // the placement tint glows through it
             root.AddComponent<engine::MeshRenderer>().sharedMaterials = {std::move(material)};
-            SetLook(root, engine::PrimitiveType::Box, kind.size, look::kPlastic, {0, kind.size.y / 2, 0});
+            // Standing whole on what it is placed on.
+            const KindLook& look = KindOf(kind.name);
+            SetModel(root, look.model ? look.model : "", kind.size, look.color, {0, kind.size.y / 2, 0});
+            SetPose(root, engine::PoseChannel::Progress, 1);
         }
         auto& details = root.AddComponent<Corvane::PhysicalEquipmentDetails>();
         details.Name = kind.name;
@@ -233,8 +239,8 @@ void BuildPosterBoard(Scene& scene) {
     face.size = {0.2f, 1.5f, 2};
     board.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial("BoardFrame"),
                                                                   engine::MakeMaterial("BoardCork")};
-    // The cork face shows, and with it the poster pinned there.
-    SetLook(board, engine::PrimitiveType::Box, face.size, {0.75f, 0.6f, 0.4f, 1}, {0, 0, 0}, 1);
+    // A frame round the cork face, where the poster shows.
+    SetModel(board, model::kPosterBoard, face.size, look::kDarkWood).sharedMaterials[1]->SetColor(kCork);
     board.AddComponent<ChangeMaterialsPoster>();
 }
 

@@ -57,6 +57,11 @@ constexpr glm::vec3 kRightTable = {-4, 0.45f, -2.5f};
 constexpr glm::vec3 kTableSize = {1, 0.9f, 2.4f};
 constexpr float kOnTable = 0.6f; // from the table's centre up to a small item's
 constexpr glm::vec3 kSmall = {0.4f, 0.3f, 0.4f};
+// The drawer's desk and the wall behind it that the cabinet hangs on.
+constexpr glm::vec3 kDeskPosition = {-2, 0.45f, -3.56f};
+constexpr glm::vec3 kDeskSize = {1.3f, 0.9f, 0.8f};
+constexpr glm::vec3 kOfficeWallPosition = {-2, 1.25f, -4.01f};
+constexpr glm::vec3 kOfficeWallSize = {2.4f, 2.5f, 0.2f};
 
 // --- doors and keys ------------------------------------------------------------------
 
@@ -133,16 +138,16 @@ engine::Ref<GameObject> CreateInnerItem(Scene& scene, Transform& stage, const It
 
 // Two leaves over the cabinet's front (+z), each hinged at its outer edge, for its clip to swing open.
 void AddCabinetLeaves(Scene& scene, ItemScript& cabinet) {
+    constexpr glm::vec4 kCabinetWhite = {0.93f, 0.93f, 0.9f, 1};
     constexpr float kSide = 0.9f;
     constexpr float kThickness = 0.04f;
-    // Its back board on the wall, where the aim's sphere alone drew a ball: opened, the leaves show what it holds.
-    SetLook(cabinet.gameObject(), engine::PrimitiveType::Box, {kSide, kSide, kThickness}, look::kWood,
-            {0, 0, -(kSide - kThickness) / 2});
-    for (auto [name, side] : {std::pair{clips::kCabinetLeftLeaf, -1.0f}, std::pair{clips::kCabinetRightLeaf, 1.0f}}) {
+    // The cabinet's own model is open at the front: opened, the leaves show what it holds.
+    const std::pair<const char*, float> leaves[] = {{clips::kCabinetLeftLeaf, -1.0f}, {clips::kCabinetRightLeaf, 1.0f}};
+    for (auto [name, side] : leaves) {
         GameObject& leaf = scene.CreateObject(name, &cabinet.transform());
         leaf.transform().localPosition = {side * kSide / 2, 0, (kSide + kThickness) / 2};
-        SetLook(leaf, engine::PrimitiveType::Box, {kSide / 2, kSide, kThickness}, look::kDarkWood,
-                {-side * kSide / 4, 0, 0});
+        SetModel(leaf, side < 0 ? model::kCabinetLeafLeft : model::kCabinetLeafRight, {kSide / 2, kSide, kThickness},
+                 kCabinetWhite, {-side * kSide / 4, 0, 0});
     }
 }
 
@@ -163,6 +168,11 @@ void BuildContainers(Scene& scene, Transform& stage) {
                                      {"Wall Cabinet", ItemType::Cabinet, InteractionType::Open, cabinetPosition,
                                       {0.9f, 0.9f, 0.9f}, Hand_Type::Any, true});
     AddCabinetLeaves(scene, cabinet);
+    CreateProp(scene, stage, "Office Wall", kOfficeWallPosition, kOfficeWallSize);
+    // Seen, not solid: the drawer's own box is what the player aims at.
+    GameObject& desk = scene.CreateObject("Office Desk", &stage);
+    desk.transform().SetPosition(kDeskPosition);
+    SetModel(desk, model::kDesk, kDeskSize, KindOf(desk.name).color);
     auto& doors = cabinet.gameObject().AddComponent<engine::Animation>();
     doors.AddClip(clips::CabinetDoors("Open", kCabinetSwing, kCabinetClipLength));
     cabinet.gameObject().AddComponent<Corvane::CabinetScript>().itemInCabinet = CreateInnerItem(

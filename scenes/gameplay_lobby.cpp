@@ -16,6 +16,7 @@
 #include "scenes/clips.h"
 #include "scenes/gameplay_world.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ constexpr float kPaperHeight = 1.5f;
 constexpr float kPaperFallClip = 0.8f;
 constexpr float kSheetThickness = 0.01f;
 constexpr glm::vec4 kGlow = {1, 0.8f, 0.3f, 1};
+constexpr glm::vec4 kBlanket = {0.35f, 0.45f, 0.7f, 1};
+constexpr glm::vec4 kYellowedPaper = {0.88f, 0.84f, 0.66f, 1};
 
 ItemScript& CreateLobbyItem(engine::Scene& scene, const std::string& name, ItemType type, InteractionType interaction,
                             glm::vec3 position, glm::vec3 size) {
@@ -40,7 +43,8 @@ ItemScript& CreateLobbyItem(engine::Scene& scene, const std::string& name, ItemT
     object.transform().localPosition = position;
     object.AddComponent<engine::BoxCollider>().size = size;
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name)};
-    SetLook(object, engine::PrimitiveType::Box, size, type == ItemType::Bed ? glm::vec4(0.35f, 0.45f, 0.7f, 1) : look::kPaper);
+    if (type == ItemType::Bed) SetModel(object, model::kBed, size, kBlanket);
+    else SetModel(object, model::kOldPaper, size, kYellowedPaper);
     object.AddComponent<Corvane::OutlineEffect>().endColor = kGlow;
     auto& item = object.AddComponent<ItemScript>();
     item.Name = name;

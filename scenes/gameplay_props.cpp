@@ -29,6 +29,7 @@
 #include "game/world/weather_manager.h"
 #include "scenes/ui_builder.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
 #include "scenes/surfaces.h"
 
 namespace {
@@ -39,10 +40,14 @@ using engine::Scene;
 constexpr float kMapCameraSize = 50; // a multiple of 5 within the zoom range
 constexpr glm::vec3 kPoolCentre = {-20, 0.01f, -12};
 constexpr glm::vec3 kFountainCentre = {8, 0, 6};
-constexpr glm::vec3 kSignPosition = {14, 3, 0};
+constexpr glm::vec3 kSignPosition = {14, 3, 0}; // the board's middle
 constexpr glm::vec3 kPoolSize = {10, 0.05f, 6};
 constexpr float kPoolEdge = 1.5f; // paving around the water
-constexpr glm::vec3 kFountainSize = {3, 0.8f, 3};
+constexpr glm::vec3 kFountainSize = {3, 2.2f, 3};
+constexpr float kFountainSpout = 2.1f; // over the ground
+// The basin's water, over the model's own so that its ripples show.
+constexpr float kFountainWaterHeight = 0.62f;
+constexpr glm::vec3 kSignSize = {2.6f, 3.6f, 0.3f};
 
 GameObject& CreateShown(Scene& scene, std::string name, glm::vec3 position, const char* materialName,
                         engine::PrimitiveType shape, glm::vec3 size, glm::vec4 color, glm::vec3 center = {0, 0, 0}) {
@@ -50,6 +55,15 @@ GameObject& CreateShown(Scene& scene, std::string name, glm::vec3 position, cons
     object.transform().localPosition = position;
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(materialName)};
     SetLook(object, shape, size, color, center);
+    return object;
+}
+
+GameObject& CreateModelled(Scene& scene, std::string name, glm::vec3 position, const char* materialName,
+                           const char* kind, glm::vec3 size, glm::vec4 color, glm::vec3 center) {
+    GameObject& object = scene.CreateObject(std::move(name));
+    object.transform().localPosition = position;
+    object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(materialName)};
+    SetModel(object, kind, size, color, center);
     return object;
 }
 
@@ -117,17 +131,16 @@ void BuildGrounds(Scene& scene) {
 
 // The fountain sprays from the first time the player walks up to it.
 void BuildFountain(Scene& scene) {
-    GameObject& basin = CreateShown(scene, "Fountain", kFountainCentre, "Stone", engine::PrimitiveType::Cylinder,
-                                    kFountainSize, look::kStone, {0, kFountainSize.y / 2, 0});
+    GameObject& basin = CreateModelled(scene, "Fountain", kFountainCentre, "Stone", model::kFountain, kFountainSize,
+                                       look::kStone, {0, kFountainSize.y / 2, 0});
     SetSurface(*basin.GetComponent<engine::MeshRenderer>(), surface::kStone);
-    // The basin's water, just under its rim.
-    GameObject& water = CreateShown(scene, "Fountain Water", kFountainCentre + glm::vec3(0, kFountainSize.y - 0.05f, 0),
+    GameObject& water = CreateShown(scene, "Fountain Water", kFountainCentre + glm::vec3(0, kFountainWaterHeight, 0),
                                     "Fountain Water", engine::PrimitiveType::Cylinder,
-                                    {kFountainSize.x - 0.4f, 0.04f, kFountainSize.z - 0.4f}, look::kWater);
+                                    {kFountainSize.x - 0.3f, 0.04f, kFountainSize.z - 0.3f}, look::kWater);
     SetSurface(*water.GetComponent<engine::MeshRenderer>(), surface::kWater);
     water.AddComponent<Corvane::WaterScript>().speed = 0.15f;
     GameObject& spray = scene.CreateObject("Fountain Spray");
-    spray.transform().localPosition = kFountainCentre + glm::vec3(0, 1, 0);
+    spray.transform().localPosition = kFountainCentre + glm::vec3(0, kFountainSpout, 0);
     const engine::Ref<engine::ParticleSystem> effect = &spray.AddComponent<engine::ParticleSystem>();
     effect->emissionRate = 60;
     effect->startLifetime = 1.2f;
@@ -156,12 +169,12 @@ void BuildFountain(Scene& scene) {
 void BuildLeafSpawner(Scene& scene, engine::Transform& player) {
     auto& spawner = scene.CreateObject("Leaf Spawner").AddComponent<RandomObjectSpawner>();
     spawner.player = &player;
-    for (const char* kind : {"Leaf", "Leaf Pile"}) {
+    for (auto [kind, shape] : {std::pair{"Leaf", model::kLeaf}, std::pair{"Leaf Pile", model::kLeafPile}}) {
         spawner.spawnTemplates.push_back(std::make_shared<engine::Prefab>(
-            kind, [kind](Scene& into, engine::Transform* parent) -> GameObject& {
+            kind, [kind, shape](Scene& into, engine::Transform* parent) -> GameObject& {
                 GameObject& leaf = into.CreateObject(kind, parent);
                 leaf.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial("Leaves")};
-                SetLook(leaf, engine::PrimitiveType::Plane, {0.3f, 1, 0.3f}, look::kLeaf, {0, 0.02f, 0});
+                SetModel(leaf, shape, glm::vec3(0.4f), look::kLeaf);
                 return leaf;
             }));
     }
@@ -179,8 +192,9 @@ void BuildWorldProps(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& 
     BuildGrounds(scene);
     BuildFountain(scene);
     BuildLeafSpawner(scene, player);
-    auto& sign = CreateShown(scene, "Welcome Sign", kSignPosition, "Sign", engine::PrimitiveType::Box, {2.5f, 1, 0.15f},
-                             look::kYellow)
+    // Turning on its pole, whose foot is on the ground.
+    auto& sign = CreateModelled(scene, "Welcome Sign", kSignPosition, "Sign", model::kWelcomeSign, kSignSize, look::kYellow,
+                                {0, kSignSize.y / 2 - kSignPosition.y, 0})
                      .AddComponent<Rotation>();
     sign.y = true;
     sign.speed = 20;

@@ -37,6 +37,7 @@
 #include "scenes/gameplay_stages.h"
 #include "scenes/ui_builder.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
 #include "scenes/surface_look.h"
 #include "scenes/surfaces.h"
 
@@ -233,6 +234,7 @@ constexpr float kPaintBarAboveRoof = 0.5f;
 // The paint put on so far, drawn in the world as a bar facing the eye.
 constexpr glm::vec3 kPaintBarSize = {4, 0.35f, 1};
 constexpr glm::vec4 kPaintBarColor = {0.35f, 0.75f, 1, 1};
+constexpr glm::vec4 kPaintBuildingTrim = {0.9f, 0.88f, 0.82f, 1};
 
 void BuildPaintBuilding(Scene& scene, Transform& stage, const PaintSpec& entry) {
     GameObject& object = scene.CreateObject(entry.name, &stage);
@@ -243,7 +245,9 @@ void BuildPaintBuilding(Scene& scene, Transform& stage, const PaintSpec& entry) 
     const std::string name = entry.name;
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name + " Walls"),
                                                                    engine::MakeMaterial(name + " Trim")};
-    SetLook(object, engine::PrimitiveType::Box, entry.size, {0.7f, 0.62f, 0.55f, 1});
+    SetModel(object, model::kBuilding, entry.size, {0.7f, 0.62f, 0.55f, 1})
+        .sharedMaterials[1]
+        ->SetColor(kPaintBuildingTrim);
     auto& surface = object.AddComponent<ChangeMaterials>();
     surface.id = entry.surfaceId;
     surface.materialIndexes = {0, 1};

@@ -19,11 +19,11 @@ using engine::GameObject;
 // The service road inside the outer walls, around the stages, driven clockwise
 // seen from above.
 constexpr glm::vec3 kRing[] = {{50, 0, 35}, {50, 0, -35}, {-50, 0, -35}, {-50, 0, 35}};
-constexpr glm::vec3 kCarStart = {0, 0, 35};
 constexpr float kCarSpeed = 12; // 2 units a second when sliding
-constexpr float kWheelHeight = 0.3f;
-constexpr float kWheelWidth = 0.24f;
-constexpr glm::vec3 kCarSize = {1.4f, 1.6f, 2.8f};
+constexpr float kWheelHeight = model::kCartWheelRadius; // the axles ride this high over the road
+// Level with the waypoints, which are lifted to the axles' height: it drives level.
+constexpr glm::vec3 kCarStart = {0, kWheelHeight, 35};
+constexpr glm::vec3 kCartSize = {1.45f, 1.9f, 2.6f};
 
 } // namespace
 
@@ -36,7 +36,7 @@ void BuildVehicles(engine::Scene& scene) {
     GameObject& car = scene.CreateObject("Service Cart");
     car.transform().localPosition = kCarStart;
     car.transform().SetLocalEulerAngles({0, 90, 0});
-    SetModel(car, model::kCar, kCarSize, {0.95f, 0.95f, 0.9f, 1});
+    SetModel(car, model::kCart, kCartSize, {0.95f, 0.95f, 0.9f, 1});
     auto& driver = car.AddComponent<MySimpleWpSystem>();
     driver.waypointsParentObj = &ring;
     driver.speed = kCarSpeed;
@@ -48,11 +48,12 @@ void BuildVehicles(engine::Scene& scene) {
     auto tyre = [&](const char* name, glm::vec3 offset) {
         GameObject& wheel = scene.CreateObject(name, &car.transform());
         wheel.transform().localPosition = offset;
-        SetModel(wheel, model::kCarWheel, {kWheelWidth, 2 * kWheelHeight, 2 * kWheelHeight}, look::kBlack);
+        SetModel(wheel, model::kCartWheel, glm::vec3(2 * kWheelHeight), look::kBlack);
         return &wheel.transform();
     };
-    driver.frontTyre1 = tyre("Tyre Front Left", {-0.7f, kWheelHeight, 1.1f});
-    driver.frontTyre2 = tyre("Tyre Front Right", {0.7f, kWheelHeight, 1.1f});
-    driver.rearTyre3 = tyre("Tyre Rear Left", {-0.7f, kWheelHeight, -1.1f});
-    driver.rearTyre4 = tyre("Tyre Rear Right", {0.7f, kWheelHeight, -1.1f});
+    // On the axles, which are the cart's own height.
+    driver.frontTyre1 = tyre("Tyre Front Left", {-0.7f, 0, 0.9f});
+    driver.frontTyre2 = tyre("Tyre Front Right", {0.7f, 0, 0.9f});
+    driver.rearTyre3 = tyre("Tyre Rear Left", {-0.7f, 0, -0.9f});
+    driver.rearTyre4 = tyre("Tyre Rear Right", {0.7f, 0, -0.9f});
 }

@@ -6,13 +6,19 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/prefs.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
 #include "game/player/bin_script.h"
 #include "game/player/box_script.h"
 #include "game/player/item_to_maintain_script.h"
 #include "game/player/outline_effect.h"
+#include "game/player/game_manager.h"
+#include "game/player/maintenance_pose.h"
+#include "game/tasks/task_keys.h"
 #include "scenes/look.h"
+#include "scenes/models/models.h"
 
 namespace {
 
@@ -37,35 +43,113 @@ engine::Ref<GameObject> CreateBinStage(Scene& scene, Transform& bin, const std::
     return &stage;
 }
 
+// "Dusty Machine" cleaned is "Clean Machine"; "Broken Fence" built, "Mended Fence".
+std::string FinishedName(const std::string& name) {
+    const std::size_t space = name.find(' ');
+    const std::string first = name.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : name.substr(space);
+    if (first == "Dusty" || first == "Dirty") return "Clean" + rest;
+    if (first == "Broken") return "Mended" + rest;
+    return name + " Finished";
+}
+
+// Whether the task of the stage that holds `object` was done on an earlier run.
+bool StageTaskDone(Scene& scene, const Transform& object) {
+    const auto* registry = scene.FindObjectOfType<GameManager>(true);
+    if (!registry) return false;
+    for (const Transform* at = &object; at; at = at->parent())
+        for (std::size_t stage = 0; stage < registry->Levels.size(); ++stage)
+            if (registry->Levels[stage] && &registry->Levels[stage]->transform() == at)
+                return engine::Prefs().GetInt(Corvane::TaskDoneKey(static_cast<int>(stage) + 1)) != 0;
+    return false;
+}
+
+// The item is gone once its work is done, and its stage with the next task:
+// what the player made of it stands in its place, outside the stage. It shows
+// from the moment the work is done, or from the start when the stage's task
+// was done before. Seen, not solid: the way through where the item stood stays
+// open, as it was once the item had gone.
+void CreateFinishedWork(Scene& scene, Corvane::ItemScript& item, const ItemSpec& entry, engine::PoseChannel work) {
+    GameObject& done = scene.CreateObject(FinishedName(entry.name));
+    done.transform().SetPosition(entry.position);
+    done.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(done.name)};
+    const KindLook& kind = KindOf(entry.name);
+    if (kind.model) SetModel(done, kind.model, entry.size, kind.color);
+    else SetLook(done, engine::PrimitiveType::Box, entry.size, kind.color);
+    SetPose(done, work, 1);
+    done.SetActive(StageTaskDone(scene, item.transform()));
+    const engine::Ref<GameObject> shown = &done;
+    item.eventToInvokeWhenInteract.AddListener([shown] {
+        if (GameObject* object = shown.Get()) object->SetActive(true);
+    });
+}
+
 } // namespace
 
-// The colour a thing is painted in, by what its name says it is.
-glm::vec4 ColorOf(const std::string& name) {
-    static const std::pair<const char*, glm::vec4> kinds[] = {
-        {"Machine", look::kDust},    {"Broom", look::kYellow},   {"Table", look::kWood},
-        {"Bench", look::kDarkWood},  {"Door", look::kDarkWood},  {"Gate", look::kMetal},
-        {"Fence", look::kWood},      {"Key", look::kYellow},     {"Note", look::kPaper},
-        {"Paper", look::kPaper},     {"Bandages", look::kPaper}, {"Med Kit", look::kRed},
-        {"Money", look::kGreen},     {"Burger", {0.8f, 0.5f, 0.2f, 1}}, {"Soda", {0.85f, 0.1f, 0.2f, 1}},
-        {"Rose", {0.9f, 0.1f, 0.3f, 1}}, {"Drawer", look::kWood}, {"Cabinet", look::kDarkWood},
-        {"Bags", look::kBlack},      {"Bag", look::kBlack},      {"Bin", {0.2f, 0.4f, 0.25f, 1}},
-        {"Box", look::kCardboard},   {"Barrel", look::kPlastic}, {"Trash", look::kPlastic},
-        {"Badge", look::kYellow},    {"Poster", look::kPaper},   {"Ledge", look::kStone},
+// What a thing looks like, by what its name says it is: the first word found
+// in the name picks its model (none: its collider's box) and colour.
+const KindLook& KindOf(const std::string& name) {
+    static const KindLook kinds[] = {
+        {"Machine", model::kMachine, {0.25f, 0.55f, 0.65f, 1}},
+        {"Lockers", model::kLockers, look::kMetal},
+        {"Shower", model::kShower, {0.8f, 0.88f, 0.92f, 1}},
+        {"Broom", nullptr, look::kYellow},
+        {"Table", model::kTable, look::kWood},
+        {"Bench", model::kBench, look::kDarkWood},
+        {"Door", model::kDoor, look::kDarkWood},
+        {"Fence", model::kFence, look::kWood},
+        {"Key", model::kKey, look::kYellow},
+        // After the key: "Gate Key" is a key.
+        {"Gate", model::kGate, look::kMetal},
+        {"Note", model::kNote, look::kPaper},
+        {"Bandages", model::kBandages, look::kPaper},
+        {"Med Kit", model::kMedKit, look::kRed},
+        {"Money", model::kMoneyBag, look::kGreen},
+        {"Burger", model::kBurger, {0.8f, 0.5f, 0.2f, 1}},
+        {"Soda", model::kSoda, {0.85f, 0.1f, 0.2f, 1}},
+        {"Rose", model::kRose, {0.9f, 0.1f, 0.3f, 1}},
+        {"Drawer", model::kDrawer, look::kWood},
+        {"Desk", model::kDesk, look::kWood},
+        {"Cabinet", model::kCabinet, {0.93f, 0.93f, 0.9f, 1}},
+        {"Boxes", model::kBinBoxes, look::kCardboard},
+        {"Bags", model::kBinBags, look::kBlack},
+        {"Bin", model::kBin, {0.2f, 0.4f, 0.25f, 1}},
+        {"Box", model::kBox, look::kCardboard},
+        {"Trash", model::kRubbish, look::kPlastic},
+        {"Stand", model::kStand, look::kStone},
+        {"Badge", model::kBadge, look::kYellow},
+        {"Poster", nullptr, look::kPaper},
+        {"Ledge", nullptr, look::kStone},
+        {"Planter", model::kPlanter, {0.72f, 0.4f, 0.26f, 1}},
+        {"Wall", nullptr, look::kWall},
     };
-    for (const auto& [kind, color] : kinds)
-        if (name.find(kind) != std::string::npos) return color;
-    return look::kStone;
+    static const KindLook unknown{"", nullptr, look::kStone};
+    for (const KindLook& kind : kinds)
+        if (name.find(kind.word) != std::string::npos) return kind;
+    return unknown;
 }
 
 void AddLook(GameObject& object, const std::string& name) {
     object.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::MakeMaterial(name)};
+    const KindLook& kind = KindOf(name);
     // The shape of what the player bumps into.
-    if (const auto* box = object.GetComponent<engine::BoxCollider>())
-        SetLook(object, engine::PrimitiveType::Box, box->size, ColorOf(name), box->center);
-    else if (const auto* sphere = object.GetComponent<engine::SphereCollider>())
-        SetLook(object, engine::PrimitiveType::Sphere, glm::vec3(2 * sphere->radius), ColorOf(name), sphere->center);
-    else
-        SetLook(object, engine::PrimitiveType::Box, kBinStageSize, ColorOf(name));
+    glm::vec3 size = kBinStageSize;
+    glm::vec3 center{0};
+    engine::PrimitiveType shape = engine::PrimitiveType::Box;
+    if (const auto* box = object.GetComponent<engine::BoxCollider>()) {
+        size = box->size;
+        center = box->center;
+    } else if (const auto* sphere = object.GetComponent<engine::SphereCollider>()) {
+        size = glm::vec3(2 * sphere->radius);
+        center = sphere->center;
+        shape = engine::PrimitiveType::Sphere;
+    }
+    if (kind.model) SetModel(object, kind.model, size, kind.color, center);
+    else SetLook(object, shape, size, kind.color, center);
+}
+
+void SetPose(GameObject& object, engine::PoseChannel channel, float value) {
+    if (auto* filter = object.GetComponent<engine::MeshFilter>()) filter->pose.Set(channel, value);
 }
 
 Corvane::ItemScript& CreateItem(Scene& scene, Transform& parent, const ItemSpec& entry) {
@@ -107,6 +191,11 @@ Corvane::ItemScript& CreateMaintenanceItem(Scene& scene, Transform& parent, cons
     image.color = kFillBarColor;
     bar.SetActive(false);
     item.imageToFill = &image;
+    // Cleaning takes the model from dusty to clean; building puts it up.
+    const engine::PoseChannel work =
+        entry.interaction == Corvane::InteractionType::Clean ? engine::PoseChannel::State : engine::PoseChannel::Progress;
+    item.gameObject().AddComponent<Corvane::MaintenancePose>().channel = work;
+    CreateFinishedWork(scene, item, entry, work);
     return item;
 }
 

@@ -1,3 +1,9 @@
+#include "scenes/models/complex_models.h"
 #include "scenes/models/models.h"
 
-void RegisterComplexModels() {}
+void RegisterComplexModels() {
+    RegisterOutdoorModels();
+    RegisterMachineModels();
+    RegisterFurnitureModels();
+    RegisterSmallThingModels();
+}

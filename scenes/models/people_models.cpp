@@ -178,37 +178,6 @@ ModelSpec Seller() {
 
 // --- the service cart ------------------------------------------------------------------------
 
-ModelSpec Car() {
-    ModelSpec car{model::kCar, {1.4f, 1.6f, 2.8f}, {}};
-    auto add = [&](ModelPartSpec part) { car.parts.push_back(std::move(part)); };
-    add(Clothes(PrimitiveType::Box, {1.4f, 0.5f, 2.7f}, {0, 0.62f, 0}));
-    add(Clothes(PrimitiveType::Box, {1.3f, 0.6f, 1.3f}, {0, 1.17f, -0.15f}));
-    add(Part(PrimitiveType::Box, {1.36f, 0.06f, 1.42f}, {0, 1.5f, -0.15f}, kTrim));
-    add(Part(PrimitiveType::Cylinder, {0.18f, 0.12f, 0.18f}, {0, 1.59f, 0.1f}, kBeacon));
-    // Glass on each face of the cabin, just proud of it.
-    add(Part(PrimitiveType::Box, {1.16f, 0.42f, 0.02f}, {0, 1.2f, 0.505f}, kGlass));
-    add(Part(PrimitiveType::Box, {1.16f, 0.42f, 0.02f}, {0, 1.2f, -0.805f}, kGlass));
-    for (float side : {-1.0f, 1.0f}) {
-        add(Part(PrimitiveType::Box, {0.02f, 0.42f, 1.12f}, {side * 0.655f, 1.2f, -0.15f}, kGlass));
-        add(Part(PrimitiveType::Box, {0.02f, 0.08f, 2.7f}, {side * 0.705f, 0.72f, 0}, kBeacon));
-        add(Part(PrimitiveType::Box, {0.24f, 0.13f, 0.03f}, {side * 0.48f, 0.74f, 1.36f}, kHeadlight));
-        add(Part(PrimitiveType::Box, {0.2f, 0.1f, 0.03f}, {side * 0.5f, 0.74f, -1.36f}, look::kRed));
-    }
-    add(Part(PrimitiveType::Box, {0.56f, 0.16f, 0.03f}, {0, 0.66f, 1.36f}, kTrim));
-    add(Part(PrimitiveType::Box, {1.46f, 0.15f, 0.12f}, {0, 0.42f, 1.38f}, kTrim));
-    add(Part(PrimitiveType::Box, {1.46f, 0.15f, 0.12f}, {0, 0.42f, -1.38f}, kTrim));
-    return car;
-}
-
-// The wheel object turns itself about x as it rolls.
-ModelSpec CarWheel() {
-    ModelSpec wheel{model::kCarWheel, {0.24f, 0.6f, 0.6f}, {}};
-    wheel.parts.push_back(Part(PrimitiveType::Cylinder, {0.6f, 0.22f, 0.6f}, {}, kTyre, {0, 0, 90}));
-    wheel.parts.push_back(Part(PrimitiveType::Cylinder, {0.34f, 0.235f, 0.34f}, {}, kHub, {0, 0, 90}));
-    wheel.parts.push_back(Part(PrimitiveType::Box, {0.24f, 0.44f, 0.07f}, {}, kTrim));
-    return wheel;
-}
-
 // --- tools -----------------------------------------------------------------------------------
 
 // A hand in a fist about `grip`, its forearm and sleeve running back and down
@@ -285,7 +254,7 @@ ModelSpec StandingBroom() {
 } // namespace
 
 void RegisterPeopleModels() {
-    for (ModelSpec spec : {Civilian(), Seller(), Car(), CarWheel(), HeldWrench(), HeldHammer(), HeldBroom(),
+    for (ModelSpec spec : {Civilian(), Seller(), HeldWrench(), HeldHammer(), HeldBroom(),
                            StandingBroom()})
         engine::ModelLibrary::Register(std::move(spec));
 }

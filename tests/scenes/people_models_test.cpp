@@ -39,7 +39,7 @@ TEST(PeopleModelsTest, EveryKindIsRegisteredAndBuiltOfSeveralParts) {
     const struct {
         const char* kind;
         std::size_t fewestParts;
-    } cases[] = {{model::kCivilian, 15}, {model::kSeller, 15}, {model::kCar, 10},     {model::kCarWheel, 3},
+    } cases[] = {{model::kCivilian, 15}, {model::kSeller, 15},
                  {model::kHeldWrench, 6}, {model::kHeldHammer, 6}, {model::kHeldBroom, 6}, {model::kBroom, 3}};
     for (const auto& c : cases) {
         const engine::ModelSpec* spec = ModelLibrary::Find(c.kind);
@@ -124,9 +124,9 @@ TEST_F(PeopleInTheGameTest, TheScenesObjectsAreDrawnAsTheirKinds) {
         const char* object;
         const char* kind;
     } cases[] = {{"Seller", model::kSeller},
-                 {"Service Cart", model::kCar},
-                 {"Tyre Front Left", model::kCarWheel},
-                 {"Tyre Rear Right", model::kCarWheel},
+                 {"Service Cart", model::kCart},
+                 {"Tyre Front Left", model::kCartWheel},
+                 {"Tyre Rear Right", model::kCartWheel},
                  {"Broom", model::kBroom}};
     for (const auto& c : cases) EXPECT_EQ(FilterOf(Find(c.object)).model, c.kind) << c.object;
     const auto* hands = Corvane::FPSHandRotator::Instance.Get();
