@@ -78,6 +78,12 @@ const ModelSpec* ModelLibrary::Find(std::string_view name) {
 
 std::size_t ModelLibrary::Count() { return Models().size(); }
 
+std::vector<const ModelSpec*> ModelLibrary::All() {
+    std::vector<const ModelSpec*> all;
+    for (const auto& model : Models()) all.push_back(model.get());
+    return all;
+}
+
 void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts) {
     const ModelSpec* model = filter.model.empty() ? nullptr : ModelLibrary::Find(filter.model);
     if (!model) {

@@ -101,6 +101,8 @@ public:
     static void Register(ModelSpec model);
     static const ModelSpec* Find(std::string_view name);
     static std::size_t Count();
+    // In name order.
+    static std::vector<const ModelSpec*> All();
 };
 
 // Appends the posed parts of the filter's model to `parts`; a filter without a

@@ -10,6 +10,7 @@
 #include "scenes/models/complex_models.h"
 #include "scenes/models/model_parts.h"
 #include "scenes/models/models.h"
+#include "scenes/surfaces.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ ModelSpec Door() {
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {0.08f, 2.2f, 1.1f}, {0, 0, 0}));
     for (float y : {0.5f, -0.5f})
-        p.push_back(Own(PrimitiveType::Box, {0.1f, 0.8f, 0.8f}, {0, y, 0}, look::kDarkWood, "Wood"));
+        p.push_back(Own(PrimitiveType::Box, {0.1f, 0.8f, 0.8f}, {0, y, 0}, look::kDarkWood, surface::kWood));
     for (float x : {-0.08f, 0.08f})
         p.push_back(Own(PrimitiveType::Sphere, glm::vec3(0.09f), {x, 0, 0.42f}, look::kYellow));
-    p.push_back(Own(PrimitiveType::Box, {0.1f, 0.15f, 1.0f}, {0, -1.0f, 0}, look::kMetal, "Metal"));
+    p.push_back(Own(PrimitiveType::Box, {0.1f, 0.15f, 1.0f}, {0, -1.0f, 0}, look::kMetal, surface::kMetal));
     return m;
 }
 
@@ -45,7 +46,7 @@ ModelSpec Gate() {
         p.push_back(Slot(PrimitiveType::Cylinder, {0.05f, 2.1f, 0.05f}, {0, -0.05f, z}));
         p.push_back(Slot(PrimitiveType::Cone, {0.09f, 0.15f, 0.09f}, {0, 1.03f, z}));
     }
-    p.push_back(Own(PrimitiveType::Box, {0.14f, 0.2f, 0.12f}, {0, 0, 0.5f}, look::kYellow, "Metal"));
+    p.push_back(Own(PrimitiveType::Box, {0.14f, 0.2f, 0.12f}, {0, 0, 0.5f}, look::kYellow, surface::kMetal));
     return m;
 }
 
@@ -53,7 +54,7 @@ ModelSpec Table() {
     ModelSpec m{model::kTable, {1, 0.9f, 2.4f}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {1, 0.06f, 2.4f}, {0, 0.42f, 0}));
-    p.push_back(Own(PrimitiveType::Box, {0.9f, 0.1f, 2.3f}, {0, 0.34f, 0}, look::kDarkWood, "Wood"));
+    p.push_back(Own(PrimitiveType::Box, {0.9f, 0.1f, 2.3f}, {0, 0.34f, 0}, look::kDarkWood, surface::kWood));
     for (float x : {-0.42f, 0.42f})
         for (float z : {-1.1f, 1.1f}) p.push_back(Slot(PrimitiveType::Box, {0.08f, 0.84f, 0.08f}, {x, -0.03f, z}));
     return m;
@@ -74,12 +75,12 @@ ModelSpec Desk() {
 ModelSpec Drawer() {
     ModelSpec m{model::kDrawer, {1, 0.4f, 0.6f}, {}};
     auto& p = m.parts;
-    p.push_back(Own(PrimitiveType::Box, {0.92f, 0.02f, 0.56f}, {0, -0.17f, -0.02f}, look::kWood, "Wood"));
+    p.push_back(Own(PrimitiveType::Box, {0.92f, 0.02f, 0.56f}, {0, -0.17f, -0.02f}, look::kWood, surface::kWood));
     for (float x : {-0.45f, 0.45f})
-        p.push_back(Own(PrimitiveType::Box, {0.02f, 0.3f, 0.56f}, {x, -0.04f, -0.02f}, look::kWood, "Wood"));
-    p.push_back(Own(PrimitiveType::Box, {0.92f, 0.3f, 0.02f}, {0, -0.04f, -0.29f}, look::kWood, "Wood"));
+        p.push_back(Own(PrimitiveType::Box, {0.02f, 0.3f, 0.56f}, {x, -0.04f, -0.02f}, look::kWood, surface::kWood));
+    p.push_back(Own(PrimitiveType::Box, {0.92f, 0.3f, 0.02f}, {0, -0.04f, -0.29f}, look::kWood, surface::kWood));
     p.push_back(Slot(PrimitiveType::Box, {1, 0.4f, 0.04f}, {0, 0, 0.28f}));
-    p.push_back(Own(PrimitiveType::Box, {0.3f, 0.05f, 0.05f}, {0, 0.03f, 0.32f}, look::kMetal, "Metal"));
+    p.push_back(Own(PrimitiveType::Box, {0.3f, 0.05f, 0.05f}, {0, 0.03f, 0.32f}, look::kMetal, surface::kMetal));
     return m;
 }
 
@@ -92,9 +93,9 @@ ModelSpec Cabinet() {
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {0.9f, 0.9f, 0.04f}, {0, 0, -0.43f}));
     for (float x : {-0.43f, 0.43f}) p.push_back(Slot(PrimitiveType::Box, {0.04f, 0.9f, 0.9f}, {x, 0, 0}));
-    p.push_back(Own(PrimitiveType::Box, {0.96f, 0.05f, 0.94f}, {0, 0.47f, 0}, look::kMetal, "Metal"));
-    p.push_back(Own(PrimitiveType::Box, {0.96f, 0.04f, 0.94f}, {0, -0.47f, 0}, look::kMetal, "Metal"));
-    p.push_back(Own(PrimitiveType::Box, {0.82f, 0.03f, 0.8f}, {0, -0.1f, 0}, look::kMetal, "Metal")); // the shelf
+    p.push_back(Own(PrimitiveType::Box, {0.96f, 0.05f, 0.94f}, {0, 0.47f, 0}, look::kMetal, surface::kMetal));
+    p.push_back(Own(PrimitiveType::Box, {0.96f, 0.04f, 0.94f}, {0, -0.47f, 0}, look::kMetal, surface::kMetal));
+    p.push_back(Own(PrimitiveType::Box, {0.82f, 0.03f, 0.8f}, {0, -0.1f, 0}, look::kMetal, surface::kMetal)); // the shelf
     return m;
 }
 
@@ -105,7 +106,7 @@ ModelSpec CabinetLeaf(const char* name, float side) {
     auto& p = m.parts;
     const float inner = -side * 0.225f;
     p.push_back(Slot(PrimitiveType::Box, {0.43f, 0.88f, 0.04f}, {0, 0, 0}));
-    p.push_back(Own(PrimitiveType::Box, {0.03f, 0.15f, 0.04f}, {inner * 0.8f, -0.15f, 0.03f}, look::kMetal, "Metal"));
+    p.push_back(Own(PrimitiveType::Box, {0.03f, 0.15f, 0.04f}, {inner * 0.8f, -0.15f, 0.03f}, look::kMetal, surface::kMetal));
     p.push_back(Own(PrimitiveType::Box, {0.18f, 0.11f, 0.01f}, {inner + side * 0.09f, 0.18f, 0.025f}, look::kRed));
     p.push_back(Own(PrimitiveType::Box, {0.055f, 0.36f, 0.01f}, {inner + side * 0.0275f, 0.18f, 0.025f}, look::kRed));
     return m;
@@ -117,13 +118,13 @@ ModelSpec Bed() {
     auto& p = m.parts;
     for (float x : {-0.95f, 0.95f})
         for (float z : {-0.45f, 0.45f})
-            p.push_back(Own(PrimitiveType::Box, {0.08f, 0.1f, 0.08f}, {x, -0.25f, z}, look::kDarkWood, "Wood"));
-    p.push_back(Own(PrimitiveType::Box, {2, 0.2f, 1}, {0, -0.1f, 0}, look::kWood, "Wood"));
+            p.push_back(Own(PrimitiveType::Box, {0.08f, 0.1f, 0.08f}, {x, -0.25f, z}, look::kDarkWood, surface::kWood));
+    p.push_back(Own(PrimitiveType::Box, {2, 0.2f, 1}, {0, -0.1f, 0}, look::kWood, surface::kWood));
     p.push_back(Own(PrimitiveType::Box, {1.92f, 0.16f, 0.94f}, {0, 0.08f, 0}, kLinen));
     p.push_back(Slot(PrimitiveType::Box, {1.35f, 0.06f, 0.98f}, {-0.3f, 0.18f, 0}));
     p.push_back(Own(PrimitiveType::Box, {0.38f, 0.12f, 0.7f}, {0.72f, 0.22f, 0}, kLinen, "", {0, 0, 8}));
-    p.push_back(Own(PrimitiveType::Box, {0.08f, 0.9f, 1.04f}, {0.99f, 0.15f, 0}, look::kDarkWood, "Wood"));
-    p.push_back(Own(PrimitiveType::Box, {0.08f, 0.5f, 1.04f}, {-0.99f, -0.05f, 0}, look::kDarkWood, "Wood"));
+    p.push_back(Own(PrimitiveType::Box, {0.08f, 0.9f, 1.04f}, {0.99f, 0.15f, 0}, look::kDarkWood, surface::kWood));
+    p.push_back(Own(PrimitiveType::Box, {0.08f, 0.5f, 1.04f}, {-0.99f, -0.05f, 0}, look::kDarkWood, surface::kWood));
     return m;
 }
 
@@ -160,9 +161,9 @@ ModelSpec Bin() {
     for (float z : {-0.71f, 0.71f}) p.push_back(Slot(PrimitiveType::Box, {1.5f, 1.3f, 0.08f}, {0, -0.05f, z}));
     for (float x : {-0.71f, 0.71f}) p.push_back(Slot(PrimitiveType::Box, {0.08f, 1.3f, 1.34f}, {x, -0.05f, 0}));
     for (float z : {-0.75f, 0.75f})
-        p.push_back(Own(PrimitiveType::Box, {1.6f, 0.08f, 0.1f}, {0, 0.62f, z}, look::kBlack, "Metal"));
+        p.push_back(Own(PrimitiveType::Box, {1.6f, 0.08f, 0.1f}, {0, 0.62f, z}, look::kBlack, surface::kMetal));
     for (float x : {-0.75f, 0.75f})
-        p.push_back(Own(PrimitiveType::Box, {0.1f, 0.08f, 1.6f}, {x, 0.62f, 0}, look::kBlack, "Metal"));
+        p.push_back(Own(PrimitiveType::Box, {0.1f, 0.08f, 1.6f}, {x, 0.62f, 0}, look::kBlack, surface::kMetal));
     p.push_back(Slot(PrimitiveType::Box, {1.6f, 0.9f, 0.06f}, {0, 1.07f, 0.85f}, 0, {-15, 0, 0}));
     p.push_back(Own(PrimitiveType::Box, {1.52f, 0.16f, 0.02f}, {0, 0.25f, -0.76f}, look::kYellow));
     for (float x : {-0.55f, 0.55f})
@@ -179,7 +180,7 @@ ModelSpec BinBoxes() {
                                   {{0.4f, 0.3f, 0.4f}, {0.35f, -0.03f, 0.35f}}};
     float turn = 0;
     for (const auto& box : boxes) {
-        m.parts.push_back(Own(PrimitiveType::Box, box[0], box[1], look::kCardboard, "Cardboard", {0, turn, 0}));
+        m.parts.push_back(Own(PrimitiveType::Box, box[0], box[1], look::kCardboard, surface::kFabric, {0, turn, 0}));
         turn += 23;
     }
     return m;
@@ -195,7 +196,7 @@ ModelSpec BinBags() {
 // 0.6 by 1 by 0.6: a pedestal.
 ModelSpec Stand() {
     ModelSpec m{model::kStand, {0.6f, 1, 0.6f}, {}};
-    m.parts.push_back(Own(PrimitiveType::Box, {0.6f, 0.1f, 0.6f}, {0, -0.45f, 0}, look::kStone, "Stone"));
+    m.parts.push_back(Own(PrimitiveType::Box, {0.6f, 0.1f, 0.6f}, {0, -0.45f, 0}, look::kStone, surface::kStone));
     m.parts.push_back(Slot(PrimitiveType::Cylinder, {0.25f, 0.8f, 0.25f}, {0, 0, 0}));
     m.parts.push_back(Slot(PrimitiveType::Box, {0.5f, 0.1f, 0.5f}, {0, 0.45f, 0}));
     return m;

@@ -12,6 +12,7 @@
 #include "scenes/models/complex_models.h"
 #include "scenes/models/model_parts.h"
 #include "scenes/models/models.h"
+#include "scenes/surfaces.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr glm::vec4 kLockerDoor = {0.35f, 0.5f, 0.7f, 1};
 
 // Shown while dusty, until this much of the cleaning is done.
 ModelPartSpec Dust(glm::vec3 size, glm::vec3 at, float goneAt) {
-    return ShownWhile(Own(PrimitiveType::Box, size, at, kGrime, "Dust"), PoseChannel::State, model::kStateDusty,
+    return ShownWhile(Own(PrimitiveType::Box, size, at, kGrime, surface::kDust), PoseChannel::State, model::kStateDusty,
                       goneAt - 0.001f);
 }
 ModelPartSpec WhenClean(ModelPartSpec part) {
@@ -59,12 +60,12 @@ void AddSmoke(std::vector<ModelPartSpec>& p, glm::vec3 top) {
 ModelSpec Machine() {
     ModelSpec m{model::kMachine, {1.5f, 2, 1.5f}, {}};
     auto& p = m.parts;
-    p.push_back(Own(PrimitiveType::Box, {1.5f, 0.15f, 1.5f}, {0, -0.925f, 0}, look::kBlack, "Metal"));
+    p.push_back(Own(PrimitiveType::Box, {1.5f, 0.15f, 1.5f}, {0, -0.925f, 0}, look::kBlack, surface::kMetal));
     p.push_back(Slot(PrimitiveType::Box, {1.3f, 1.6f, 1.3f}, {0, -0.05f, 0}));
-    p.push_back(Own(PrimitiveType::Box, {1.4f, 0.12f, 1.4f}, {0, 0.81f, 0}, look::kMetal, "Metal"));
-    p.push_back(Own(PrimitiveType::Cylinder, {0.24f, 0.3f, 0.24f}, {0.35f, 0.95f, 0.3f}, look::kMetal, "Metal"));
-    p.push_back(Own(PrimitiveType::Cylinder, {0.12f, 1.4f, 0.12f}, {0.69f, -0.15f, 0.3f}, look::kMetal, "Metal"));
-    p.push_back(Own(PrimitiveType::Box, {0.35f, 0.35f, 0.05f}, {0.69f, -0.15f, 0.3f}, look::kMetal, "Metal", {0, 90, 0}));
+    p.push_back(Own(PrimitiveType::Box, {1.4f, 0.12f, 1.4f}, {0, 0.81f, 0}, look::kMetal, surface::kMetal));
+    p.push_back(Own(PrimitiveType::Cylinder, {0.24f, 0.3f, 0.24f}, {0.35f, 0.95f, 0.3f}, look::kMetal, surface::kMetal));
+    p.push_back(Own(PrimitiveType::Cylinder, {0.12f, 1.4f, 0.12f}, {0.69f, -0.15f, 0.3f}, look::kMetal, surface::kMetal));
+    p.push_back(Own(PrimitiveType::Box, {0.35f, 0.35f, 0.05f}, {0.69f, -0.15f, 0.3f}, look::kMetal, surface::kMetal, {0, 90, 0}));
     // The front: a panel with its screen and three buttons, the vents below.
     p.push_back(UnlessBroken(Own(PrimitiveType::Box, {0.9f, 0.4f, 0.05f}, {0, 0.52f, -0.67f}, kPanel)));
     p.push_back(WhenBroken(Own(PrimitiveType::Box, {0.9f, 0.4f, 0.05f}, {0.1f, 0.3f, -0.75f}, kPanel, "", {25, 0, -20})));
@@ -92,19 +93,19 @@ ModelSpec Machine() {
 ModelSpec Lockers() {
     ModelSpec m{model::kLockers, {1.2f, 2, 1.2f}, {}};
     auto& p = m.parts;
-    p.push_back(Own(PrimitiveType::Box, {1.2f, 0.1f, 1.2f}, {0, -0.95f, 0}, look::kBlack, "Metal"));
+    p.push_back(Own(PrimitiveType::Box, {1.2f, 0.1f, 1.2f}, {0, -0.95f, 0}, look::kBlack, surface::kMetal));
     p.push_back(Slot(PrimitiveType::Box, {1.2f, 1.9f, 1.2f}, {0, 0.05f, 0}));
     for (float x : {-0.4f, 0.0f, 0.4f}) {
-        p.push_back(UnlessBroken(Own(PrimitiveType::Box, {0.36f, 1.7f, 0.03f}, {x, 0.05f, -0.61f}, kLockerDoor, "Metal")));
+        p.push_back(UnlessBroken(Own(PrimitiveType::Box, {0.36f, 1.7f, 0.03f}, {x, 0.05f, -0.61f}, kLockerDoor, surface::kMetal)));
         for (float y : {0.75f, 0.68f, 0.61f})
             p.push_back(Own(PrimitiveType::Box, {0.24f, 0.03f, 0.02f}, {x, y, -0.63f}, look::kBlack));
         p.push_back(Own(PrimitiveType::Box, {0.04f, 0.16f, 0.04f}, {x + 0.12f, 0.05f, -0.64f}, look::kMetal));
     }
     // Broken: the middle door hangs open.
-    p.push_back(WhenBroken(Own(PrimitiveType::Box, {0.36f, 1.7f, 0.03f}, {-0.2f, 0.05f, -0.95f}, kLockerDoor, "Metal",
+    p.push_back(WhenBroken(Own(PrimitiveType::Box, {0.36f, 1.7f, 0.03f}, {-0.2f, 0.05f, -0.95f}, kLockerDoor, surface::kMetal,
                                {0, 60, 0})));
-    p.push_back(WhenBroken(Own(PrimitiveType::Box, {0.36f, 1.7f, 0.03f}, {-0.4f, 0.05f, -0.61f}, kLockerDoor, "Metal")));
-    p.push_back(WhenBroken(Own(PrimitiveType::Box, {0.36f, 1.7f, 0.03f}, {0.4f, 0.05f, -0.61f}, kLockerDoor, "Metal")));
+    p.push_back(WhenBroken(Own(PrimitiveType::Box, {0.36f, 1.7f, 0.03f}, {-0.4f, 0.05f, -0.61f}, kLockerDoor, surface::kMetal)));
+    p.push_back(WhenBroken(Own(PrimitiveType::Box, {0.36f, 1.7f, 0.03f}, {0.4f, 0.05f, -0.61f}, kLockerDoor, surface::kMetal)));
     p.push_back(Dust({1.22f, 0.03f, 1.22f}, {0, 1.015f, 0}, 0.25f));
     p.push_back(Dust({0.34f, 0.9f, 0.02f}, {-0.4f, -0.35f, -0.635f}, 0.5f));
     p.push_back(Dust({0.34f, 1.1f, 0.02f}, {0, -0.25f, -0.635f}, 0.75f));
@@ -118,24 +119,24 @@ ModelSpec Lockers() {
 ModelSpec Shower() {
     ModelSpec m{model::kShower, {1.2f, 2, 1.2f}, {}};
     auto& p = m.parts;
-    p.push_back(Own(PrimitiveType::Box, {1.2f, 0.12f, 1.2f}, {0, -0.94f, 0}, kTile, "Tiles"));
+    p.push_back(Own(PrimitiveType::Box, {1.2f, 0.12f, 1.2f}, {0, -0.94f, 0}, kTile, surface::kPaving));
     p.push_back(Own(PrimitiveType::Cylinder, {0.12f, 0.01f, 0.12f}, {0, -0.875f, 0}, look::kBlack));
     p.push_back(Slot(PrimitiveType::Box, {1.2f, 1.88f, 0.08f}, {0, 0.06f, 0.56f}));
-    p.push_back(Own(PrimitiveType::Cylinder, {0.06f, 1.7f, 0.06f}, {0, -0.05f, 0.48f}, look::kMetal, "Metal"));
-    p.push_back(Own(PrimitiveType::Box, {0.05f, 0.05f, 0.45f}, {0, 0.8f, 0.26f}, look::kMetal, "Metal"));
-    p.push_back(Own(PrimitiveType::Cylinder, {0.32f, 0.08f, 0.32f}, {0, 0.75f, 0.05f}, look::kMetal, "Metal"));
-    p.push_back(Own(PrimitiveType::Box, {0.3f, 0.12f, 0.1f}, {0, 0.0f, 0.48f}, look::kMetal, "Metal"));
+    p.push_back(Own(PrimitiveType::Cylinder, {0.06f, 1.7f, 0.06f}, {0, -0.05f, 0.48f}, look::kMetal, surface::kMetal));
+    p.push_back(Own(PrimitiveType::Box, {0.05f, 0.05f, 0.45f}, {0, 0.8f, 0.26f}, look::kMetal, surface::kMetal));
+    p.push_back(Own(PrimitiveType::Cylinder, {0.32f, 0.08f, 0.32f}, {0, 0.75f, 0.05f}, look::kMetal, surface::kMetal));
+    p.push_back(Own(PrimitiveType::Box, {0.3f, 0.12f, 0.1f}, {0, 0.0f, 0.48f}, look::kMetal, surface::kMetal));
     p.push_back(Own(PrimitiveType::Sphere, glm::vec3(0.08f), {-0.18f, 0.0f, 0.45f}, look::kRed));
     p.push_back(Own(PrimitiveType::Sphere, glm::vec3(0.08f), {0.18f, 0.0f, 0.45f}, look::kPlastic));
     // A curtain rail round the front.
-    p.push_back(Own(PrimitiveType::Box, {1.2f, 0.04f, 0.04f}, {0, 0.95f, -0.58f}, look::kMetal, "Metal"));
+    p.push_back(Own(PrimitiveType::Box, {1.2f, 0.04f, 0.04f}, {0, 0.95f, -0.58f}, look::kMetal, surface::kMetal));
     p.push_back(Dust({1.1f, 0.02f, 1.1f}, {0, -0.875f, 0}, 0.25f));
     p.push_back(Dust({0.5f, 0.7f, 0.02f}, {-0.3f, -0.4f, 0.51f}, 0.5f));
     p.push_back(Dust({0.5f, 0.5f, 0.02f}, {0.3f, 0.35f, 0.51f}, 0.75f));
     p.push_back(Dust({0.36f, 0.1f, 0.36f}, {0, 0.7f, 0.05f}, 1));
     // Clean: water falling from the head.
     p.push_back(WhenClean(Own(PrimitiveType::Cylinder, {0.26f, 1.5f, 0.26f}, {0, -0.05f, 0.05f},
-                              {0.6f, 0.8f, 1, 0.35f}, "Water")));
+                              {0.6f, 0.8f, 1, 0.35f}, surface::kWater)));
     AddSmoke(p, {0, 0.85f, 0.05f});
     return m;
 }

@@ -4,6 +4,7 @@
 // over a range of a pose channel.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -30,10 +31,10 @@ inline ModelPartSpec Slot(PrimitiveType shape, glm::vec3 size, glm::vec3 positio
 
 // Its own colour and surface texture, whatever the object's material says.
 inline ModelPartSpec Own(PrimitiveType shape, glm::vec3 size, glm::vec3 position, glm::vec4 color,
-                         std::string surface = "", glm::vec3 rotation = {0, 0, 0}) {
+                         std::string_view surface = {}, glm::vec3 rotation = {0, 0, 0}) {
     ModelPartSpec part = Slot(shape, size, position, -1, rotation);
     part.color = color;
-    part.surface = std::move(surface);
+    part.surface = std::string(surface);
     return part;
 }
 

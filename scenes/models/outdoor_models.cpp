@@ -11,6 +11,7 @@
 #include "scenes/models/complex_models.h"
 #include "scenes/models/model_parts.h"
 #include "scenes/models/models.h"
+#include "scenes/surfaces.h"
 
 namespace {
 
@@ -36,15 +37,15 @@ constexpr glm::vec4 kLamp = {1, 0.95f, 0.7f, 1};
 ModelSpec Building() {
     ModelSpec m{model::kBuilding, {8, 4, 6}, {}};
     auto& p = m.parts;
-    p.push_back(Own(PrimitiveType::Box, {8.1f, 0.3f, 6.1f}, {0, -1.85f, 0}, look::kStone, "Stone"));
+    p.push_back(Own(PrimitiveType::Box, {8.1f, 0.3f, 6.1f}, {0, -1.85f, 0}, look::kStone, surface::kStone));
     p.push_back(Slot(PrimitiveType::Box, {8, 2.9f, 6}, {0, -0.55f, 0}));
     p.push_back(Slot(PrimitiveType::Box, {8.5f, 0.12f, 6.5f}, {0, 0.96f, 0}, 1));
-    p.push_back(Own(PrimitiveType::Wedge, {8.5f, 1.1f, 6.5f}, {0, 1.45f, 0}, kRoofTiles, "Roof"));
+    p.push_back(Own(PrimitiveType::Wedge, {8.5f, 1.1f, 6.5f}, {0, 1.45f, 0}, kRoofTiles, surface::kRoofTiles));
     // The door, its frame and step.
     p.push_back(Slot(PrimitiveType::Box, {1.6f, 2.4f, 0.06f}, {0, -0.8f, 3.01f}, 1));
-    p.push_back(Own(PrimitiveType::Box, {1.2f, 2.1f, 0.1f}, {0, -0.95f, 3.03f}, kDoorWood, "Wood"));
+    p.push_back(Own(PrimitiveType::Box, {1.2f, 2.1f, 0.1f}, {0, -0.95f, 3.03f}, kDoorWood, surface::kWood));
     p.push_back(Own(PrimitiveType::Sphere, {0.1f, 0.1f, 0.1f}, {0.45f, -0.95f, 3.1f}, look::kMetal));
-    p.push_back(Own(PrimitiveType::Box, {1.8f, 0.15f, 0.6f}, {0, -1.93f, 3.3f}, look::kStone, "Stone"));
+    p.push_back(Own(PrimitiveType::Box, {1.8f, 0.15f, 0.6f}, {0, -1.93f, 3.3f}, look::kStone, surface::kStone));
     // The windows, each a pane in a frame.
     auto window = [&p](glm::vec3 at, bool acrossX) {
         const glm::vec3 pane = acrossX ? glm::vec3(1.2f, 1, 0.06f) : glm::vec3(0.06f, 1, 1.2f);
@@ -70,7 +71,7 @@ ModelSpec Fence() {
     auto& p = m.parts;
     for (float x : {-0.73f, 0.73f}) {
         p.push_back(Slot(PrimitiveType::Box, {0.14f, 1.8f, 0.14f}, {x, 0, 0}));
-        p.push_back(Own(PrimitiveType::Box, {0.18f, 0.06f, 0.18f}, {x, 0.91f, 0}, look::kDarkWood, "Wood"));
+        p.push_back(Own(PrimitiveType::Box, {0.18f, 0.06f, 0.18f}, {x, 0.91f, 0}, look::kDarkWood, surface::kWood));
     }
     p.push_back(Slot(PrimitiveType::Box, {1.5f, 0.1f, 0.06f}, {0, -0.5f, 0.06f}));
     p.push_back(ShownWhile(Slot(PrimitiveType::Box, {1.5f, 0.1f, 0.06f}, {0, 0.5f, 0.06f}), PoseChannel::Progress,
@@ -79,14 +80,14 @@ ModelSpec Fence() {
     for (int i = 0; i < kPlanks; ++i) {
         const float x = -0.54f + 0.18f * static_cast<float>(i);
         const float from = static_cast<float>(i) / kPlanks;
-        p.push_back(ShownWhile(Own(PrimitiveType::Box, {0.15f, 1.5f, 0.04f}, {x, 0.05f, -0.01f}, look::kWood, "Wood"),
+        p.push_back(ShownWhile(Own(PrimitiveType::Box, {0.15f, 1.5f, 0.04f}, {x, 0.05f, -0.01f}, look::kWood, surface::kWood),
                                PoseChannel::Progress, from, 1));
     }
     // Broken: one plank fallen flat at its foot, one leaning on the post.
-    p.push_back(ShownWhile(Own(PrimitiveType::Box, {0.15f, 1.4f, 0.04f}, {0.1f, -0.88f, -0.4f}, look::kWood, "Wood",
+    p.push_back(ShownWhile(Own(PrimitiveType::Box, {0.15f, 1.4f, 0.04f}, {0.1f, -0.88f, -0.4f}, look::kWood, surface::kWood,
                                {90, 20, 0}),
                            PoseChannel::Progress, 0, 0.5f));
-    p.push_back(ShownWhile(Own(PrimitiveType::Box, {0.15f, 1.4f, 0.04f}, {0.45f, -0.2f, -0.12f}, look::kWood, "Wood",
+    p.push_back(ShownWhile(Own(PrimitiveType::Box, {0.15f, 1.4f, 0.04f}, {0.45f, -0.2f, -0.12f}, look::kWood, surface::kWood,
                                {-12, 0, 28}),
                            PoseChannel::Progress, 0, 0.3f));
     return m;
@@ -98,9 +99,9 @@ ModelSpec Bench() {
     ModelSpec m{model::kBench, {1.6f, 1, 0.6f}, {}};
     auto& p = m.parts;
     for (float x : {-0.68f, 0.68f}) {
-        p.push_back(Own(PrimitiveType::Box, {0.07f, 0.45f, 0.07f}, {x, -0.275f, -0.22f}, look::kBlack, "Metal"));
-        p.push_back(Own(PrimitiveType::Box, {0.07f, 0.95f, 0.07f}, {x, -0.025f, 0.25f}, look::kBlack, "Metal", {-8, 0, 0}));
-        p.push_back(Own(PrimitiveType::Box, {0.07f, 0.06f, 0.5f}, {x, -0.1f, 0.02f}, look::kBlack, "Metal"));
+        p.push_back(Own(PrimitiveType::Box, {0.07f, 0.45f, 0.07f}, {x, -0.275f, -0.22f}, look::kBlack, surface::kMetal));
+        p.push_back(Own(PrimitiveType::Box, {0.07f, 0.95f, 0.07f}, {x, -0.025f, 0.25f}, look::kBlack, surface::kMetal, {-8, 0, 0}));
+        p.push_back(Own(PrimitiveType::Box, {0.07f, 0.06f, 0.5f}, {x, -0.1f, 0.02f}, look::kBlack, surface::kMetal));
     }
     const float seatZ[] = {-0.2f, 0, 0.2f};
     for (int i = 0; i < 3; ++i)
@@ -121,17 +122,17 @@ ModelSpec Fountain() {
     ModelSpec m{model::kFountain, {3, 2.2f, 3}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Cylinder, {3, 0.6f, 3}, {0, -0.8f, 0}));
-    p.push_back(Own(PrimitiveType::Cylinder, {2.7f, 0.04f, 2.7f}, {0, -0.5f, 0}, look::kWater, "Water"));
+    p.push_back(Own(PrimitiveType::Cylinder, {2.7f, 0.04f, 2.7f}, {0, -0.5f, 0}, look::kWater, surface::kWater));
     constexpr int kCoping = 10;
     for (int i = 0; i < kCoping; ++i) {
         const float angle = 360.0f * static_cast<float>(i) / kCoping;
         const float a = glm::radians(angle);
         p.push_back(Own(PrimitiveType::Box, {0.2f, 0.12f, 0.85f}, {1.4f * std::sin(a), -0.46f, 1.4f * std::cos(a)},
-                        look::kStone, "Stone", {0, angle + 90, 0}));
+                        look::kStone, surface::kStone, {0, angle + 90, 0}));
     }
     p.push_back(Slot(PrimitiveType::Cylinder, {0.4f, 1.3f, 0.4f}, {0, 0.1f, 0}));
     p.push_back(Slot(PrimitiveType::Cylinder, {1.4f, 0.2f, 1.4f}, {0, 0.6f, 0}));
-    p.push_back(Own(PrimitiveType::Cylinder, {1.2f, 0.04f, 1.2f}, {0, 0.7f, 0}, look::kWater, "Water"));
+    p.push_back(Own(PrimitiveType::Cylinder, {1.2f, 0.04f, 1.2f}, {0, 0.7f, 0}, look::kWater, surface::kWater));
     p.push_back(Slot(PrimitiveType::Cylinder, {0.2f, 0.3f, 0.2f}, {0, 0.85f, 0}));
     p.push_back(Slot(PrimitiveType::Sphere, {0.3f, 0.3f, 0.3f}, {0, 1.0f, 0}));
     return m;
@@ -144,8 +145,8 @@ ModelSpec Planter() {
     p.push_back(Slot(PrimitiveType::Box, {0.72f, 0.5f, 0.72f}, {0, -0.35f, 0}));
     p.push_back(Slot(PrimitiveType::Box, {0.8f, 0.06f, 0.8f}, {0, -0.1f, 0}));
     p.push_back(Own(PrimitiveType::Box, {0.66f, 0.03f, 0.66f}, {0, -0.08f, 0}, kSoil));
-    p.push_back(Own(PrimitiveType::Sphere, {0.62f, 0.62f, 0.62f}, {0, 0.2f, 0}, kShrub, "Leaves"));
-    p.push_back(Own(PrimitiveType::Sphere, {0.4f, 0.4f, 0.4f}, {0.1f, 0.42f, -0.05f}, kShrub, "Leaves"));
+    p.push_back(Own(PrimitiveType::Sphere, {0.62f, 0.62f, 0.62f}, {0, 0.2f, 0}, kShrub, surface::kGrass));
+    p.push_back(Own(PrimitiveType::Sphere, {0.4f, 0.4f, 0.4f}, {0.1f, 0.42f, -0.05f}, kShrub, surface::kGrass));
     const glm::vec3 flowers[] = {{0.2f, 0.3f, -0.22f}, {-0.24f, 0.25f, -0.12f}, {0.05f, 0.55f, -0.2f},
                                  {-0.15f, 0.4f, 0.2f}, {0.26f, 0.2f, 0.18f}};
     const glm::vec4 colors[] = {look::kRed, look::kYellow, {0.95f, 0.5f, 0.7f, 1}, look::kYellow, look::kRed};
@@ -158,13 +159,13 @@ ModelSpec Planter() {
 ModelSpec WelcomeSign() {
     ModelSpec m{model::kWelcomeSign, {2.6f, 3.6f, 0.3f}, {}};
     auto& p = m.parts;
-    p.push_back(Own(PrimitiveType::Cylinder, {0.6f, 0.15f, 0.6f}, {0, -1.72f, 0}, look::kStone, "Stone"));
-    p.push_back(Own(PrimitiveType::Cylinder, {0.14f, 2.9f, 0.14f}, {0, -0.35f, 0}, look::kMetal, "Metal"));
+    p.push_back(Own(PrimitiveType::Cylinder, {0.6f, 0.15f, 0.6f}, {0, -1.72f, 0}, look::kStone, surface::kStone));
+    p.push_back(Own(PrimitiveType::Cylinder, {0.14f, 2.9f, 0.14f}, {0, -0.35f, 0}, look::kMetal, surface::kMetal));
     p.push_back(Slot(PrimitiveType::Box, {2.5f, 1, 0.12f}, {0, 1.2f, 0}));
     for (float y : {0.68f, 1.72f})
-        p.push_back(Own(PrimitiveType::Box, {2.6f, 0.08f, 0.16f}, {0, y, 0}, look::kDarkWood, "Wood"));
+        p.push_back(Own(PrimitiveType::Box, {2.6f, 0.08f, 0.16f}, {0, y, 0}, look::kDarkWood, surface::kWood));
     for (float x : {-1.27f, 1.27f})
-        p.push_back(Own(PrimitiveType::Box, {0.08f, 1.1f, 0.16f}, {x, 1.2f, 0}, look::kDarkWood, "Wood"));
+        p.push_back(Own(PrimitiveType::Box, {0.08f, 1.1f, 0.16f}, {x, 1.2f, 0}, look::kDarkWood, surface::kWood));
     // A sun and two lines of lettering.
     p.push_back(Own(PrimitiveType::Cylinder, {0.5f, 0.15f, 0.5f}, {-0.85f, 1.2f, 0}, {1, 0.55f, 0.1f, 1}, "",
                     {90, 0, 0}));
@@ -176,7 +177,7 @@ ModelSpec WelcomeSign() {
 // Flat on the ground once the spawner has laid the object's z up: a blade
 // faces the object's +z, turned about it by `turn` degrees.
 engine::ModelPartSpec LeafBlade(glm::vec2 size, glm::vec2 at, float lift, float turn, glm::vec4 color) {
-    return Own(PrimitiveType::Quad, {size.x, size.y, 0.01f}, {at.x, at.y, lift}, color, "Leaves", {0, 180, turn});
+    return Own(PrimitiveType::Quad, {size.x, size.y, 0.01f}, {at.x, at.y, lift}, color, surface::kGrass, {0, 180, turn});
 }
 
 ModelSpec Leaf() {
@@ -198,7 +199,7 @@ ModelSpec LeafPile() {
                                     51.0f * static_cast<float>(i), shades[i % 4]));
     }
     // The heap under them, its point up.
-    m.parts.push_back(Own(PrimitiveType::Cone, {0.45f, 0.12f, 0.45f}, {0, 0, 0.06f}, {0.55f, 0.32f, 0.12f, 1}, "Leaves",
+    m.parts.push_back(Own(PrimitiveType::Cone, {0.45f, 0.12f, 0.45f}, {0, 0, 0.06f}, {0.55f, 0.32f, 0.12f, 1}, surface::kGrass,
                           {90, 0, 0}));
     return m;
 }
@@ -221,13 +222,13 @@ ModelSpec Cart() {
     // The canopy on four posts.
     for (float x : {-0.6f, 0.6f})
         for (float z : {-0.3f, 1.1f})
-            p.push_back(Own(PrimitiveType::Cylinder, {0.05f, 1.4f, 0.05f}, {x, 1.1f, z}, look::kMetal, "Metal"));
+            p.push_back(Own(PrimitiveType::Cylinder, {0.05f, 1.4f, 0.05f}, {x, 1.1f, z}, look::kMetal, surface::kMetal));
     p.push_back(Slot(PrimitiveType::Box, {1.45f, 0.08f, 1.8f}, {0, 1.82f, 0.4f}));
     // The cargo bed behind, with a bag of rubbish in it.
-    p.push_back(Own(PrimitiveType::Box, {1.3f, 0.05f, 0.85f}, {0, 0.43f, -0.8f}, look::kMetal, "Metal"));
+    p.push_back(Own(PrimitiveType::Box, {1.3f, 0.05f, 0.85f}, {0, 0.43f, -0.8f}, look::kMetal, surface::kMetal));
     for (float x : {-0.63f, 0.63f})
-        p.push_back(Own(PrimitiveType::Box, {0.05f, 0.3f, 0.85f}, {x, 0.6f, -0.8f}, look::kMetal, "Metal"));
-    p.push_back(Own(PrimitiveType::Box, {1.3f, 0.3f, 0.05f}, {0, 0.6f, -1.22f}, look::kMetal, "Metal"));
+        p.push_back(Own(PrimitiveType::Box, {0.05f, 0.3f, 0.85f}, {x, 0.6f, -0.8f}, look::kMetal, surface::kMetal));
+    p.push_back(Own(PrimitiveType::Box, {1.3f, 0.3f, 0.05f}, {0, 0.6f, -1.22f}, look::kMetal, surface::kMetal));
     p.push_back(Own(PrimitiveType::Sphere, glm::vec3(0.45f), {0.25f, 0.65f, -0.8f}, look::kBlack));
     return m;
 }
@@ -237,7 +238,7 @@ ModelSpec CartWheel() {
     const float d = 2 * model::kCartWheelRadius;
     ModelSpec m{model::kCartWheel, {0, 0, 0}, {}};
     m.parts.push_back(Own(PrimitiveType::Cylinder, {d, 0.22f, d}, {0, 0, 0}, kTyre, "", {0, 0, 90}));
-    m.parts.push_back(Own(PrimitiveType::Cylinder, {d * 0.5f, 0.24f, d * 0.5f}, {0, 0, 0}, look::kMetal, "Metal", {0, 0, 90}));
+    m.parts.push_back(Own(PrimitiveType::Cylinder, {d * 0.5f, 0.24f, d * 0.5f}, {0, 0, 0}, look::kMetal, surface::kMetal, {0, 0, 90}));
     // A spoke, so the turning shows.
     m.parts.push_back(Own(PrimitiveType::Box, {0.25f, d * 0.45f, 0.05f}, {0, 0, 0}, kTyre));
     return m;

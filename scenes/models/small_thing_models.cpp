@@ -10,6 +10,7 @@
 #include "scenes/models/complex_models.h"
 #include "scenes/models/model_parts.h"
 #include "scenes/models/models.h"
+#include "scenes/surfaces.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ ModelSpec Soda() {
     ModelSpec m{model::kSoda, kSmall, {}};
     m.parts.push_back(Slot(PrimitiveType::Cylinder, {0.12f, 0.24f, 0.12f}, {0, kFloor + 0.12f, 0}));
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.122f, 0.05f, 0.122f}, {0, kFloor + 0.13f, 0}, look::kPaper));
-    m.parts.push_back(Own(PrimitiveType::Cylinder, {0.1f, 0.01f, 0.1f}, {0, kFloor + 0.245f, 0}, look::kMetal, "Metal"));
+    m.parts.push_back(Own(PrimitiveType::Cylinder, {0.1f, 0.01f, 0.1f}, {0, kFloor + 0.245f, 0}, look::kMetal, surface::kMetal));
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.015f, 0.12f, 0.015f}, {0.02f, kFloor + 0.3f, 0}, look::kPaper,
                           "", {0, 0, -10}));
     return m;

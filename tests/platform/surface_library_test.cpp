@@ -12,6 +12,8 @@
 
 #include "platform/render/generated_image.h"
 #include "platform/render/surface_library.h"
+#include "engine/render/model.h"
+#include "scenes/models/models.h"
 #include "scenes/surfaces.h"
 
 namespace {
@@ -124,3 +126,15 @@ TEST(SurfaceLibrary, EveryNameTheScenesUseIsASurface) {
 }
 
 } // namespace
+
+TEST(SurfaceLibrary, EverySurfaceAModelNamesIsASurface) {
+    RegisterModels();
+    ASSERT_GT(engine::ModelLibrary::Count(), 0u);
+    for (const engine::ModelSpec* model : engine::ModelLibrary::All()) {
+        for (const engine::ModelPartSpec& part : model->parts) {
+            if (part.surface.empty()) continue;
+            EXPECT_EQ(platform::GenerateImage(part.surface).source, platform::ImageSource::Surface)
+                << model->name << " names '" << part.surface << "'";
+        }
+    }
+}
