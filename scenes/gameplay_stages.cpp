@@ -17,6 +17,9 @@
 #include "game/tasks/task_manager.h"
 #include "game/world/on_object_enable_or_disable.h"
 #include "game/world/player_trigger_relay.h"
+#include "scenes/look.h"
+#include "scenes/models/models.h"
+#include "scenes/person_pose.h"
 #include "scenes/stage_items.h"
 #include "scenes/ui_builder.h"
 
@@ -117,10 +120,17 @@ void BuildDirtyThings(Scene& scene, Transform& group, const engine::Ref<GameCanv
 // their own schedule): a talk with one is its interaction and nothing else.
 void BuildVisitors(Scene& scene, Transform& group) {
     const float sides[] = {-1, 1};
-    for (std::size_t i = 0; i < std::size(kVisitorNames); ++i)
-        CreateItem(scene, group,
-                   {kVisitorNames[i], ItemType::None, InteractionType::Talk, From(6, {sides[i], 0.9f, -2.8f}),
-                    {0.6f, 1.8f, 0.6f}});
+    // Dressed apart from each other; people in the complex's own model, feet on the ground.
+    const glm::vec4 clothes[] = {{0.75f, 0.3f, 0.45f, 1}, {0.3f, 0.55f, 0.4f, 1}};
+    constexpr glm::vec3 kVisitorSize = {0.6f, 1.8f, 0.6f};
+    for (std::size_t i = 0; i < std::size(kVisitorNames); ++i) {
+        ItemScript& visitor =
+            CreateItem(scene, group,
+                       {kVisitorNames[i], ItemType::None, InteractionType::Talk, From(6, {sides[i], 0.9f, -2.8f}),
+                        kVisitorSize});
+        SetModel(visitor.gameObject(), model::kCivilian, kVisitorSize, clothes[i], {0, -kVisitorSize.y / 2, 0});
+        visitor.gameObject().AddComponent<PersonPose>();
+    }
 }
 
 } // namespace

@@ -114,6 +114,27 @@ protected:
     }
 };
 
+// The stage-6 visitors wait under a stage that is off at the start.
+TEST_F(PeopleInTheGameTest, TheVisitorsArePeopleStandingOnTheGround) {
+    Start();
+    int found = 0;
+    for (const auto& object : engine_.activeScene().objects()) {
+        if (object->name.rfind("Visitor ", 0) != 0) continue;
+        ++found;
+        const engine::MeshFilter& filter = FilterOf(*object);
+        EXPECT_EQ(filter.model, model::kCivilian) << object->name;
+        EXPECT_NE(object->GetComponent<PersonPose>(), nullptr) << object->name;
+        std::vector<engine::PosedPart> parts;
+        engine::PoseModel(filter, parts);
+        float lowest = 1e9f;
+        for (const auto& part : parts)
+            for (float y : {-0.5f, 0.5f})
+                lowest = std::min(lowest, (object->transform().localToWorldMatrix() * part.local * glm::vec4(0, y, 0, 1)).y);
+        EXPECT_NEAR(lowest, 0, 0.06f) << object->name << "'s feet";
+    }
+    EXPECT_EQ(found, 2);
+}
+
 TEST_F(PeopleInTheGameTest, TheScenesObjectsAreDrawnAsTheirKinds) {
     Start();
     for (Corvane::CivilianController* civilian : Civilians()) {
