@@ -36,14 +36,11 @@ constexpr float kCastingAlpha = 0.5f;
 // The sky's share of the ambient from above (a little blue) and the
 // ground's from below (a little warm); a full white ambient still leaves the
 // sun enough to do that its shadows read.
-constexpr glm::vec3 kSkyAmbient = {0.62f, 0.64f, 0.68f};
-constexpr glm::vec3 kGroundAmbient = {0.38f, 0.36f, 0.32f};
-// The sun against that fill: the day clock's light is weakest in the morning,
-// when its shadows matter most.
-constexpr float kSunGain = 1.25f;
+constexpr glm::vec3 kSkyAmbient = {0.58f, 0.6f, 0.64f};
+constexpr glm::vec3 kGroundAmbient = {0.36f, 0.34f, 0.3f};
 // The darkest the ambient gets, as a moonlit sky: at night the complex is
 // dim but its shapes still read.
-constexpr glm::vec3 kNightAmbientFloor = {0.2f, 0.23f, 0.34f};
+constexpr glm::vec3 kNightAmbientFloor = {0.42f, 0.46f, 0.62f};
 
 bool SameBatch(const auto& a, const auto& b) {
     return a.primitive == b.primitive && a.transparent == b.transparent && a.texture == b.texture &&
@@ -417,7 +414,7 @@ void SceneRenderer::UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 ey
     const MeshUniforms& u = program_->uniforms;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(u.sunDirection, 1, glm::value_ptr(lights_.sunDirection));
-    glUniform3fv(u.sunColor, 1, glm::value_ptr(lights_.sunColor * kSunGain));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(lights_.sunColor));
     const glm::vec3 ambient = glm::max(glm::vec3(engine::RenderSettings::ambientLight()) *
                                            engine::RenderSettings::ambientIntensity(),
                                        kNightAmbientFloor);

@@ -49,7 +49,10 @@ void main() {
         vec3 cloud = mix(vec3(0.74, 0.8, 0.92), vec3(0.88, 0.91, 1.0), smoothstep(0.5, 0.9, n));
         color = mix(color, cloud, cover * 0.85);
     }
-    fragColor = vec4(color * uExposure, 1.0);
+    // A night sky stays a deep blue, lighter towards the horizon, as the
+    // exposure falls.
+    vec3 night = mix(vec3(0.05, 0.08, 0.16), vec3(0.02, 0.03, 0.08), clamp(up, 0.0, 1.0));
+    fragColor = vec4(max(color * uExposure, night), 1.0);
 }
 )";
 
