@@ -24,6 +24,17 @@ public:
         return true;
     }
 
+    // The sphere moved anywhere from where it is to `sweep` further: what a
+    // sphere's shadow may cross on its way from it along the light.
+    bool SeesSwept(glm::vec3 centre, float radius, glm::vec3 sweep) const {
+        for (const glm::vec4& plane : planes_) {
+            const float from = glm::dot(glm::vec3(plane), centre) + plane.w;
+            const float to = from + glm::dot(glm::vec3(plane), sweep);
+            if (from < -radius && to < -radius) return false;
+        }
+        return true;
+    }
+
 private:
     std::array<glm::vec4, 6> planes_;
 };

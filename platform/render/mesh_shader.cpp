@@ -70,15 +70,13 @@ uniform vec3 uEye;
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-// Four bilinear comparisons around the point, each itself a 2x2 filter: an
-// edge fades over about three texels.
+// Two bilinear comparisons a texel apart, each itself a 2x2 filter: an edge
+// fades over about two texels, at half the lookups of four taps (on a software
+// renderer the lookups are most of a frame).
 float Sunlit() {
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-    float d = uShadowTexel;
-    return 0.25 * (texture(uShadowMap, vShadow + vec3(-d, -0.5 * d, 0.0)) +
-                   texture(uShadowMap, vShadow + vec3(d, 0.5 * d, 0.0)) +
-                   texture(uShadowMap, vShadow + vec3(-0.5 * d, d, 0.0)) +
-                   texture(uShadowMap, vShadow + vec3(0.5 * d, -d, 0.0)));
+    vec2 d = vec2(0.5, -0.25) * uShadowTexel;
+    return 0.5 * (texture(uShadowMap, vShadow + vec3(d, 0.0)) + texture(uShadowMap, vShadow - vec3(d, 0.0)));
 }
 #endif
 out vec4 fragColor;

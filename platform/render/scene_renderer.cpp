@@ -162,7 +162,7 @@ void SceneRenderer::Gather(engine::Scene& scene, int cullingMask) {
     }
 }
 
-void SceneRenderer::GatherLights(engine::Scene& scene, glm::vec3 cameraPosition) {
+void SceneRenderer::GatherLights(engine::Scene& scene, glm::vec3 cameraPosition, const Frustum& view) {
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
         const auto* light = object->GetComponent<engine::Light>();
@@ -176,6 +176,8 @@ void SceneRenderer::GatherLights(engine::Scene& scene, glm::vec3 cameraPosition)
         }
         const glm::vec3 position = object->transform().position();
         const glm::vec4 entry = {position, std::max(light->range, 0.01f)};
+        // A lamp whose reach is all outside the view lights nothing seen.
+        if (!view.Sees(position, entry.w)) continue;
         if (lights_.points < kMaxPointLights) {
             lights_.pointPositions[lights_.points] = entry;
             lights_.pointColors[lights_.points] = color;
@@ -234,8 +236,9 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
     Gather(engine.persistentScene(), camera.cullingMask);
     Gather(engine.activeScene(), camera.cullingMask);
     const glm::vec3 eye = camera.transform().position();
-    GatherLights(engine.persistentScene(), eye);
-    GatherLights(engine.activeScene(), eye);
+    const Frustum view(viewProjection);
+    GatherLights(engine.persistentScene(), eye, view);
+    GatherLights(engine.activeScene(), eye, view);
     lights_.sunColor *= AboveHorizon(lights_.sunDirection);
 
     // The map's view from straight above has no use for the sun's shadow.
@@ -257,6 +260,8 @@ void SceneRenderer::Sort(const glm::mat4& viewProjection, bool shadows) {
     // Depth along the view: w of the clip position, which is the distance in
     // front of a perspective camera.
     const glm::vec4 depthRow = glm::row(viewProjection, 3);
+    // The ground is at height 0; a low sun draws shadows long, up to the map's own length.
+    const float sunHeight = std::max(-lights_.sunDirection.y, 0.05f);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         const BoundingSphere sphere = PlacedSphere(item.model, meshes_.BoundingRadius(item.primitive));
@@ -264,8 +269,13 @@ void SceneRenderer::Sort(const glm::mat4& viewProjection, bool shadows) {
             item.depth = glm::dot(depthRow, glm::vec4(sphere.centre, 1));
             drawn_.push_back(static_cast<std::uint32_t>(i));
         }
-        if (shadows && item.color.a >= kCastingAlpha && sun.Sees(sphere.centre, sphere.radius))
-            casters_.push_back(static_cast<std::uint32_t>(i));
+        // A caster counts when it is in the map and its shadow may fall in
+        // the view: on its way down along the sun to the ground.
+        if (shadows && item.color.a >= kCastingAlpha && sun.Sees(sphere.centre, sphere.radius)) {
+            const float drop = std::clamp((sphere.centre.y + sphere.radius) / sunHeight, 0.0f, ShadowMap::kShadowLength);
+            if (view.SeesSwept(sphere.centre, sphere.radius, lights_.sunDirection * drop))
+                casters_.push_back(static_cast<std::uint32_t>(i));
+        }
     }
     std::sort(drawn_.begin(), drawn_.end(), [&](std::uint32_t ia, std::uint32_t ib) {
         const Item& a = items_[ia];

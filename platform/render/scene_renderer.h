@@ -36,6 +36,7 @@ class Camera;
 
 namespace platform {
 
+class Frustum;
 class TextureCache;
 
 class SceneRenderer {
@@ -80,7 +81,7 @@ private:
     };
 
     void Gather(engine::Scene& scene, int cullingMask);
-    void GatherLights(engine::Scene& scene, glm::vec3 cameraPosition);
+    void GatherLights(engine::Scene& scene, glm::vec3 cameraPosition, const Frustum& view);
     void Sort(const glm::mat4& viewProjection, bool shadows);
     void Upload();
     void DrawShadowMap(glm::ivec2 viewport);

@@ -18,6 +18,8 @@ public:
     static constexpr int kSize = 1024;
     // Half the side of the square it covers, in metres.
     static constexpr float kReach = 28;
+    // The longest shadow looked for from a caster.
+    static constexpr float kShadowLength = 40;
 
     ShadowMap();
     ~ShadowMap();
