@@ -92,9 +92,11 @@ public:
     void AddCivilians(std::size_t wanted) {
         ::GameManager* registry = ::GameManager::Instance.Get();
         engine::GameObject* root = registry ? registry->Npcs.Get() : nullptr;
-        Corvane::NPCManager* schedule = Corvane::NPCManager::Instance.Get();
-        if (!root || !schedule) return;
+        if (!root) return;
+        // The schedule wakes with its root.
         root->SetActive(true);
+        Corvane::NPCManager* schedule = Corvane::NPCManager::Instance.Get();
+        if (!schedule) return;
         schedule->GoingHomeHour = 25;
         engine.Build([&] {
             for (std::size_t i = schedule->Civilians.size(); i < wanted; ++i)
@@ -155,8 +157,9 @@ void BM_GameplayFrameRainMapGuide(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayFrameRainMapGuide)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The civilians' world drawn by the renderer, the clock and the crowd
-// stopped after the warm-up so both benchmarks below see the same frame.
+// The civilians' world drawn by the renderer. Its warm-up is the same fixed
+// steps as the baseline's below and neither steps after it, so both draw the
+// same frame.
 constexpr std::size_t kCrowd = 1000;
 
 void BM_CivilianCrowdDrawOnly(benchmark::State& state) {
@@ -166,6 +169,8 @@ void BM_CivilianCrowdDrawOnly(benchmark::State& state) {
     const auto before = bench::AllocationCount();
     for (auto _ : state) world.Draw();
     Report(state, world, before);
+    const Corvane::NPCManager* schedule = Corvane::NPCManager::Instance.Get();
+    state.counters["civilians"] = schedule ? static_cast<double>(schedule->Civilians.size()) : 0;
 }
 BENCHMARK(BM_CivilianCrowdDrawOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 

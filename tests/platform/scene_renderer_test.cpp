@@ -29,8 +29,6 @@
 #include "platform/render/texture_cache.h"
 #include "platform/render/view_matrices.h"
 #include "tests/platform/picture.h"
-#include "platform/files/png_file.h"
-#include <cstdlib>
 #include "tests/platform/screenshot_fixture.h"
 
 namespace {
@@ -77,10 +75,6 @@ protected:
             std::copy(a, a + row.size(), row.data());
             std::copy(b, b + row.size(), a);
             std::copy(row.data(), row.data() + row.size(), b);
-        }
-        if (const char* dump = std::getenv("SHOT_DUMP")) {
-            std::string e;
-            (void)platform::WritePng(std::string(dump) + ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::to_string(loads_) + ".png", picture.width, picture.height, picture.rgba, e);
         }
         return picture;
     }
