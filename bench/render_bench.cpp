@@ -18,13 +18,24 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/model.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "game/player/game_manager.h"
+#include "game/world/npc_manager.h"
 #include "game/hud/game_canvas.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/world/weather_manager.h"
 #include "platform/game_view.h"
 #include "platform/render/offscreen_context.h"
+#include "platform/render/frustum.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/primitive_meshes.h"
 #include "platform/render/render_target.h"
+#include "platform/render/view_matrices.h"
+#include "scenes/gameplay_civilians.h"
 #include "scenes/scene_list.h"
 
 
@@ -36,6 +47,7 @@ constexpr glm::ivec2 kSize = {1280, 720};
 // all it will (the last leaf blows in at 50 s); every texture, pattern and
 // buffer is made and grown.
 constexpr int kWarmUpFrames = 3000;
+constexpr int kCrowdWarmUpFrames = 600;
 
 // "GamePlay" as the game builds it, with a view drawing it offscreen. The
 // drain takes nothing, so the hero never dies of thirst mid-run.
@@ -43,12 +55,15 @@ class DrawnWorld {
 public:
     // `busy`: rain falling and the map open over the guide line's world, each
     // the way the game turns it on.
-    explicit DrawnWorld(std::string& error, bool busy = false) : context(platform::OffscreenContext::Open(error)) {
+    // `civilians`: the scene's own and more built like them, out all day.
+    explicit DrawnWorld(std::string& error, bool busy = false, std::size_t civilians = 0)
+        : context(platform::OffscreenContext::Open(error)) {
         if (!context) return;
         target = std::make_unique<platform::RenderTarget>(kSize);
         view = std::make_unique<platform::GameView>();
         RegisterScenes(engine.scenes());
         engine.LoadSceneNow("GamePlay");
+        if (civilians > 0) AddCivilians(civilians);
         Corvane::AdvancedGameManager::Instance->HungerSpeed = 0;
         Corvane::AdvancedGameManager::Instance->ThirstSpeed = 0;
         target->Bind();
@@ -62,14 +77,31 @@ public:
             }
         if (busy)
             if (Corvane::GameCanvas* hud = Corvane::GameCanvas::Instance.Get()) hud->ToogleMap();
-        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        // A crowd is out of its first pause (3 to 9 s) and on its way after
+        // 12 s; its frames are slow, so only some of them are drawn.
+        const int frames = civilians > 0 ? kCrowdWarmUpFrames : kWarmUpFrames;
+        for (int frame = 0; frame < frames; ++frame) {
             engine.Step(kDt);
-            Draw();
+            if (civilians == 0 || frame % 50 == 0) Draw();
         }
     }
     void Draw() {
         view->Draw(engine, kSize);
         glFinish();
+    }
+    void AddCivilians(std::size_t wanted) {
+        ::GameManager* registry = ::GameManager::Instance.Get();
+        engine::GameObject* root = registry ? registry->Npcs.Get() : nullptr;
+        if (!root) return;
+        // The schedule wakes with its root.
+        root->SetActive(true);
+        Corvane::NPCManager* schedule = Corvane::NPCManager::Instance.Get();
+        if (!schedule) return;
+        schedule->GoingHomeHour = 25;
+        engine.Build([&] {
+            for (std::size_t i = schedule->Civilians.size(); i < wanted; ++i)
+                AddGameplayCivilian(engine.activeScene(), i);
+        });
     }
     std::unique_ptr<platform::OffscreenContext> context;
     std::unique_ptr<platform::RenderTarget> target;
@@ -124,6 +156,129 @@ void BM_GameplayFrameRainMapGuide(benchmark::State& state) {
     Report(state, world, before);
 }
 BENCHMARK(BM_GameplayFrameRainMapGuide)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The civilians' world drawn by the renderer. Its warm-up is the same fixed
+// steps as the baseline's below and neither steps after it, so both draw the
+// same frame.
+constexpr std::size_t kCrowd = 1000;
+
+void BM_CivilianCrowdDrawOnly(benchmark::State& state) {
+    std::string error;
+    DrawnWorld world(error, false, kCrowd);
+    if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    const auto before = bench::AllocationCount();
+    for (auto _ : state) world.Draw();
+    Report(state, world, before);
+    const Corvane::NPCManager* schedule = Corvane::NPCManager::Instance.Get();
+    state.counters["civilians"] = schedule ? static_cast<double>(schedule->Civilians.size()) : 0;
+}
+BENCHMARK(BM_CivilianCrowdDrawOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor for the same frame: the parts the main camera sees (each posed
+// part whose bounding sphere is in its view), uploaded and drawn with one
+// instanced draw per mesh by a program that only places and colours them,
+// into the same target cleared the same way.
+class BareInstancedDraw {
+public:
+    explicit BareInstancedDraw(engine::Engine& engine)
+        : meshes_(Buffer()), program_("bare", kVertex, kFragment) {
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return;
+        viewProjection_ = platform::ProjectionMatrix(*camera, static_cast<float>(kSize.x) / kSize.y) *
+                          platform::ViewMatrix(camera->transform());
+        const platform::Frustum frustum(viewProjection_);
+        std::vector<engine::PosedPart> parts;
+        for (engine::Scene* scene : {&engine.persistentScene(), &engine.activeScene()})
+            for (const auto& object : scene->objects()) {
+                if (!object->activeInHierarchy()) continue;
+                const auto* renderer = object->GetComponent<engine::MeshRenderer>();
+                const auto* filter = object->GetComponent<engine::MeshFilter>();
+                if (!renderer || !renderer->IsEnabled() || !filter) continue;
+                parts.clear();
+                engine::PoseModel(*filter, parts);
+                for (const engine::PosedPart& part : parts) {
+                    const glm::mat4 model = object->transform().localToWorldMatrix() * part.local;
+                    const platform::BoundingSphere sphere = platform::PlacedSphere(model, meshes_.BoundingRadius(part.shape));
+                    if (!frustum.Sees(sphere.centre, sphere.radius)) continue;
+                    byShape_[static_cast<int>(part.shape)].push_back(model);
+                }
+            }
+        for (const auto& models : byShape_)
+            for (const glm::mat4& model : models) {
+                platform::MeshInstance instance;
+                instance.model = model;
+                instances_.push_back(instance);
+            }
+        for (int shape = 0; shape < platform::kPrimitiveCount; ++shape)
+            triangles_ += static_cast<double>(byShape_[shape].size()) *
+                          meshes_.Get(static_cast<engine::PrimitiveType>(shape)).indexCount / 3;
+    }
+    ~BareInstancedDraw() { glDeleteBuffers(1, &buffer_); }
+
+    void Draw() {
+        glViewport(0, 0, kSize.x, kSize.y);
+        glClearColor(0.05f, 0.05f, 0.07f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                        instances_.data());
+        program_.Use();
+        glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection_[0][0]);
+        int first = 0;
+        for (int shape = 0; shape < platform::kPrimitiveCount; ++shape) {
+            const auto count = static_cast<int>(byShape_[shape].size());
+            if (count == 0) continue;
+            const auto type = static_cast<engine::PrimitiveType>(shape);
+            meshes_.BindInstances(type, first);
+            glDrawElementsInstanced(GL_TRIANGLES, meshes_.Get(type).indexCount, GL_UNSIGNED_INT, nullptr, count);
+            first += count;
+        }
+        glBindVertexArray(0);
+        glFinish();
+    }
+    double triangles() const { return triangles_; }
+
+private:
+    using Instance = platform::MeshInstance;
+    static constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+    static constexpr const char* kFragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(0.6, 0.6, 0.6, 1.0); }
+)";
+    unsigned Buffer() {
+        glGenBuffers(1, &buffer_);
+        return buffer_;
+    }
+
+    unsigned buffer_ = 0;
+    platform::PrimitiveMeshes meshes_;
+    platform::GlProgram program_;
+    glm::mat4 viewProjection_{1.0f};
+    std::vector<glm::mat4> byShape_[platform::kPrimitiveCount];
+    std::vector<Instance> instances_;
+    double triangles_ = 0;
+};
+
+void BM_CivilianCrowdBareBaseline(benchmark::State& state) {
+    std::string error;
+    DrawnWorld world(error, false, kCrowd);
+    if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    BareInstancedDraw bare(world.engine);
+    for (auto _ : state) bare.Draw();
+    state.counters["visible_triangles"] = bare.triangles();
+}
+BENCHMARK(BM_CivilianCrowdBareBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

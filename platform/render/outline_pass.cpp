@@ -46,18 +46,27 @@ void OutlinePass::Begin(const glm::mat4& viewProjection, glm::ivec2 viewport) {
     colorUniform_ = program_.Uniform("uColor");
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    // Pushed a little behind the shape's own surface: the shape, drawn already,
-    // covers the middle, and what stands in front of it covers the outline too.
     glDepthMask(GL_FALSE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(4, 64);
-    glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 }
 
 void OutlinePass::Draw(const PrimitiveMeshes& meshes, engine::PrimitiveType primitive, int index, glm::vec4 color) {
+    const bool open = primitive == engine::PrimitiveType::Plane || primitive == engine::PrimitiveType::Quad;
+    if (open) {
+        // A single face has no far side: its grown copy goes just behind it.
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(4, 64);
+    } else {
+        // Only the far side of the grown shape: pushed outwards on the screen,
+        // a curved near side would come forward through the shape's own
+        // surface in stripes, while the far side always stays behind it and
+        // shows only past its edge.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
     glUniform4f(colorUniform_, color.r, color.g, color.b, 1);
     meshes.BindInstances(primitive, index);
     glDrawElementsInstanced(GL_TRIANGLES, meshes.Get(primitive).indexCount, GL_UNSIGNED_INT, nullptr, 1);
@@ -65,6 +74,7 @@ void OutlinePass::Draw(const PrimitiveMeshes& meshes, engine::PrimitiveType prim
 
 void OutlinePass::End() {
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The outline around a renderer whose outline is on: its shape again, a few
-// pixels larger on the screen, in the outline colour, just behind the shape,
-// so that the shape itself covers the middle and the line shows at its edge.
+// pixels larger on the screen, in the outline colour, only its far side
+// drawn, so that the shape itself covers the middle and the line shows at its
+// edge.
 // The width stays the same in pixels at any distance.
 
 #include <glm/glm.hpp>

@@ -1,11 +1,12 @@
 #include "platform/render/primitive_meshes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include <epoxy/gl.h>
-#include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
 namespace platform {
@@ -22,7 +23,16 @@ struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 
-    // A face of four corners given counter-clockwise as seen from outside.
+    // A flat triangle given counter-clockwise as seen from outside.
+    void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc) {
+        const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        vertices.push_back({a, normal, ua});
+        vertices.push_back({b, normal, ub});
+        vertices.push_back({c, normal, uc});
+        for (std::uint32_t i : {0u, 1u, 2u}) indices.push_back(base + i);
+    }
+    // A flat face of four corners given counter-clockwise as seen from outside.
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
         const auto base = static_cast<std::uint32_t>(vertices.size());
         vertices.push_back({a, normal, {0, 0}});
@@ -33,8 +43,11 @@ struct MeshData {
     }
 };
 
-constexpr int kSegments = 24;
-constexpr int kRings = 12;
+// Twelve sides keep a cylinder round at any size the game shows one; the
+// sphere's bands are as tall as its sides are wide.
+constexpr int kSegments = 12;
+constexpr int kSphereRings = 8;
+constexpr int kCapRings = 3;
 
 MeshData Box() {
     MeshData m;
@@ -48,97 +61,81 @@ MeshData Box() {
     return m;
 }
 
-// A surface of revolution about y: `profile(t)` gives (radius, height) for t
-// in [0, 1] from the bottom to the top, and `normalAt(t)` the profile's
-// outward normal (radial, up).
-template <class Profile, class Normal>
-void Revolve(MeshData& m, int rings, Profile profile, Normal normalAt) {
-    const auto base = static_cast<std::uint32_t>(m.vertices.size());
-    for (int r = 0; r <= rings; ++r) {
-        const float t = static_cast<float>(r) / rings;
-        const glm::vec2 p = profile(t);
-        const glm::vec2 n = normalAt(t);
-        for (int s = 0; s <= kSegments; ++s) {
-            const float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
-            const float c = std::cos(a);
-            const float sn = std::sin(a);
-            m.vertices.push_back({{p.x * c, p.y, p.x * sn}, glm::normalize(glm::vec3(n.x * c, n.y, n.x * sn)),
-                                  {static_cast<float>(s) / kSegments, t}});
+// A surface of revolution about y through the profile's points (radius,
+// height) from the bottom up, each band of facets flat. A point of radius 0
+// closes the surface there with a fan of triangles.
+void Revolve(MeshData& m, const std::vector<glm::vec2>& profile) {
+    auto at = [](glm::vec2 p, int s) {
+        const float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+        return glm::vec3(p.x * std::cos(a), p.y, p.x * std::sin(a));
+    };
+    const float rows = static_cast<float>(profile.size() - 1);
+    for (std::size_t r = 0; r + 1 < profile.size(); ++r) {
+        const glm::vec2 low = profile[r];
+        const glm::vec2 high = profile[r + 1];
+        const float v0 = static_cast<float>(r) / rows;
+        const float v1 = static_cast<float>(r + 1) / rows;
+        for (int s = 0; s < kSegments; ++s) {
+            const float u0 = static_cast<float>(s) / kSegments;
+            const float u1 = static_cast<float>(s + 1) / kSegments;
+            // Counter-clockwise from outside: the angle grows from +x to +z,
+            // so outside runs (s, low) -> (s, high) -> (s + 1, high).
+            const glm::vec3 a = at(low, s), b = at(low, s + 1), c = at(high, s + 1), d = at(high, s);
+            if (high.x > 0) m.Triangle(a, d, c, {u0, v0}, {u0, v1}, {u1, v1});
+            if (low.x > 0) m.Triangle(a, c, b, {u0, v0}, {u1, v1}, {u1, v0});
         }
     }
-    const std::uint32_t row = kSegments + 1;
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < kSegments; ++s) {
-            const std::uint32_t a = base + r * row + s;
-            const std::uint32_t b = a + row;
-            for (std::uint32_t i : {a, b, a + 1, a + 1, b, b + 1}) m.indices.push_back(i);
-        }
 }
 
 void Disc(MeshData& m, float y, bool up) {
-    const auto centre = static_cast<std::uint32_t>(m.vertices.size());
-    const glm::vec3 normal = {0, up ? 1.0f : -1.0f, 0};
-    m.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
-    for (int s = 0; s <= kSegments; ++s) {
-        const float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
-        m.vertices.push_back({{0.5f * std::cos(a), y, 0.5f * std::sin(a)},
-                              normal,
-                              {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}});
-    }
+    const glm::vec3 centre = {0, y, 0};
     for (int s = 0; s < kSegments; ++s) {
-        const std::uint32_t a = centre + 1 + s;
-        if (up) for (std::uint32_t i : {centre, a + 1, a}) m.indices.push_back(i);
-        else for (std::uint32_t i : {centre, a, a + 1}) m.indices.push_back(i);
+        const float a0 = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+        const float a1 = glm::two_pi<float>() * static_cast<float>(s + 1) / kSegments;
+        const glm::vec3 p0 = {0.5f * std::cos(a0), y, 0.5f * std::sin(a0)};
+        const glm::vec3 p1 = {0.5f * std::cos(a1), y, 0.5f * std::sin(a1)};
+        const glm::vec2 uv0 = {0.5f + p0.x, 0.5f + p0.z}, uv1 = {0.5f + p1.x, 0.5f + p1.z};
+        if (up) m.Triangle(centre, p1, p0, {0.5f, 0.5f}, uv1, uv0);
+        else m.Triangle(centre, p0, p1, {0.5f, 0.5f}, uv0, uv1);
+    }
+}
+
+// A half circle of `rings` bands from `from` to `to` radians of latitude,
+// around a centre at `height`.
+void Arc(std::vector<glm::vec2>& profile, float radius, float height, float from, float to, int rings) {
+    for (int r = 0; r <= rings; ++r) {
+        const float a = from + (to - from) * static_cast<float>(r) / rings;
+        const float x = std::abs(std::cos(a)) < 1e-5f ? 0.0f : radius * std::cos(a);
+        profile.push_back({x, height + radius * std::sin(a)});
     }
 }
 
 MeshData Sphere() {
     MeshData m;
-    Revolve(
-        m, kRings,
-        [](float t) {
-            const float a = glm::pi<float>() * (t - 0.5f);
-            return glm::vec2(0.5f * std::cos(a), 0.5f * std::sin(a));
-        },
-        [](float t) {
-            const float a = glm::pi<float>() * (t - 0.5f);
-            return glm::vec2(std::cos(a), std::sin(a));
-        });
+    std::vector<glm::vec2> profile;
+    Arc(profile, 0.5f, 0, -glm::half_pi<float>(), glm::half_pi<float>(), kSphereRings);
+    Revolve(m, profile);
     return m;
 }
 
 // Height 1, diameter 1: two half-spheres of radius 0.25 would look thin, so
-// the caps take a quarter of the height each.
+// the caps are flattened half-spheres a quarter of the height each.
 MeshData Capsule() {
     MeshData m;
     constexpr float cap = 0.25f;
-    auto angle = [](float t) {
-        // t in [0, 1] walks the bottom cap, the side and the top cap.
-        if (t < 1.0f / 3) return glm::half_pi<float>() * (t * 3 - 1);
-        if (t > 2.0f / 3) return glm::half_pi<float>() * ((t - 2.0f / 3) * 3);
-        return 0.0f;
-    };
-    Revolve(
-        m, kRings * 3,
-        [&](float t) {
-            const float a = angle(t);
-            float y = 0;
-            if (t < 1.0f / 3) y = -0.5f + cap + cap * std::sin(a);
-            else if (t > 2.0f / 3) y = 0.5f - cap + cap * std::sin(a);
-            else y = -0.5f + cap + (t - 1.0f / 3) * 3 * (1 - 2 * cap);
-            return glm::vec2(0.5f * std::cos(a), y);
-        },
-        [&](float t) {
-            const float a = angle(t);
-            return glm::vec2(std::cos(a), std::sin(a));
-        });
+    std::vector<glm::vec2> profile;
+    Arc(profile, 0.5f, 0, -glm::half_pi<float>(), 0, kCapRings);
+    for (glm::vec2& p : profile) p.y = -0.5f + cap + p.y * (cap / 0.5f);
+    std::vector<glm::vec2> top;
+    Arc(top, 0.5f, 0, 0, glm::half_pi<float>(), kCapRings);
+    for (glm::vec2& p : top) profile.push_back({p.x, 0.5f - cap + p.y * (cap / 0.5f)});
+    Revolve(m, profile);
     return m;
 }
 
 MeshData Cylinder() {
     MeshData m;
-    Revolve(
-        m, 1, [](float t) { return glm::vec2(0.5f, t - 0.5f); }, [](float) { return glm::vec2(1, 0); });
+    Revolve(m, {{0.5f, -0.5f}, {0.5f, 0.5f}});
     Disc(m, 0.5f, true);
     Disc(m, -0.5f, false);
     return m;
@@ -164,32 +161,24 @@ MeshData Quad() {
 MeshData Wedge() {
     MeshData m;
     const float h = 0.5f;
-    const glm::vec3 leftSlope = glm::normalize(glm::vec3(-1, 1, 0));
-    const glm::vec3 rightSlope = glm::normalize(glm::vec3(1, 1, 0));
+    const glm::vec3 leftSlope = glm::normalize(glm::vec3(-1, 0.5f, 0));
+    const glm::vec3 rightSlope = glm::normalize(glm::vec3(1, 0.5f, 0));
     m.Quad({-h, -h, h}, {0, h, h}, {0, h, -h}, {-h, -h, -h}, leftSlope);
     m.Quad({h, -h, -h}, {0, h, -h}, {0, h, h}, {h, -h, h}, rightSlope);
     m.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
-    for (float z : {h, -h}) {
-        const auto base = static_cast<std::uint32_t>(m.vertices.size());
-        const glm::vec3 normal = {0, 0, z > 0 ? 1.0f : -1.0f};
-        m.vertices.push_back({{-h, -h, z}, normal, {0, 0}});
-        m.vertices.push_back({{h, -h, z}, normal, {1, 0}});
-        m.vertices.push_back({{0, h, z}, normal, {0.5f, 1}});
-        if (z > 0) for (std::uint32_t i : {0u, 1u, 2u}) m.indices.push_back(base + i);
-        else for (std::uint32_t i : {0u, 2u, 1u}) m.indices.push_back(base + i);
-    }
+    m.Triangle({-h, -h, h}, {h, -h, h}, {0, h, h}, {0, 0}, {1, 0}, {0.5f, 1});
+    m.Triangle({-h, -h, -h}, {0, h, -h}, {h, -h, -h}, {0, 0}, {0.5f, 1}, {1, 0});
     return m;
 }
 
 MeshData Cone() {
     MeshData m;
-    // The side's normal leans up by the slope of radius 0.5 over height 1.
-    Revolve(
-        m, 1, [](float t) { return glm::vec2(0.5f * (1 - t), t - 0.5f); },
-        [](float) { return glm::vec2(1, 0.5f); });
+    Revolve(m, {{0.5f, -0.5f}, {0, 0.5f}});
     Disc(m, -0.5f, false);
     return m;
 }
+
+constexpr int kInstanceAttributes = 9; // the model's 4 columns, colour, emission, the normal matrix's 3
 
 GpuMesh Upload(const MeshData& data, unsigned instanceBuffer) {
     GpuMesh mesh;
@@ -210,10 +199,11 @@ GpuMesh Upload(const MeshData& data, unsigned instanceBuffer) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     mesh.indexCount = static_cast<int>(data.indices.size());
+    for (const Vertex& v : data.vertices) mesh.boundingRadius = std::max(mesh.boundingRadius, glm::length(v.position));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (int column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(3 + column);
-        glVertexAttribDivisor(3 + column, 1);
+    for (int attribute = 3; attribute < 3 + kInstanceAttributes; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
     }
     glBindVertexArray(0);
     return mesh;
@@ -237,10 +227,17 @@ PrimitiveMeshes::~PrimitiveMeshes() {
 void PrimitiveMeshes::BindInstances(engine::PrimitiveType type, int first) const {
     glBindVertexArray(Get(type).vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const std::size_t base = static_cast<std::size_t>(first) * sizeof(glm::mat4);
+    const std::size_t base = static_cast<std::size_t>(first) * sizeof(MeshInstance);
+    auto point = [&](int attribute, int size, std::size_t offset) {
+        glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<void*>(base + offset));
+    };
     for (int column = 0; column < 4; ++column)
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                              reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+        point(3 + column, 4, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+    point(7, 4, offsetof(MeshInstance, color));
+    point(8, 4, offsetof(MeshInstance, emission));
+    for (int column = 0; column < 3; ++column)
+        point(9 + column, 3, offsetof(MeshInstance, normalColumns) + column * sizeof(glm::vec4));
 }
 
 } // namespace platform

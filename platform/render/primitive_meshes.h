@@ -1,8 +1,11 @@
 #pragma once
-// The built-in primitives at unit size, in GPU buffers, each with a slot for
-// per-instance model matrices. See engine/render/mesh_filter.h for the shapes.
+// The built-in primitives at unit size, low-poly and flat-shaded (each face
+// its own normal, so facets read under the sun), in GPU buffers, each with a
+// slot for per-instance data. See engine/render/mesh_filter.h for the shapes.
 
 #include <array>
+
+#include <glm/glm.hpp>
 
 #include "engine/render/mesh_filter.h"
 
@@ -10,23 +13,35 @@ namespace platform {
 
 inline constexpr int kPrimitiveCount = engine::kPrimitiveTypeCount;
 
+// What the mesh programs read per instance (attributes 3 to 11): the model
+// matrix, the colour, the glow, and the normal matrix (the inverse transpose
+// of the model's 3x3, worked out once on the CPU rather than per vertex).
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+    glm::vec4 emission{0.0f};
+    glm::vec4 normalColumns[3]{};
+};
+
 struct GpuMesh {
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int indexCount = 0;
+    float boundingRadius = 0; // of the unit shape, about its origin
 };
 
 class PrimitiveMeshes {
 public:
-    // Instance matrices come from `instanceBuffer` (attributes 3 to 6).
+    // Instances come from `instanceBuffer`, an array of MeshInstance.
     explicit PrimitiveMeshes(unsigned instanceBuffer);
     ~PrimitiveMeshes();
     PrimitiveMeshes(const PrimitiveMeshes&) = delete;
     PrimitiveMeshes& operator=(const PrimitiveMeshes&) = delete;
 
     const GpuMesh& Get(engine::PrimitiveType type) const { return meshes_[static_cast<int>(type)]; }
-    // Points the instance attributes of `type` at the matrix `first` of the buffer.
+    float BoundingRadius(engine::PrimitiveType type) const { return Get(type).boundingRadius; }
+    // Points the instance attributes of `type` at the instance `first` of the buffer.
     void BindInstances(engine::PrimitiveType type, int first) const;
 
 private:

@@ -5,8 +5,7 @@
 #include <tuple>
 
 #include <epoxy/gl.h>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/engine.h"
@@ -18,137 +17,41 @@
 #include "engine/render/renderer.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "platform/render/frustum.h"
 #include "platform/render/line_ribbons.h"
 #include "platform/render/particle_billboards.h"
+#include "platform/render/sky_shader.h"
 #include "platform/render/sprite_quads.h"
 #include "platform/render/texture_cache.h"
+#include "platform/render/view_matrices.h"
 
 namespace platform {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform bool uWorldUv;
-uniform vec2 uOffset;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform int uPointCount;
-uniform vec4 uPointPositions[8];
-uniform vec3 uPointColors[8];
-uniform vec3 uEmission;
-uniform bool uFog;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform vec3 uEye;
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec2 uv = vUv;
-    if (uWorldUv) {
-        // Surfaces of any size keep one pattern repeat every two metres.
-        vec3 a = abs(n);
-        uv = (a.y >= a.x && a.y >= a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
-        uv *= 0.5;
-    }
-    vec4 base = uColor * texture(uTexture, uv + uOffset);
-    // Ambient at a little over half strength, so a full white ambient still leaves the sun some shading to do.
-    vec3 light = uAmbient * 0.7 + uSunColor * max(dot(n, -uSunDirection), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 toLight = uPointPositions[i].xyz - vWorld;
-        float distance = length(toLight);
-        float falloff = clamp(1.0 - distance / uPointPositions[i].w, 0.0, 1.0);
-        light += uPointColors[i] * falloff * falloff * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
-    }
-    // A glow that warms the surface rather than washing it out to white.
-    vec3 color = base.rgb * light + uEmission * 0.35;
-    if (uFog) {
-        // Exponential squared, as the render settings' density means it.
-        float d = uFogDensity * length(vWorld - uEye);
-        color = mix(uFogColor, color, exp(-d * d));
-    }
-    fragColor = vec4(color, base.a);
-}
-)";
-
-const char* const kSkyVertex = R"(#version 330 core
-out vec2 vClip;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vClip = corner * 2.0 - 1.0;
-    // On the far plane: drawn after the opaque world, only where it left the depth clear.
-    gl_Position = vec4(vClip, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
-uniform float uExposure;
-uniform float uRotation;
-out vec4 fragColor;
-void main() {
-    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
-    float up = direction.y;
-    vec3 zenith = vec3(0.22, 0.45, 0.85);
-    vec3 horizon = vec3(0.72, 0.82, 0.93);
-    vec3 below = vec3(0.45, 0.47, 0.5);
-    vec3 color = up >= 0.0 ? mix(horizon, zenith, pow(up, 0.6)) : mix(horizon, below, min(-up * 4.0, 1.0));
-    // A brighter haze on one side of the horizon, turned by the sky's rotation.
-    float angle = radians(uRotation);
-    vec2 side = vec2(sin(angle), cos(angle));
-    float haze = max(dot(normalize(direction.xz + 1e-5), side), 0.0) * (1.0 - abs(up));
-    color += vec3(0.12, 0.1, 0.06) * haze;
-    fragColor = vec4(color * uExposure, 1.0);
-}
-)";
-
 constexpr std::size_t kInitialInstances = 1024;
 constexpr float kDefaultExposure = 1;
-
-// World to the camera's own axes (x right, y up, z forward), then into GL's
-// eye space, which looks down -z.
-glm::mat4 ViewMatrix(const engine::Transform& camera) {
-    const glm::mat4 worldToCamera =
-        glm::mat4_cast(glm::conjugate(camera.rotation())) * glm::translate(glm::mat4(1.0f), -camera.position());
-    return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * worldToCamera;
-}
-
-glm::mat4 ProjectionMatrix(const engine::Camera& camera, float aspect) {
-    if (camera.orthographic) {
-        const float h = camera.orthographicSize;
-        return glm::ortho(-h * aspect, h * aspect, -h, h, camera.nearClipPlane, camera.farClipPlane);
-    }
-    return glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);
-}
+// Below this alpha a part casts no shadow: a ghost of glass, or nothing at all.
+constexpr float kCastingAlpha = 0.5f;
+// The sky's share of the ambient from above (a little blue) and the
+// ground's from below (a little warm); a full white ambient still leaves the
+// sun enough to do that its shadows read.
+constexpr glm::vec3 kSkyAmbient = {0.58f, 0.6f, 0.64f};
+constexpr glm::vec3 kGroundAmbient = {0.36f, 0.34f, 0.3f};
+// The darkest the ambient gets, as a moonlit sky: at night the complex is
+// dim but its shapes still read.
+constexpr glm::vec3 kNightAmbientFloor = {0.42f, 0.46f, 0.62f};
 
 bool SameBatch(const auto& a, const auto& b) {
-    return a.primitive == b.primitive && a.material == b.material && a.color == b.color && a.surface == b.surface;
+    return a.primitive == b.primitive && a.transparent == b.transparent && a.texture == b.texture &&
+           a.offset == b.offset;
+}
+
+// Opaque first; within them one run per shape, texture and offset.
+bool BatchOrder(const auto& a, const auto& b) {
+    if (a.primitive != b.primitive) return a.primitive < b.primitive;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    return std::tie(a.offset.x, a.offset.y) < std::tie(b.offset.x, b.offset.y);
 }
 
 bool OnLayers(int layer, int mask) {
@@ -161,6 +64,26 @@ glm::vec3 Emission(const engine::Material& material) {
     return glm::vec3(material.GetColor("_EmissionColor"));
 }
 
+// The sun fades out as it sinks to the horizon and gives no light below it.
+float AboveHorizon(glm::vec3 sunDirection) {
+    const float height = -sunDirection.y;
+    const float t = std::clamp(height / 0.12f, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+MeshInstance Instance(const glm::mat4& model, glm::vec4 color, glm::vec3 emission) {
+    MeshInstance instance;
+    instance.model = model;
+    instance.color = color;
+    instance.emission = glm::vec4(emission, 0);
+    const glm::mat3 linear(model);
+    // A part scaled flat has no inverse; its own axes light it well enough.
+    const glm::mat3 normal =
+        std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+    for (int column = 0; column < 3; ++column) instance.normalColumns[column] = glm::vec4(normal[column], 0);
+    return instance;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -171,14 +94,15 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
           return id;
       }()),
       meshes_(instanceBuffer_),
-      program_("mesh", kVertex, kFragment),
       skyProgram_("sky", kSkyVertex, kSkyFragment) {
     glGenVertexArrays(1, &skyVertexArray_);
     items_.reserve(kInitialInstances);
-    matrices_.reserve(kInitialInstances);
+    drawn_.reserve(kInitialInstances);
+    casters_.reserve(kInitialInstances);
+    instances_.reserve(2 * kInitialInstances);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    instanceCapacity_ = kInitialInstances;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(glm::mat4)), nullptr,
+    instanceCapacity_ = instances_.capacity();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
                  GL_STREAM_DRAW);
     defaultMaterial_.SetColor({0.6f, 0.6f, 0.6f, 1});
 }
@@ -211,28 +135,34 @@ void SceneRenderer::Gather(engine::Scene& scene, int cullingMask) {
             }
             const glm::mat4 world = object->transform().localToWorldMatrix();
             for (const engine::PosedPart& part : parts_) {
-                const engine::Material* material = nullptr;
-                glm::vec4 color = part.color;
+                Item item{part.shape, part.surface, glm::vec2(0), false, renderer->outlined, renderer->outlineColor,
+                          part.color, glm::vec3(0), world * part.local, 0};
                 if (part.materialSlot >= 0) {
                     // A slot past the last reads as the first.
                     std::size_t slot = static_cast<std::size_t>(part.materialSlot);
                     if (slot >= renderer->sharedMaterials.size()) slot = 0;
-                    material = slot < renderer->sharedMaterials.size() ? renderer->sharedMaterials[slot].get() : nullptr;
+                    const engine::Material* material =
+                        slot < renderer->sharedMaterials.size() ? renderer->sharedMaterials[slot].get() : nullptr;
                     if (!material) {
                         ReportOnce(materialReported_, object->name,
                                    "has a mesh renderer without a material; drawn in grey");
                         material = &defaultMaterial_;
                     }
-                    color *= material->color();
+                    item.color *= material->color();
+                    // The texture lives as long as the material holding it, past this frame.
+                    const engine::TextureRef texture = material->mainTexture();
+                    item.texture = texture ? std::string_view(texture->name) : std::string_view();
+                    item.offset = material->mainTextureOffset();
+                    item.emission = Emission(*material);
                 }
-                items_.push_back({part.shape, material, color, part.surface, color.a < 0.999f, renderer->outlined,
-                                  renderer->outlineColor, world * part.local});
+                item.transparent = item.color.a < 0.999f;
+                items_.push_back(item);
             }
         }
     }
 }
 
-void SceneRenderer::GatherLights(engine::Scene& scene, glm::vec3 cameraPosition) {
+void SceneRenderer::GatherLights(engine::Scene& scene, glm::vec3 cameraPosition, const Frustum& view) {
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
         const auto* light = object->GetComponent<engine::Light>();
@@ -246,6 +176,8 @@ void SceneRenderer::GatherLights(engine::Scene& scene, glm::vec3 cameraPosition)
         }
         const glm::vec3 position = object->transform().position();
         const glm::vec4 entry = {position, std::max(light->range, 0.01f)};
+        // A lamp whose reach is all outside the view lights nothing seen.
+        if (!view.Sees(position, entry.w)) continue;
         if (lights_.points < kMaxPointLights) {
             lights_.pointPositions[lights_.points] = entry;
             lights_.pointColors[lights_.points] = color;
@@ -269,6 +201,8 @@ void SceneRenderer::GatherLights(engine::Scene& scene, glm::vec3 cameraPosition)
 void SceneRenderer::Draw(engine::Engine& engine, glm::ivec2 viewport) {
     drawCalls_ = 0;
     batches_ = 0;
+    drawnParts_ = 0;
+    shadowCasters_ = 0;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || viewport.x <= 0 || viewport.y <= 0) {
         glViewport(0, 0, viewport.x, viewport.y);
@@ -283,6 +217,8 @@ void SceneRenderer::Draw(engine::Engine& engine, glm::ivec2 viewport) {
 void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camera, glm::ivec2 viewport) {
     drawCalls_ = 0;
     batches_ = 0;
+    drawnParts_ = 0;
+    shadowCasters_ = 0;
     glViewport(0, 0, viewport.x, viewport.y);
     glDepthMask(GL_TRUE);
     glClearColor(0.05f, 0.05f, 0.07f, 1);
@@ -300,20 +236,108 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
     Gather(engine.persistentScene(), camera.cullingMask);
     Gather(engine.activeScene(), camera.cullingMask);
     const glm::vec3 eye = camera.transform().position();
-    GatherLights(engine.persistentScene(), eye);
-    GatherLights(engine.activeScene(), eye);
-    DrawItems(viewProjection, eye);
+    const Frustum view(viewProjection);
+    GatherLights(engine.persistentScene(), eye, view);
+    GatherLights(engine.activeScene(), eye, view);
+    lights_.sunColor *= AboveHorizon(lights_.sunDirection);
+
+    // The map's view from straight above has no use for the sun's shadow.
+    const bool shadows = lights_.sunColor != glm::vec3(0) && !camera.orthographic;
+    if (shadows) shadow_.Fit(lights_.sunDirection, eye, camera.transform().forward());
+    Sort(viewProjection, shadows);
+    Upload();
+    if (shadows) DrawShadowMap(viewport);
+    DrawItems(viewProjection, eye, shadows);
     DrawOutlines(viewProjection, viewport);
     DrawWorldQuads(engine, camera, viewProjection);
 }
 
+void SceneRenderer::Sort(const glm::mat4& viewProjection, bool shadows) {
+    drawn_.clear();
+    casters_.clear();
+    const Frustum view(viewProjection);
+    const Frustum sun(shadow_.viewProjection());
+    // Depth along the view: w of the clip position, which is the distance in
+    // front of a perspective camera.
+    const glm::vec4 depthRow = glm::row(viewProjection, 3);
+    // The ground is at height 0; a low sun draws shadows long, up to the map's own length.
+    const float sunHeight = std::max(-lights_.sunDirection.y, 0.05f);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        const BoundingSphere sphere = PlacedSphere(item.model, meshes_.BoundingRadius(item.primitive));
+        if (view.Sees(sphere.centre, sphere.radius)) {
+            item.depth = glm::dot(depthRow, glm::vec4(sphere.centre, 1));
+            drawn_.push_back(static_cast<std::uint32_t>(i));
+        }
+        // A caster counts when it is in the map and its shadow may fall in
+        // the view: on its way down along the sun to the ground.
+        if (shadows && item.color.a >= kCastingAlpha && sun.Sees(sphere.centre, sphere.radius)) {
+            const float drop = std::clamp((sphere.centre.y + sphere.radius) / sunHeight, 0.0f, ShadowMap::kShadowLength);
+            if (view.SeesSwept(sphere.centre, sphere.radius, lights_.sunDirection * drop))
+                casters_.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    std::sort(drawn_.begin(), drawn_.end(), [&](std::uint32_t ia, std::uint32_t ib) {
+        const Item& a = items_[ia];
+        const Item& b = items_[ib];
+        if (a.transparent != b.transparent) return !a.transparent;
+        // See-through parts back to front, so each blends over what lies behind it.
+        if (a.transparent && a.depth != b.depth) return a.depth > b.depth;
+        if (!SameBatch(a, b)) return BatchOrder(a, b);
+        return ia < ib;
+    });
+    std::sort(casters_.begin(), casters_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return items_[a].primitive < items_[b].primitive;
+    });
+    drawnParts_ = static_cast<int>(drawn_.size());
+    shadowCasters_ = static_cast<int>(casters_.size());
+}
+
+void SceneRenderer::Upload() {
+    instances_.clear();
+    for (std::uint32_t i : drawn_) {
+        const Item& item = items_[i];
+        instances_.push_back(Instance(item.model, item.color, item.emission));
+    }
+    for (std::uint32_t i : casters_) {
+        MeshInstance instance;
+        instance.model = items_[i].model;
+        instances_.push_back(instance);
+    }
+    if (instances_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // Fresh storage every time: a camera drawn earlier in the frame may still
+    // be reading the last instances, and writing over them would wait for it.
+    instanceCapacity_ = std::max(instanceCapacity_, instances_.capacity());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
+                    instances_.data());
+}
+
+void SceneRenderer::DrawShadowMap(glm::ivec2 viewport) {
+    shadow_.Begin();
+    const std::size_t base = drawn_.size();
+    std::size_t first = 0;
+    while (first < casters_.size()) {
+        const engine::PrimitiveType primitive = items_[casters_[first]].primitive;
+        std::size_t last = first + 1;
+        while (last < casters_.size() && items_[casters_[last]].primitive == primitive) ++last;
+        shadow_.Draw(meshes_, primitive, static_cast<int>(base + first), static_cast<int>(last - first));
+        ++drawCalls_;
+        first = last;
+    }
+    shadow_.End(viewport);
+}
+
 void SceneRenderer::DrawOutlines(const glm::mat4& viewProjection, glm::ivec2 viewport) {
     bool begun = false;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (!items_[i].outlined) continue;
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        const Item& item = items_[drawn_[i]];
+        if (!item.outlined) continue;
         if (!begun) outline_.Begin(viewProjection, viewport);
         begun = true;
-        outline_.Draw(meshes_, items_[i].primitive, static_cast<int>(i), items_[i].outlineColor);
+        outline_.Draw(meshes_, item.primitive, static_cast<int>(i), item.outlineColor);
         ++drawCalls_;
     }
     if (begun) outline_.End();
@@ -362,53 +386,25 @@ void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection) {
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye) {
-    if (items_.empty()) return DrawSky(glm::inverse(viewProjection));
-    // Opaque first; within each, one run per shape and material.
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.transparent != b.transparent) return !a.transparent;
-        if (a.primitive != b.primitive) return a.primitive < b.primitive;
-        if (a.material != b.material) return a.material < b.material;
-        if (a.surface != b.surface) return a.surface < b.surface;
-        const auto ca = a.color, cb = b.color;
-        return std::tie(ca.r, ca.g, ca.b, ca.a) < std::tie(cb.r, cb.g, cb.b, cb.a);
-    });
-    matrices_.clear();
-    for (const Item& item : items_) matrices_.push_back(item.model);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // Fresh storage every time: a camera drawn earlier in the frame may still
-    // be reading the last matrices, and writing over them would wait for it.
-    instanceCapacity_ = std::max(instanceCapacity_, matrices_.capacity());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(glm::mat4)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(matrices_.size() * sizeof(glm::mat4)),
-                    matrices_.data());
-
-    UseMeshProgram(viewProjection, eye);
+void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows) {
+    if (drawn_.empty()) return DrawSky(glm::inverse(viewProjection));
+    UseMeshProgram(viewProjection, eye, shadows);
     bool skyDrawn = false;
     std::size_t first = 0;
-    while (first < items_.size()) {
+    while (first < drawn_.size()) {
+        const Item& batch = items_[drawn_[first]];
         // The sky fills what the opaque world left, under everything see-through.
-        if (!skyDrawn && items_[first].transparent) {
+        if (!skyDrawn && batch.transparent) {
             DrawSky(glm::inverse(viewProjection));
-            UseMeshProgram(viewProjection, eye);
+            UseMeshProgram(viewProjection, eye, shadows);
             skyDrawn = true;
         }
         std::size_t last = first + 1;
-        while (last < items_.size() && SameBatch(items_[last], items_[first])) ++last;
-        const Item& batch = items_[first];
-        if (batch.material) {
-            const engine::TextureRef texture = batch.material->mainTexture();
-            glBindTexture(GL_TEXTURE_2D, texture ? textures_.Get(texture->name) : textures_.white());
-            glUniform2fv(offsetUniform_, 1, glm::value_ptr(batch.material->mainTextureOffset()));
-            glUniform3fv(emissionUniform_, 1, glm::value_ptr(Emission(*batch.material)));
-        } else {
-            glBindTexture(GL_TEXTURE_2D, batch.surface.empty() ? textures_.white() : textures_.Get(batch.surface));
-            glUniform2f(offsetUniform_, 0, 0);
-            glUniform3f(emissionUniform_, 0, 0, 0);
-        }
-        glUniform4fv(colorUniform_, 1, glm::value_ptr(batch.color));
-        glUniform1i(worldUvUniform_, batch.primitive != engine::PrimitiveType::Quad);
+        while (last < drawn_.size() && SameBatch(items_[drawn_[last]], batch)) ++last;
+        const MeshUniforms& u = program_->uniforms;
+        glBindTexture(GL_TEXTURE_2D, batch.texture.empty() ? textures_.white() : textures_.Get(batch.texture));
+        glUniform2fv(u.offset, 1, glm::value_ptr(batch.offset));
+        glUniform1i(u.worldUv, batch.primitive != engine::PrimitiveType::Quad);
         meshes_.BindInstances(batch.primitive, static_cast<int>(first));
         glDrawElementsInstanced(GL_TRIANGLES, meshes_.Get(batch.primitive).indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(last - first));
@@ -422,26 +418,33 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 eye) {
-    program_.Use();
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(program_.Uniform("uSunDirection"), 1, glm::value_ptr(lights_.sunDirection));
-    glUniform3fv(program_.Uniform("uSunColor"), 1, glm::value_ptr(lights_.sunColor));
-    const glm::vec3 ambient =
-        glm::vec3(engine::RenderSettings::ambientLight()) * engine::RenderSettings::ambientIntensity();
-    glUniform3fv(program_.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
-    glUniform1i(program_.Uniform("uPointCount"), lights_.points);
-    glUniform4fv(program_.Uniform("uPointPositions"), kMaxPointLights, glm::value_ptr(lights_.pointPositions[0]));
-    glUniform3fv(program_.Uniform("uPointColors"), kMaxPointLights, glm::value_ptr(lights_.pointColors[0]));
-    glUniform1i(program_.Uniform("uTexture"), 0);
-    colorUniform_ = program_.Uniform("uColor");
-    offsetUniform_ = program_.Uniform("uOffset");
-    worldUvUniform_ = program_.Uniform("uWorldUv");
-    emissionUniform_ = program_.Uniform("uEmission");
-    glUniform1i(program_.Uniform("uFog"), fog_.on);
-    glUniform3fv(program_.Uniform("uFogColor"), 1, glm::value_ptr(fog_.color));
-    glUniform1f(program_.Uniform("uFogDensity"), fog_.density);
-    glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(eye));
+void SceneRenderer::UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows) {
+    program_ = &programs_.Get({lights_.points > 0, shadows, fog_.on});
+    program_->program.Use();
+    const MeshUniforms& u = program_->uniforms;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(u.sunDirection, 1, glm::value_ptr(lights_.sunDirection));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(lights_.sunColor));
+    const glm::vec3 ambient = glm::max(glm::vec3(engine::RenderSettings::ambientLight()) *
+                                           engine::RenderSettings::ambientIntensity(),
+                                       kNightAmbientFloor);
+    glUniform3fv(u.skyAmbient, 1, glm::value_ptr(ambient * kSkyAmbient));
+    glUniform3fv(u.groundAmbient, 1, glm::value_ptr(ambient * kGroundAmbient));
+    glUniform1i(u.pointCount, lights_.points);
+    glUniform4fv(u.pointPositions, kMaxPointLights, glm::value_ptr(lights_.pointPositions[0]));
+    glUniform3fv(u.pointColors, kMaxPointLights, glm::value_ptr(lights_.pointColors[0]));
+    glUniform1i(u.texture, 0);
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(fog_.color));
+    glUniform1f(u.fogDensity, fog_.density);
+    glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+    if (shadows) {
+        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow_.textureMatrix()));
+        glUniform1i(u.shadowMap, 1);
+        glUniform1f(u.shadowTexel, shadow_.texel());
+        glUniform1f(u.shadowNormalOffset, shadow_.normalOffset());
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

@@ -1,12 +1,16 @@
 #pragma once
-// Draws the 3D world as a camera sees it: the sky gradient, then every
+// Draws the 3D world as a camera sees it: the sun's shadow map, then every
 // visible mesh renderer of the active and persistent scenes on the camera's
-// layers, lit by the sun (the first shining directional light), the nearest
-// point lights and the render settings' ambient, glowing with its material's
-// emission and fogged; then the outlines, and the line ribbons, sprites and
-// particles. Renderers sharing a shape and a material go in one instanced
-// draw. Reads the engine, never changes it.
+// layers, lit by the sun (the first shining directional light), the sky and
+// ground's ambient and the nearest point lights in view, glowing with its
+// material's emission and fogged; the sky where the world left it; the
+// see-through parts back to front; then the outlines, and the line ribbons,
+// sprites and particles. Parts outside the view are not drawn; parts sharing a
+// shape, texture and transparency go in one instanced draw whatever their
+// materials (colour and glow are per instance). Reads the engine, never
+// changes it.
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,8 +22,10 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/model.h"
 #include "platform/render/gl_program.h"
+#include "platform/render/mesh_shader.h"
 #include "platform/render/outline_pass.h"
 #include "platform/render/primitive_meshes.h"
+#include "platform/render/shadow_map.h"
 #include "platform/render/world_quads.h"
 
 namespace engine {
@@ -30,6 +36,7 @@ class Camera;
 
 namespace platform {
 
+class Frustum;
 class TextureCache;
 
 class SceneRenderer {
@@ -43,23 +50,27 @@ public:
     void Draw(engine::Engine& engine, glm::ivec2 viewport);
     // From any camera; the view's aspect is the viewport's.
     void DrawFrom(engine::Engine& engine, const engine::Camera& camera, glm::ivec2 viewport);
-    // Of the last draw.
+    // Of the last draw. Draw calls count the shadow map's too; batches are
+    // the instanced draws of the camera's view.
     std::size_t worldQuads() const { return quads_.quadCount(); }
     int drawCalls() const { return drawCalls_; }
     int batches() const { return batches_; }
+    // Parts drawn in the camera's view, and those drawn into the shadow map.
+    int drawnParts() const { return drawnParts_; }
+    int shadowCasters() const { return shadowCasters_; }
 
 private:
-    static constexpr int kMaxPointLights = 8;
-
     struct Item {
         engine::PrimitiveType primitive;
-        const engine::Material* material; // null: the part's own colour and surface
-        glm::vec4 color;                  // the material's colour times the part's tint, or the part's own
-        std::string_view surface;
+        std::string_view texture; // "" for none
+        glm::vec2 offset;
         bool transparent;
         bool outlined;
         glm::vec4 outlineColor;
+        glm::vec4 color;
+        glm::vec3 emission;
         glm::mat4 model;
+        float depth; // along the view, for drawing see-through parts back to front
     };
     struct Lights {
         glm::vec3 sunDirection{0, -1, 0};
@@ -70,12 +81,15 @@ private:
     };
 
     void Gather(engine::Scene& scene, int cullingMask);
-    void GatherLights(engine::Scene& scene, glm::vec3 cameraPosition);
+    void GatherLights(engine::Scene& scene, glm::vec3 cameraPosition, const Frustum& view);
+    void Sort(const glm::mat4& viewProjection, bool shadows);
+    void Upload();
+    void DrawShadowMap(glm::ivec2 viewport);
     void DrawSky(const glm::mat4& inverseViewProjection);
-    void DrawItems(const glm::mat4& viewProjection, glm::vec3 eye);
+    void DrawItems(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows);
     void DrawOutlines(const glm::mat4& viewProjection, glm::ivec2 viewport);
     void DrawWorldQuads(engine::Engine& engine, const engine::Camera& camera, const glm::mat4& viewProjection);
-    void UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 eye);
+    void UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows);
     static void ReportOnce(std::set<std::string, std::less<>>& reported, const std::string& name,
                            const char* message);
 
@@ -83,25 +97,27 @@ private:
     unsigned instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     PrimitiveMeshes meshes_;
-    GlProgram program_;
+    MeshPrograms programs_;
+    const MeshProgram* program_ = nullptr; // the variant of the current view
     GlProgram skyProgram_;
     OutlinePass outline_;
+    ShadowMap shadow_;
     WorldQuads quads_;
     FogLook fog_;
     unsigned skyVertexArray_ = 0;
     std::vector<Item> items_;
+    std::vector<std::uint32_t> drawn_;   // items in the view, in drawing order
+    std::vector<std::uint32_t> casters_; // items in the shadow map's view, by shape
+    std::vector<MeshInstance> instances_; // drawn_'s, then casters_'
     std::vector<engine::PosedPart> parts_;
-    std::vector<glm::mat4> matrices_;
     Lights lights_;
     engine::Material defaultMaterial_{"Default"};
     std::set<std::string, std::less<>> meshReported_;
     std::set<std::string, std::less<>> materialReported_;
-    int colorUniform_ = -1;
-    int offsetUniform_ = -1;
-    int worldUvUniform_ = -1;
-    int emissionUniform_ = -1;
     int drawCalls_ = 0;
     int batches_ = 0;
+    int drawnParts_ = 0;
+    int shadowCasters_ = 0;
 };
 
 } // namespace platform

@@ -143,14 +143,15 @@ TEST_F(GameViewTest, WhatARendererLacksIsDrawnWithADefaultAndSaidOnce) {
     }), 0.9);
 }
 
-// Renderers sharing a shape and a material are one draw; drawing makes no
-// copies of their materials and moves nothing.
+// Renderers sharing a shape and a material's texture are one draw; drawing
+// makes no copies of their materials and moves nothing.
 TEST_F(GameViewTest, OneDrawPerShapeAndMaterialAndTheEngineIsOnlyRead) {
     std::vector<engine::MeshRenderer*> renderers;
     Load([&](engine::Scene& scene) {
         Camera(scene, {0, 2, -12});
         const engine::MaterialRef stone = engine::MakeMaterial("Stone");
         const engine::MaterialRef wood = engine::MakeMaterial("Wood");
+        wood->SetMainTexture(engine::MakeTexture("Wood"));
         for (int i = 0; i < 12; ++i) {
             engine::MeshRenderer& renderer = Shown(scene, "Piece", {i - 6.0f, 0, 0}, {1, 1, 1, 1});
             renderer.sharedMaterials = {i % 2 ? stone : wood};

@@ -85,4 +85,5 @@ protected:
 };
 
 inline bool IsSky(glm::vec3 c) { return c.b > 0.6f && c.b > c.r + 0.1f && c.b >= c.g; }
-inline bool IsGrass(glm::vec3 c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; }
+// Green over red and blue by a share, so grass in a shadow is still grass.
+inline bool IsGrass(glm::vec3 c) { return c.g > 0.1f && c.g > c.r * 1.3f && c.g > c.b * 1.3f; }
