@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -110,6 +112,24 @@ private:
 
 
 // An empty directory of this test's own, under the system's temporary one.
+// Waits (a while at most) until the game has printed the status line of
+// second `t`: the game's own clock, so a slow start on a loaded machine or
+// under the sanitizers is waited out. Two minutes at most.
+inline bool ReachSecond(const Game& game, int t) {
+    for (int i = 0; i < 2400; ++i) {
+        const auto lines = StatusLines(game.out());
+        if (!lines.empty() && std::stoi(lines.back().at("t")) >= t) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// The second of the last status line printed, or -1 before the first.
+inline int LastSecond(const Game& game) {
+    const auto lines = StatusLines(game.out());
+    return lines.empty() ? -1 : std::stoi(lines.back().at("t"));
+}
+
 inline std::filesystem::path FreshDirectory(const std::string& prefix) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() /

@@ -23,6 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using window_game::Game;
+using window_game::ReachSecond;
 using window_game::StatusLines;
 using window_game::StoreRows;
 
@@ -73,17 +74,6 @@ protected:
             return glm::vec2((visible.x0 + visible.x1) * 0.5f, (visible.y0 + visible.y1) * 0.5f);
         }
         return std::nullopt;
-    }
-
-    // Waits (a while at most) until the game has printed the status line of
-    // second `t`. Two minutes: a loaded machine draws the window slowly.
-    static bool ReachSecond(const Game& game, int t) {
-        for (int i = 0; i < 2400; ++i) {
-            const auto lines = StatusLines(game.out());
-            if (!lines.empty() && std::stoi(lines.back().at("t")) >= t) return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
     }
 
     void ClickAt(unsigned long window, glm::vec2 point) const {

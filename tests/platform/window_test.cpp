@@ -94,7 +94,8 @@ TEST_F(WindowTest, ARealClickOnThePlayButtonOpensTheModePanel) {
                      "1:" + before.string(), "--screenshot", "3.5:" + after.string()});
     const unsigned long window = display_->FindGameWindow();
     ASSERT_NE(window, 0u) << game.err();
-    std::this_thread::sleep_for(1500ms);
+    // After the "before" picture of second 1.
+    ASSERT_TRUE(window_game::ReachSecond(game, 1)) << game.out();
     Xdotool("mousemove --window " + std::to_string(window) + " " + WindowPoint(play.center));
     std::this_thread::sleep_for(200ms);
     Xdotool("click 1");
@@ -119,13 +120,14 @@ TEST_F(WindowTest, ARealWKeyWalksAndARealMouseMoveTurns) {
     const unsigned long window = display_->FindGameWindow();
     ASSERT_NE(window, 0u) << game.err();
     const std::string id = std::to_string(window);
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(window_game::ReachSecond(game, 1)) << game.out();
     Xdotool("windowfocus --sync " + id);
     Xdotool("mousemove --window " + id + " 640 360");
     Xdotool("keydown --window " + id + " w");
     std::this_thread::sleep_for(800ms);
     Xdotool("keyup --window " + id + " w");
-    std::this_thread::sleep_for(500ms);
+    // The status line of a second after the walk.
+    ASSERT_TRUE(window_game::ReachSecond(game, window_game::LastSecond(game) + 1)) << game.out();
     const auto walked = StatusLines(game.out());
     Xdotool("mousemove_relative -- 60 0");
     std::this_thread::sleep_for(200ms);
