@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iomanip>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+
+// Before main runs: the start the first frame is timed from.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 constexpr unsigned kFixedStepSeed = 1;
 
 std::filesystem::path FromEnvironment(const char* name) {
@@ -240,7 +244,15 @@ bool Runner::StepFrame() {
     if (audio_) audio_->AfterStep(dt);
     TakeDueScreenshots();
     WriteDueUiReports();
-    if (view_ && view_->windowed()) shownLastFrame_ = view_->Show(*engine_);
+    if (view_ && view_->windowed()) {
+        shownLastFrame_ = view_->Show(*engine_);
+        if (shownLastFrame_ && !firstFrameShown_) {
+            firstFrameShown_ = true;
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart).count();
+            err_ << "caretaker: first frame shown " << std::fixed << std::setprecision(3) << seconds
+                 << " s after start\n" << std::defaultfloat;
+        }
+    }
     PrintDueStatus();
     return !IsOver();
 }

@@ -135,4 +135,5 @@ private:
     int nextStatusSecond_ = 1;
     std::chrono::steady_clock::time_point lastFrame_;
     bool shownLastFrame_ = false; // the window drew and presented the last frame
+    bool firstFrameShown_ = false;
 };

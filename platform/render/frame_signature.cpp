@@ -1,5 +1,7 @@
 #include "platform/render/frame_signature.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -34,6 +36,13 @@ namespace platform {
 
 namespace {
 
+// About a pixel of a 720-line view at 60 degrees: the sky turned by less, or
+// the sun's light by less (a unit vector's part), looks the same.
+constexpr float kAngleStep = 1.0f / 16;
+constexpr float kDirectionStep = 1.0f / 1024;
+// Half of an 8-bit colour step.
+constexpr float kLevelStep = 1.0f / 512;
+
 // FNV-1a over the bytes of plain values.
 class Hash {
 public:
@@ -51,6 +60,13 @@ public:
     void AddMaterial(const engine::Material* material) {
         Add(static_cast<const void*>(material));
         if (material) Add(material->changes());
+    }
+    // A slow change (the day's sun and sky) counts once it has gone a step:
+    // the value is hashed as the step it lies in.
+    void AddStepped(float value, float step) { Add(static_cast<std::int64_t>(std::floor(value / step))); }
+    template <int N>
+    void AddStepped(glm::vec<N, float> value, float step) {
+        for (int i = 0; i < N; ++i) AddStepped(value[i], step);
     }
     std::uint64_t value() const { return value_; }
 
@@ -85,6 +101,7 @@ void AddParticles(Hash& hash, const engine::ParticleSystem& effect) {
 // One object's part in the world's look; nothing for an object that draws nothing.
 void AddObject(Hash& hash, const engine::GameObject& object) {
     bool draws = false;
+    bool lit = false;
     for (const auto& component : object.components()) {
         const engine::Component* c = component.get();
         if (const auto* renderer = dynamic_cast<const engine::Renderer*>(c)) {
@@ -111,9 +128,11 @@ void AddObject(Hash& hash, const engine::GameObject& object) {
         } else if (const auto* light = dynamic_cast<const engine::Light*>(c)) {
             hash.Add(light->IsEnabled());
             hash.Add(light->type);
-            hash.Add(light->color);
+            hash.AddStepped(light->color, kLevelStep);
             hash.Add(light->range);
-            hash.Add(light->intensity());
+            hash.AddStepped(light->intensity(), kLevelStep);
+            lit = true;
+            continue;
         } else if (const auto* image = dynamic_cast<const engine::Image*>(c);
                    image && !object.GetComponent<engine::RectTransform>()) {
             // An image outside the UI stands in the world.
@@ -128,10 +147,16 @@ void AddObject(Hash& hash, const engine::GameObject& object) {
         }
         draws = true;
     }
-    if (!draws) return;
+    if (!draws && !lit) return;
     hash.Add(static_cast<const void*>(&object));
     hash.Add(object.layer);
-    hash.Add(object.transform().localToWorldMatrix());
+    if (draws) {
+        hash.Add(object.transform().localToWorldMatrix());
+        return;
+    }
+    // A light alone shows only where it is and where it points.
+    hash.Add(object.transform().position());
+    hash.AddStepped(object.transform().forward(), kDirectionStep);
 }
 
 void AddGraphics(Hash& hash, const engine::GameObject& object) {
@@ -190,9 +215,16 @@ std::uint64_t WorldSignature(engine::Engine& engine) {
     hash.Add(engine::RenderSettings::fog());
     hash.Add(engine::RenderSettings::fogColor());
     hash.Add(engine::RenderSettings::fogDensity());
-    hash.Add(engine::RenderSettings::ambientLight());
-    hash.Add(engine::RenderSettings::ambientIntensity());
-    hash.AddMaterial(engine::RenderSettings::skybox().get());
+    hash.AddStepped(engine::RenderSettings::ambientLight(), kLevelStep);
+    hash.AddStepped(engine::RenderSettings::ambientIntensity(), kLevelStep);
+    // The sky shows only its exposure and its turn.
+    const engine::Material* sky = engine::RenderSettings::skybox().get();
+    hash.Add(static_cast<const void*>(sky));
+    if (sky) {
+        hash.Add(sky->HasProperty("_Exposure"));
+        hash.AddStepped(sky->GetFloat("_Exposure"), kLevelStep);
+        hash.AddStepped(sky->GetFloat("_Rotation"), kAngleStep);
+    }
     return hash.value();
 }
 

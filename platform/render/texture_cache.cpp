@@ -1,6 +1,8 @@
 #include "platform/render/texture_cache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstdint>
 #include <filesystem>
 #include <utility>
@@ -79,8 +81,35 @@ void TextureCache::PreloadFor(engine::Engine& engine) {
     if (&scene == preloadedScene_ && scene.name() == preloadedSceneName_) return;
     preloadedScene_ = &scene;
     preloadedSceneName_ = scene.name();
-    for (const std::string& name : SceneTextureNames(engine)) Get(name);
-    for (std::string_view name : SurfaceNames()) Get(name);
+    std::vector<std::string> names = SceneTextureNames(engine);
+    for (std::string_view name : SurfaceNames()) names.emplace_back(name);
+    // Images with no file are made on every core at once; only the upload
+    // needs this thread's context.
+    std::vector<std::string> generated;
+    for (const std::string& name : names) {
+        if (adopted_.contains(name) || textures_.contains(name)) continue;
+        std::error_code missing;
+        if (std::filesystem::exists(directory_ / (name + ".png"), missing)) continue;
+        if (std::find(generated.begin(), generated.end(), name) == generated.end()) generated.push_back(name);
+    }
+    std::vector<GeneratedImage> images(generated.size());
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t i = next++; i < generated.size(); i = next++) images[i] = GenerateImage(generated[i]);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t count = std::min<std::size_t>(generated.size(), std::max(1u, std::thread::hardware_concurrency()));
+        for (std::size_t i = 1; i < count; ++i) helpers.emplace_back(work);
+        work();
+    }
+    for (std::size_t i = 0; i < generated.size(); ++i) {
+        const GeneratedImage& image = images[i];
+        if (image.source == ImageSource::Pattern)
+            engine::Log::Info("Texture '" + generated[i] + "' has no file in assets/textures; drawn as its pattern");
+        textures_.emplace(generated[i], Upload(image.width, image.height, image.rgba.data()));
+    }
+    for (const std::string& name : names) Get(name);
 }
 
 void TextureCache::Adopt(const std::string& name, unsigned id) {

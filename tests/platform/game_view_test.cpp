@@ -14,6 +14,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/render_settings.h"
@@ -258,6 +259,44 @@ TEST_F(GameViewTest, AWindowDrawsAFrameOnlyWhenWhatItShowsChanged) {
         view_->DrawIfChanged(engine_, size);
     }
     EXPECT_EQ(view_->framesDrawn() - before, 1u);
+}
+
+// The day's sun and sky move a hair a frame: a window draws again once they
+// have moved by about a pixel, not every frame, and a quick turn every frame.
+TEST_F(GameViewTest, TheSlowSunAndSkyRedrawOnlyOnceTheyMoveAVisibleStep) {
+    engine::GameObject* sun = nullptr;
+    engine::MaterialRef sky = engine::MakeMaterial("Sky");
+    Load([&](engine::Scene& scene) {
+        Camera(scene, {0, 0, -5});
+        Shown(scene, "Cube", {0, 0, 0}, {1, 0, 0, 1});
+        sun = &scene.CreateObject("Sun");
+        sun->AddComponent<engine::Light>().type = engine::LightType::Directional;
+    });
+    engine::RenderSettings::SetSkybox(sky);
+    const glm::ivec2 size = {160, 90};
+    engine::Screen::SetSize(size.x, size.y);
+    platform::RenderTarget target(size);
+    target.Bind();
+    float sunAngle = 30;
+    auto drawn = [&](float sunDegreesPerFrame, float skyDegreesPerFrame, int frames) {
+        engine_.Step(0.02f);
+        view_->DrawIfChanged(engine_, size);
+        const std::uint64_t before = view_->framesDrawn();
+        for (int i = 0; i < frames; ++i) {
+            sunAngle += sunDegreesPerFrame;
+            sun->transform().SetLocalEulerAngles({sunAngle, 0, 0});
+            sky->SetFloat("_Rotation", sky->GetFloat("_Rotation") + skyDegreesPerFrame);
+            engine_.Step(0.02f);
+            view_->DrawIfChanged(engine_, size);
+        }
+        return view_->framesDrawn() - before;
+    };
+    // The game's pace: the sun 0.53 and the sky 0.5 degrees a second, for 0.8 s.
+    const std::uint64_t slow = drawn(0.0107f, 0.01f, 40);
+    EXPECT_GE(slow, 2u);
+    EXPECT_LE(slow, 16u);
+    EXPECT_EQ(drawn(1, 0, 30), 30u);
+    EXPECT_EQ(drawn(0, 1, 30), 30u);
 }
 
 // An image outside the UI (the bar over an item being worked) stands in the
