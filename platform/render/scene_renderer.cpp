@@ -42,14 +42,29 @@ constexpr glm::vec3 kGroundAmbient = {0.36f, 0.34f, 0.3f};
 // dim but its shapes still read.
 constexpr glm::vec3 kNightAmbientFloor = {0.42f, 0.46f, 0.62f};
 
+// Under this many pixels across a round part reads as its box; under one it is not seen.
+constexpr float kCoarsePixels = 6;
+constexpr float kUnseenPixels = 1;
+
+// The box a round shape fits in is its stand-in when small: a tenth of its triangles.
+engine::PrimitiveType Coarse(engine::PrimitiveType shape) {
+    switch (shape) {
+    case engine::PrimitiveType::Sphere:
+    case engine::PrimitiveType::Capsule:
+    case engine::PrimitiveType::Cylinder:
+    case engine::PrimitiveType::Cone: return engine::PrimitiveType::Box;
+    default: return shape;
+    }
+}
+
 bool SameBatch(const auto& a, const auto& b) {
-    return a.primitive == b.primitive && a.transparent == b.transparent && a.texture == b.texture &&
+    return a.shape == b.shape && a.transparent == b.transparent && a.texture == b.texture &&
            a.offset == b.offset;
 }
 
 // Opaque first; within them one run per shape, texture and offset.
 bool BatchOrder(const auto& a, const auto& b) {
-    if (a.primitive != b.primitive) return a.primitive < b.primitive;
+    if (a.shape != b.shape) return a.shape < b.shape;
     if (a.texture != b.texture) return a.texture < b.texture;
     return std::tie(a.offset.x, a.offset.y) < std::tie(b.offset.x, b.offset.y);
 }
@@ -135,7 +150,7 @@ void SceneRenderer::Gather(engine::Scene& scene, int cullingMask) {
             }
             const glm::mat4 world = object->transform().localToWorldMatrix();
             for (const engine::PosedPart& part : parts_) {
-                Item item{part.shape, part.surface, glm::vec2(0), false, renderer->outlined, renderer->outlineColor,
+                Item item{part.shape, part.shape, part.shape, part.surface, glm::vec2(0), false, renderer->outlined, renderer->outlineColor,
                           part.color, glm::vec3(0), world * part.local, 0};
                 if (part.materialSlot >= 0) {
                     // A slot past the last reads as the first.
@@ -203,6 +218,9 @@ void SceneRenderer::Draw(engine::Engine& engine, glm::ivec2 viewport) {
     batches_ = 0;
     drawnParts_ = 0;
     shadowCasters_ = 0;
+    coarseParts_ = 0;
+    drawnTriangles_ = 0;
+    shadowTriangles_ = 0;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || viewport.x <= 0 || viewport.y <= 0) {
         glViewport(0, 0, viewport.x, viewport.y);
@@ -219,6 +237,9 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
     batches_ = 0;
     drawnParts_ = 0;
     shadowCasters_ = 0;
+    coarseParts_ = 0;
+    drawnTriangles_ = 0;
+    shadowTriangles_ = 0;
     glViewport(0, 0, viewport.x, viewport.y);
     glDepthMask(GL_TRUE);
     glClearColor(0.05f, 0.05f, 0.07f, 1);
@@ -226,7 +247,8 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
     if (viewport.x <= 0 || viewport.y <= 0) return;
 
     const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
-    const glm::mat4 viewProjection = ProjectionMatrix(camera, aspect) * ViewMatrix(camera.transform());
+    const glm::mat4 projection = ProjectionMatrix(camera, aspect);
+    const glm::mat4 viewProjection = projection * ViewMatrix(camera.transform());
     fog_.on = engine::RenderSettings::fog();
     fog_.color = glm::vec3(engine::RenderSettings::fogColor());
     fog_.density = engine::RenderSettings::fogDensity();
@@ -244,7 +266,7 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
     // The map's view from straight above has no use for the sun's shadow.
     const bool shadows = lights_.sunColor != glm::vec3(0) && !camera.orthographic;
     if (shadows) shadow_.Fit(lights_.sunDirection, eye, camera.transform().forward());
-    Sort(viewProjection, shadows);
+    Sort(viewProjection, std::abs(projection[1][1]) * 0.5f * static_cast<float>(viewport.y), eye, shadows);
     Upload();
     if (shadows) DrawShadowMap(viewport);
     DrawItems(viewProjection, eye, shadows);
@@ -252,29 +274,46 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
     DrawWorldQuads(engine, camera, viewProjection);
 }
 
-void SceneRenderer::Sort(const glm::mat4& viewProjection, bool shadows) {
+void SceneRenderer::Sort(const glm::mat4& viewProjection, float pixelScale, glm::vec3 eye, bool shadows) {
     drawn_.clear();
     casters_.clear();
     const Frustum view(viewProjection);
     const Frustum sun(shadow_.viewProjection());
     // Depth along the view: w of the clip position, which is the distance in
-    // front of a perspective camera.
+    // front of a perspective camera (and 1 for an orthographic one).
     const glm::vec4 depthRow = glm::row(viewProjection, 3);
     // The ground is at height 0; a low sun draws shadows long, up to the map's own length.
     const float sunHeight = std::max(-lights_.sunDirection.y, 0.05f);
+    const float texel = 2 * ShadowMap::kReach / ShadowMap::kSize;
+    constexpr float kNear = 0.01f;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         const BoundingSphere sphere = PlacedSphere(item.model, meshes_.BoundingRadius(item.primitive));
+        const float diameter = 2 * sphere.radius;
         if (view.Sees(sphere.centre, sphere.radius)) {
             item.depth = glm::dot(depthRow, glm::vec4(sphere.centre, 1));
-            drawn_.push_back(static_cast<std::uint32_t>(i));
+            // A sphere reaching the camera's plane is near, whatever its size.
+            const float front = item.depth - sphere.radius;
+            const float pixels = front > kNear ? diameter * pixelScale / item.depth : kCoarsePixels;
+            // An outlined part keeps its shape, for its outline follows it.
+            if (pixels >= kUnseenPixels || item.outlined) {
+                if (pixels < kCoarsePixels && !item.outlined) item.shape = Coarse(item.primitive);
+                drawn_.push_back(static_cast<std::uint32_t>(i));
+            }
         }
         // A caster counts when it is in the map and its shadow may fall in
-        // the view: on its way down along the sun to the ground.
-        if (shadows && item.color.a >= kCastingAlpha && sun.Sees(sphere.centre, sphere.radius)) {
+        // the view: on its way down along the sun to the ground. One under a
+        // texel of the map leaves no mark; one small on screen casts its box,
+        // its shadow being about as small there.
+        if (shadows && item.color.a >= kCastingAlpha && diameter >= texel &&
+            sun.Sees(sphere.centre, sphere.radius)) {
             const float drop = std::clamp((sphere.centre.y + sphere.radius) / sunHeight, 0.0f, ShadowMap::kShadowLength);
-            if (view.SeesSwept(sphere.centre, sphere.radius, lights_.sunDirection * drop))
+            if (view.SeesSwept(sphere.centre, sphere.radius, lights_.sunDirection * drop)) {
+                const float distance = glm::distance(sphere.centre, eye) - sphere.radius;
+                if (distance > kNear && diameter * pixelScale / distance < kCoarsePixels)
+                    item.casterShape = Coarse(item.primitive);
                 casters_.push_back(static_cast<std::uint32_t>(i));
+            }
         }
     }
     std::sort(drawn_.begin(), drawn_.end(), [&](std::uint32_t ia, std::uint32_t ib) {
@@ -287,10 +326,16 @@ void SceneRenderer::Sort(const glm::mat4& viewProjection, bool shadows) {
         return ia < ib;
     });
     std::sort(casters_.begin(), casters_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return items_[a].primitive < items_[b].primitive;
+        return items_[a].casterShape < items_[b].casterShape;
     });
     drawnParts_ = static_cast<int>(drawn_.size());
     shadowCasters_ = static_cast<int>(casters_.size());
+    for (std::uint32_t i : drawn_) {
+        const Item& item = items_[i];
+        drawnTriangles_ += meshes_.Get(item.shape).indexCount / 3;
+        if (item.shape != item.primitive) ++coarseParts_;
+    }
+    for (std::uint32_t i : casters_) shadowTriangles_ += meshes_.Get(items_[i].casterShape).indexCount / 3;
 }
 
 void SceneRenderer::Upload() {
@@ -320,9 +365,9 @@ void SceneRenderer::DrawShadowMap(glm::ivec2 viewport) {
     const std::size_t base = drawn_.size();
     std::size_t first = 0;
     while (first < casters_.size()) {
-        const engine::PrimitiveType primitive = items_[casters_[first]].primitive;
+        const engine::PrimitiveType primitive = items_[casters_[first]].casterShape;
         std::size_t last = first + 1;
-        while (last < casters_.size() && items_[casters_[last]].primitive == primitive) ++last;
+        while (last < casters_.size() && items_[casters_[last]].casterShape == primitive) ++last;
         shadow_.Draw(meshes_, primitive, static_cast<int>(base + first), static_cast<int>(last - first));
         ++drawCalls_;
         first = last;
@@ -404,9 +449,9 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye, bo
         const MeshUniforms& u = program_->uniforms;
         glBindTexture(GL_TEXTURE_2D, batch.texture.empty() ? textures_.white() : textures_.Get(batch.texture));
         glUniform2fv(u.offset, 1, glm::value_ptr(batch.offset));
-        glUniform1i(u.worldUv, batch.primitive != engine::PrimitiveType::Quad);
-        meshes_.BindInstances(batch.primitive, static_cast<int>(first));
-        glDrawElementsInstanced(GL_TRIANGLES, meshes_.Get(batch.primitive).indexCount, GL_UNSIGNED_INT, nullptr,
+        glUniform1i(u.worldUv, batch.shape != engine::PrimitiveType::Quad);
+        meshes_.BindInstances(batch.shape, static_cast<int>(first));
+        glDrawElementsInstanced(GL_TRIANGLES, meshes_.Get(batch.shape).indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(last - first));
         ++drawCalls_;
         ++batches_;

@@ -58,10 +58,17 @@ public:
     // Parts drawn in the camera's view, and those drawn into the shadow map.
     int drawnParts() const { return drawnParts_; }
     int shadowCasters() const { return shadowCasters_; }
+    // Triangles drawn in the view, and into the shadow map.
+    double drawnTriangles() const { return drawnTriangles_; }
+    double shadowTriangles() const { return shadowTriangles_; }
+    // Parts drawn as a box in the view for being a few pixels across.
+    int coarseParts() const { return coarseParts_; }
 
 private:
     struct Item {
         engine::PrimitiveType primitive;
+        engine::PrimitiveType shape;       // drawn in the view: the primitive, or a box when small there
+        engine::PrimitiveType casterShape; // drawn into the shadow map, likewise
         std::string_view texture; // "" for none
         glm::vec2 offset;
         bool transparent;
@@ -82,7 +89,8 @@ private:
 
     void Gather(engine::Scene& scene, int cullingMask);
     void GatherLights(engine::Scene& scene, glm::vec3 cameraPosition, const Frustum& view);
-    void Sort(const glm::mat4& viewProjection, bool shadows);
+    // `pixelScale`: pixels across per metre at one metre's depth.
+    void Sort(const glm::mat4& viewProjection, float pixelScale, glm::vec3 eye, bool shadows);
     void Upload();
     void DrawShadowMap(glm::ivec2 viewport);
     void DrawSky(const glm::mat4& inverseViewProjection);
@@ -118,6 +126,9 @@ private:
     int batches_ = 0;
     int drawnParts_ = 0;
     int shadowCasters_ = 0;
+    int coarseParts_ = 0;
+    double drawnTriangles_ = 0;
+    double shadowTriangles_ = 0;
 };
 
 } // namespace platform

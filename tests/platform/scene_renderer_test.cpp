@@ -178,6 +178,24 @@ TEST_F(SceneRendererTest, OnlyPartsInTheViewAreDrawn) {
     EXPECT_TRUE(SameHue(shot.At(kSize.x / 2, kSize.y / 2), {1, 0, 0}));
 }
 
+// A ball a few pixels across is drawn as its box, still in its colour where
+// it stands; one under a pixel is left out; a near one keeps its facets.
+TEST_F(SceneRendererTest, SmallPartsOnScreenAreDrawnCoarseOrNotAtAll) {
+    Load([](engine::Scene& scene) {
+        Camera(scene, {0, 0, 0}, {0, 0, 1}).GetComponent<engine::Camera>()->farClipPlane = 200;
+        Shape(scene, engine::PrimitiveType::Sphere, {-1.5f, 0, 5}, {1, 0, 0, 1});                   // near
+        Shape(scene, engine::PrimitiveType::Sphere, {10, 0, 60}, {0, 1, 0, 1});                     // about 3 px
+        Shape(scene, engine::PrimitiveType::Sphere, {1.5f, 0, 5}, {0, 0, 1, 1}, glm::vec3(0.002f)); // under 1 px
+    });
+    const Picture shot = Draw();
+    EXPECT_EQ(renderer_->drawnParts(), 2);
+    EXPECT_EQ(renderer_->coarseParts(), 1);
+    const glm::ivec2 far = PixelOf({10, 0, 60});
+    EXPECT_TRUE(SameHue(shot.At(far.x, far.y), {0, 1, 0}));
+    const glm::ivec2 near = PixelOf({-1.5f, 0, 5});
+    EXPECT_TRUE(SameHue(shot.At(near.x, near.y), {1, 0, 0}));
+}
+
 // A box over a plane, the sun high and a little to the side: the ground under
 // the box, where its shadow falls, is darker than the ground beside it, and
 // the ground away from both is as bright as with no box at all.
