@@ -169,7 +169,9 @@ void BuildFountain(Scene& scene) {
 void BuildLeafSpawner(Scene& scene, engine::Transform& player) {
     auto& spawner = scene.CreateObject("Leaf Spawner").AddComponent<RandomObjectSpawner>();
     spawner.player = &player;
-    for (auto [kind, shape] : {std::pair{"Leaf", model::kLeaf}, std::pair{"Leaf Pile", model::kLeafPile}}) {
+    for (const auto& pair : {std::pair{"Leaf", model::kLeaf}, std::pair{"Leaf Pile", model::kLeafPile}}) {
+        const char* kind = pair.first;
+        const char* shape = pair.second;
         spawner.spawnTemplates.push_back(std::make_shared<engine::Prefab>(
             kind, [kind, shape](Scene& into, engine::Transform* parent) -> GameObject& {
                 GameObject& leaf = into.CreateObject(kind, parent);
