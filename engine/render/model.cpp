@@ -15,15 +15,15 @@ namespace engine {
 namespace {
 
 // Looked up by name at every draw, so kept sorted.
-std::vector<std::unique_ptr<ModelSpec>>& Models() {
-    static std::vector<std::unique_ptr<ModelSpec>> models;
+std::vector<std::unique_ptr<ModelDesign>>& Models() {
+    static std::vector<std::unique_ptr<ModelDesign>> models;
     return models;
 }
 
 auto LowerBound(std::string_view name) {
     auto& models = Models();
     return std::lower_bound(models.begin(), models.end(), name,
-                            [](const std::unique_ptr<ModelSpec>& m, std::string_view n) { return m->name < n; });
+                            [](const std::unique_ptr<ModelDesign>& m, std::string_view n) { return m->name < n; });
 }
 
 glm::mat4 PrimitiveMatrix(PrimitiveType primitive, glm::vec3 size, glm::vec3 center) {
@@ -37,14 +37,14 @@ glm::quat EulerDegrees(glm::vec3 degrees) {
            glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
-bool Shown(const ModelPartSpec& part, const ModelPose& pose) {
+bool Shown(const PartDesign& part, const ModelPose& pose) {
     if (part.showChannel == PoseChannel::Count) return true;
     const float value = pose.Get(part.showChannel);
     return value >= part.showFrom && value <= part.showTo;
 }
 
 // Where the part's motion takes it, as a transform about its pivot.
-glm::mat4 Motion(const ModelPartSpec& part, const ModelPose& pose) {
+glm::mat4 Motion(const PartDesign& part, const ModelPose& pose) {
     if (part.motion == PartMotion::None) return glm::mat4(1.0f);
     const float value = pose.Get(part.channel);
     const glm::vec3 axis = glm::length(part.axis) > 0 ? glm::normalize(part.axis) : glm::vec3(1, 0, 0);
@@ -61,31 +61,31 @@ glm::mat4 Motion(const ModelPartSpec& part, const ModelPose& pose) {
 
 } // namespace
 
-void ModelLibrary::Register(ModelSpec model) {
+void ModelLibrary::Register(ModelDesign model) {
     auto& models = Models();
     auto at = LowerBound(model.name);
     if (at != models.end() && (*at)->name == model.name) {
         **at = std::move(model);
         return;
     }
-    models.insert(at, std::make_unique<ModelSpec>(std::move(model)));
+    models.insert(at, std::make_unique<ModelDesign>(std::move(model)));
 }
 
-const ModelSpec* ModelLibrary::Find(std::string_view name) {
+const ModelDesign* ModelLibrary::Find(std::string_view name) {
     auto at = LowerBound(name);
     return at != Models().end() && (*at)->name == name ? at->get() : nullptr;
 }
 
 std::size_t ModelLibrary::Count() { return Models().size(); }
 
-std::vector<const ModelSpec*> ModelLibrary::All() {
-    std::vector<const ModelSpec*> all;
+std::vector<const ModelDesign*> ModelLibrary::All() {
+    std::vector<const ModelDesign*> all;
     for (const auto& model : Models()) all.push_back(model.get());
     return all;
 }
 
 void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts) {
-    const ModelSpec* model = filter.model.empty() ? nullptr : ModelLibrary::Find(filter.model);
+    const ModelDesign* model = filter.model.empty() ? nullptr : ModelLibrary::Find(filter.model);
     if (!model) {
         if (!filter.model.empty()) {
             // Told once per name: drawn every frame.
@@ -106,15 +106,15 @@ void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts) {
     for (int axis = 0; axis < 3; ++axis)
         if (model->size[axis] > 0) stretch[axis] = filter.size[axis] / model->size[axis];
     const glm::mat4 fit = glm::scale(glm::translate(glm::mat4(1.0f), filter.center), stretch);
-    for (const ModelPartSpec& spec : model->parts) {
-        if (!Shown(spec, filter.pose)) continue;
+    for (const PartDesign& design : model->parts) {
+        if (!Shown(design, filter.pose)) continue;
         PosedPart part;
-        part.shape = spec.shape;
-        const glm::mat4 rest = glm::translate(glm::mat4(1.0f), spec.position) * glm::mat4_cast(EulerDegrees(spec.rotation));
-        part.local = fit * Motion(spec, filter.pose) * rest * PrimitiveMatrix(spec.shape, spec.size, glm::vec3(0));
-        part.materialSlot = spec.materialSlot;
-        part.color = spec.color;
-        part.surface = spec.surface;
+        part.shape = design.shape;
+        const glm::mat4 rest = glm::translate(glm::mat4(1.0f), design.position) * glm::mat4_cast(EulerDegrees(design.rotation));
+        part.local = fit * Motion(design, filter.pose) * rest * PrimitiveMatrix(design.shape, design.size, glm::vec3(0));
+        part.materialSlot = design.materialSlot;
+        part.color = design.color;
+        part.surface = design.surface;
         parts.push_back(part);
     }
 }

@@ -61,7 +61,7 @@ enum class PartMotion : std::uint8_t {
 };
 
 // One part of a model as authored, in the model's own units.
-struct ModelPartSpec {
+struct PartDesign {
     PrimitiveType shape = PrimitiveType::Box;
     glm::vec3 size{1, 1, 1};
     glm::vec3 position{0, 0, 0}; // the part's middle at rest
@@ -89,20 +89,20 @@ struct ModelPartSpec {
 
 // A kind's model. Authored at `size`; a filter of another size stretches it
 // to fit, each axis on its own (a zero size: drawn as authored).
-struct ModelSpec {
+struct ModelDesign {
     std::string name;
     glm::vec3 size{0, 0, 0};
-    std::vector<ModelPartSpec> parts;
+    std::vector<PartDesign> parts;
 };
 
 // The models by kind. Registering a name again replaces it.
 class ModelLibrary {
 public:
-    static void Register(ModelSpec model);
-    static const ModelSpec* Find(std::string_view name);
+    static void Register(ModelDesign model);
+    static const ModelDesign* Find(std::string_view name);
     static std::size_t Count();
     // In name order.
-    static std::vector<const ModelSpec*> All();
+    static std::vector<const ModelDesign*> All();
 };
 
 // Appends the posed parts of the filter's model to `parts`; a filter without a

@@ -15,7 +15,7 @@
 namespace {
 
 using engine::ModelLibrary;
-using engine::ModelSpec;
+using engine::ModelDesign;
 using engine::PrimitiveType;
 using model_parts::Own;
 using model_parts::Slot;
@@ -24,8 +24,8 @@ constexpr glm::vec4 kLinen = {0.95f, 0.95f, 0.92f, 1};
 constexpr glm::vec4 kInk = {0.25f, 0.25f, 0.3f, 1};
 
 // A leaf 2.2 high and 1.1 wide across x, with two panels and a handle on each face.
-ModelSpec Door() {
-    ModelSpec m{model::kDoor, {0.2f, 2.2f, 1.1f}, {}};
+ModelDesign Door() {
+    ModelDesign m{model::kDoor, {0.2f, 2.2f, 1.1f}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {0.08f, 2.2f, 1.1f}, {0, 0, 0}));
     for (float y : {0.5f, -0.5f})
@@ -37,8 +37,8 @@ ModelSpec Door() {
 }
 
 // A gate leaf of the same size: rails, bars and spikes.
-ModelSpec Gate() {
-    ModelSpec m{model::kGate, {0.2f, 2.2f, 1.1f}, {}};
+ModelDesign Gate() {
+    ModelDesign m{model::kGate, {0.2f, 2.2f, 1.1f}, {}};
     auto& p = m.parts;
     for (float y : {-1.0f, 0.0f, 0.95f}) p.push_back(Slot(PrimitiveType::Box, {0.08f, 0.08f, 1.1f}, {0, y, 0}));
     for (int i = 0; i < 6; ++i) {
@@ -50,8 +50,8 @@ ModelSpec Gate() {
     return m;
 }
 
-ModelSpec Table() {
-    ModelSpec m{model::kTable, {1, 0.9f, 2.4f}, {}};
+ModelDesign Table() {
+    ModelDesign m{model::kTable, {1, 0.9f, 2.4f}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {1, 0.06f, 2.4f}, {0, 0.42f, 0}));
     p.push_back(Own(PrimitiveType::Box, {0.9f, 0.1f, 2.3f}, {0, 0.34f, 0}, look::kDarkWood, surface::kWood));
@@ -61,8 +61,8 @@ ModelSpec Table() {
 }
 
 // 1.3 by 0.9 by 0.8: a top, two sides and a back, open at the front (+z) for its drawer.
-ModelSpec Desk() {
-    ModelSpec m{model::kDesk, {1.3f, 0.9f, 0.8f}, {}};
+ModelDesign Desk() {
+    ModelDesign m{model::kDesk, {1.3f, 0.9f, 0.8f}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {1.3f, 0.05f, 0.8f}, {0, 0.425f, 0}));
     for (float x : {-0.625f, 0.625f}) p.push_back(Slot(PrimitiveType::Box, {0.05f, 0.85f, 0.8f}, {x, -0.025f, 0}));
@@ -72,8 +72,8 @@ ModelSpec Desk() {
 }
 
 // 1 by 0.4 by 0.6: a tray with its front and handle at +z.
-ModelSpec Drawer() {
-    ModelSpec m{model::kDrawer, {1, 0.4f, 0.6f}, {}};
+ModelDesign Drawer() {
+    ModelDesign m{model::kDrawer, {1, 0.4f, 0.6f}, {}};
     auto& p = m.parts;
     p.push_back(Own(PrimitiveType::Box, {0.92f, 0.02f, 0.56f}, {0, -0.17f, -0.02f}, look::kWood, surface::kWood));
     for (float x : {-0.45f, 0.45f})
@@ -88,8 +88,8 @@ ModelSpec Drawer() {
 // lies 0.45 behind, on the wall, its two doors at the front (+z).
 // Open at the front (+z), its back on the wall, so the leaves that swing
 // open show what it holds.
-ModelSpec Cabinet() {
-    ModelSpec m{model::kCabinet, {0.9f, 0.9f, 0.9f}, {}};
+ModelDesign Cabinet() {
+    ModelDesign m{model::kCabinet, {0.9f, 0.9f, 0.9f}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {0.9f, 0.9f, 0.04f}, {0, 0, -0.43f}));
     for (float x : {-0.43f, 0.43f}) p.push_back(Slot(PrimitiveType::Box, {0.04f, 0.9f, 0.9f}, {x, 0, 0}));
@@ -101,8 +101,8 @@ ModelSpec Cabinet() {
 
 // One leaf of the cabinet about its middle; `side` -1 is the left leaf, whose
 // inner edge is at +x. The knob and half of the red cross sit at that edge.
-ModelSpec CabinetLeaf(const char* name, float side) {
-    ModelSpec m{name, {0.45f, 0.9f, 0.04f}, {}};
+ModelDesign CabinetLeaf(const char* name, float side) {
+    ModelDesign m{name, {0.45f, 0.9f, 0.04f}, {}};
     auto& p = m.parts;
     const float inner = -side * 0.225f;
     p.push_back(Slot(PrimitiveType::Box, {0.43f, 0.88f, 0.04f}, {0, 0, 0}));
@@ -113,8 +113,8 @@ ModelSpec CabinetLeaf(const char* name, float side) {
 }
 
 // 2 long (x) by 0.6 by 1: the headboard at +x.
-ModelSpec Bed() {
-    ModelSpec m{model::kBed, {2, 0.6f, 1}, {}};
+ModelDesign Bed() {
+    ModelDesign m{model::kBed, {2, 0.6f, 1}, {}};
     auto& p = m.parts;
     for (float x : {-0.95f, 0.95f})
         for (float z : {-0.45f, 0.45f})
@@ -129,8 +129,8 @@ ModelSpec Bed() {
 }
 
 // 0.2 by 1.5 by 2 on a wall, facing -x: a frame (slot 0) round the cork (slot 1).
-ModelSpec PosterBoard() {
-    ModelSpec m{model::kPosterBoard, {0.2f, 1.5f, 2}, {}};
+ModelDesign PosterBoard() {
+    ModelDesign m{model::kPosterBoard, {0.2f, 1.5f, 2}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {0.08f, 1.5f, 2}, {0.06f, 0, 0}));
     p.push_back(Slot(PrimitiveType::Box, {0.1f, 1.3f, 1.8f}, {-0.03f, 0, 0}, 1));
@@ -141,8 +141,8 @@ ModelSpec PosterBoard() {
 }
 
 // 0.05 by 0.3 by 0.3 on a wall, facing -x: a sheet with a few lines, pinned at the top.
-ModelSpec OldPaper() {
-    ModelSpec m{model::kOldPaper, {0.05f, 0.3f, 0.3f}, {}};
+ModelDesign OldPaper() {
+    ModelDesign m{model::kOldPaper, {0.05f, 0.3f, 0.3f}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {0.02f, 0.3f, 0.26f}, {0.01f, 0, 0}, 0, {0, 0, 0}));
     for (float y : {0.06f, 0.01f, -0.04f, -0.09f})
@@ -154,8 +154,8 @@ ModelSpec OldPaper() {
 }
 
 // 1.6 by 1.5 by 1.6: walls and a floor, open at the top, the lid raised at the back.
-ModelSpec Bin() {
-    ModelSpec m{model::kBin, {1.6f, 1.5f, 1.6f}, {}};
+ModelDesign Bin() {
+    ModelDesign m{model::kBin, {1.6f, 1.5f, 1.6f}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {1.5f, 0.1f, 1.5f}, {0, -0.65f, 0}));
     for (float z : {-0.71f, 0.71f}) p.push_back(Slot(PrimitiveType::Box, {1.5f, 1.3f, 0.08f}, {0, -0.05f, z}));
@@ -172,8 +172,8 @@ ModelSpec Bin() {
 }
 
 // A layer of what fills a bin, 1.3 by 0.4 by 1.3.
-ModelSpec BinBoxes() {
-    ModelSpec m{model::kBinBoxes, {1.3f, 0.4f, 1.3f}, {}};
+ModelDesign BinBoxes() {
+    ModelDesign m{model::kBinBoxes, {1.3f, 0.4f, 1.3f}, {}};
     const glm::vec3 boxes[][2] = {{{0.5f, 0.35f, 0.5f}, {-0.35f, 0, -0.3f}},
                                   {{0.45f, 0.3f, 0.6f}, {0.3f, -0.02f, -0.25f}},
                                   {{0.55f, 0.38f, 0.45f}, {-0.25f, 0.01f, 0.32f}},
@@ -186,16 +186,16 @@ ModelSpec BinBoxes() {
     return m;
 }
 
-ModelSpec BinBags() {
-    ModelSpec m{model::kBinBags, {1.3f, 0.4f, 1.3f}, {}};
+ModelDesign BinBags() {
+    ModelDesign m{model::kBinBags, {1.3f, 0.4f, 1.3f}, {}};
     const glm::vec3 bags[] = {{-0.3f, 0, -0.3f}, {0.3f, 0.02f, -0.25f}, {-0.25f, 0.03f, 0.3f}, {0.3f, 0, 0.3f}};
     for (glm::vec3 at : bags) m.parts.push_back(Own(PrimitiveType::Sphere, glm::vec3(0.55f), at, look::kBlack));
     return m;
 }
 
 // 0.6 by 1 by 0.6: a pedestal.
-ModelSpec Stand() {
-    ModelSpec m{model::kStand, {0.6f, 1, 0.6f}, {}};
+ModelDesign Stand() {
+    ModelDesign m{model::kStand, {0.6f, 1, 0.6f}, {}};
     m.parts.push_back(Own(PrimitiveType::Box, {0.6f, 0.1f, 0.6f}, {0, -0.45f, 0}, look::kStone, surface::kStone));
     m.parts.push_back(Slot(PrimitiveType::Cylinder, {0.25f, 0.8f, 0.25f}, {0, 0, 0}));
     m.parts.push_back(Slot(PrimitiveType::Box, {0.5f, 0.1f, 0.5f}, {0, 0.45f, 0}));
@@ -205,7 +205,7 @@ ModelSpec Stand() {
 } // namespace
 
 void RegisterFurnitureModels() {
-    for (ModelSpec model : {Door(), Gate(), Table(), Desk(), Drawer(), Cabinet(), CabinetLeaf(model::kCabinetLeafLeft, -1), CabinetLeaf(model::kCabinetLeafRight, 1), Bed(), PosterBoard(), OldPaper(), Bin(),
+    for (ModelDesign model : {Door(), Gate(), Table(), Desk(), Drawer(), Cabinet(), CabinetLeaf(model::kCabinetLeafLeft, -1), CabinetLeaf(model::kCabinetLeafRight, 1), Bed(), PosterBoard(), OldPaper(), Bin(),
                             BinBoxes(), BinBags(), Stand()})
         ModelLibrary::Register(std::move(model));
 }

@@ -17,8 +17,8 @@
 namespace {
 
 using engine::ModelLibrary;
-using engine::ModelPartSpec;
-using engine::ModelSpec;
+using engine::PartDesign;
+using engine::ModelDesign;
 using engine::PoseChannel;
 using engine::PrimitiveType;
 using model_parts::Own;
@@ -34,22 +34,22 @@ constexpr glm::vec4 kTile = {0.85f, 0.9f, 0.92f, 1};
 constexpr glm::vec4 kLockerDoor = {0.35f, 0.5f, 0.7f, 1};
 
 // Shown while dusty, until this much of the cleaning is done.
-ModelPartSpec Dust(glm::vec3 size, glm::vec3 at, float goneAt) {
+PartDesign Dust(glm::vec3 size, glm::vec3 at, float goneAt) {
     return ShownWhile(Own(PrimitiveType::Box, size, at, kGrime, surface::kDust), PoseChannel::State, model::kStateDusty,
                       goneAt - 0.001f);
 }
-ModelPartSpec WhenClean(ModelPartSpec part) {
+PartDesign WhenClean(PartDesign part) {
     return ShownWhile(std::move(part), PoseChannel::State, model::kStateClean, model::kStateClean);
 }
-ModelPartSpec WhenBroken(ModelPartSpec part) {
+PartDesign WhenBroken(PartDesign part) {
     return ShownWhile(std::move(part), PoseChannel::State, model::kStateBroken, model::kStateBroken);
 }
-ModelPartSpec UnlessBroken(ModelPartSpec part) {
+PartDesign UnlessBroken(PartDesign part) {
     return ShownWhile(std::move(part), PoseChannel::State, model::kStateDusty, model::kStateClean);
 }
 
 // Smoke rising over `top`.
-void AddSmoke(std::vector<ModelPartSpec>& p, glm::vec3 top) {
+void AddSmoke(std::vector<PartDesign>& p, glm::vec3 top) {
     p.push_back(WhenBroken(Own(PrimitiveType::Sphere, glm::vec3(0.35f), top + glm::vec3(0, 0.2f, 0), kSmoke)));
     p.push_back(WhenBroken(Own(PrimitiveType::Sphere, glm::vec3(0.5f), top + glm::vec3(0.1f, 0.6f, 0.05f), kSmoke)));
     p.push_back(WhenBroken(Own(PrimitiveType::Sphere, glm::vec3(0.7f), top + glm::vec3(-0.05f, 1.15f, 0.1f), kSmoke)));
@@ -57,8 +57,8 @@ void AddSmoke(std::vector<ModelPartSpec>& p, glm::vec3 top) {
 
 // 1.5 by 2 by 1.5: a cabinet on a plinth with a control panel and screen,
 // vents, a pipe up its side and a chimney.
-ModelSpec Machine() {
-    ModelSpec m{model::kMachine, {1.5f, 2, 1.5f}, {}};
+ModelDesign Machine() {
+    ModelDesign m{model::kMachine, {1.5f, 2, 1.5f}, {}};
     auto& p = m.parts;
     p.push_back(Own(PrimitiveType::Box, {1.5f, 0.15f, 1.5f}, {0, -0.925f, 0}, look::kBlack, surface::kMetal));
     p.push_back(Slot(PrimitiveType::Box, {1.3f, 1.6f, 1.3f}, {0, -0.05f, 0}));
@@ -90,8 +90,8 @@ ModelSpec Machine() {
 }
 
 // 1.2 by 2 by 1.2: three lockers side by side, each door with its vents and handle.
-ModelSpec Lockers() {
-    ModelSpec m{model::kLockers, {1.2f, 2, 1.2f}, {}};
+ModelDesign Lockers() {
+    ModelDesign m{model::kLockers, {1.2f, 2, 1.2f}, {}};
     auto& p = m.parts;
     p.push_back(Own(PrimitiveType::Box, {1.2f, 0.1f, 1.2f}, {0, -0.95f, 0}, look::kBlack, surface::kMetal));
     p.push_back(Slot(PrimitiveType::Box, {1.2f, 1.9f, 1.2f}, {0, 0.05f, 0}));
@@ -116,8 +116,8 @@ ModelSpec Lockers() {
 }
 
 // 1.2 by 2 by 1.2: a tray, a tiled back with its tap, and a head on an arm.
-ModelSpec Shower() {
-    ModelSpec m{model::kShower, {1.2f, 2, 1.2f}, {}};
+ModelDesign Shower() {
+    ModelDesign m{model::kShower, {1.2f, 2, 1.2f}, {}};
     auto& p = m.parts;
     p.push_back(Own(PrimitiveType::Box, {1.2f, 0.12f, 1.2f}, {0, -0.94f, 0}, kTile, surface::kPaving));
     p.push_back(Own(PrimitiveType::Cylinder, {0.12f, 0.01f, 0.12f}, {0, -0.875f, 0}, look::kBlack));
@@ -144,5 +144,5 @@ ModelSpec Shower() {
 } // namespace
 
 void RegisterMachineModels() {
-    for (ModelSpec model : {Machine(), Lockers(), Shower()}) ModelLibrary::Register(std::move(model));
+    for (ModelDesign model : {Machine(), Lockers(), Shower()}) ModelLibrary::Register(std::move(model));
 }

@@ -13,14 +13,14 @@
 
 namespace model_parts {
 
-using engine::ModelPartSpec;
+using engine::PartDesign;
 using engine::PoseChannel;
 using engine::PrimitiveType;
 
 // Takes the colour (and paint) of the renderer's material in `slot`.
-inline ModelPartSpec Slot(PrimitiveType shape, glm::vec3 size, glm::vec3 position, int slot = 0,
+inline PartDesign Slot(PrimitiveType shape, glm::vec3 size, glm::vec3 position, int slot = 0,
                           glm::vec3 rotation = {0, 0, 0}) {
-    ModelPartSpec part;
+    PartDesign part;
     part.shape = shape;
     part.size = size;
     part.position = position;
@@ -30,16 +30,16 @@ inline ModelPartSpec Slot(PrimitiveType shape, glm::vec3 size, glm::vec3 positio
 }
 
 // Its own colour and surface texture, whatever the object's material says.
-inline ModelPartSpec Own(PrimitiveType shape, glm::vec3 size, glm::vec3 position, glm::vec4 color,
+inline PartDesign Own(PrimitiveType shape, glm::vec3 size, glm::vec3 position, glm::vec4 color,
                          std::string_view surface = {}, glm::vec3 rotation = {0, 0, 0}) {
-    ModelPartSpec part = Slot(shape, size, position, -1, rotation);
+    PartDesign part = Slot(shape, size, position, -1, rotation);
     part.color = color;
     part.surface = std::string(surface);
     return part;
 }
 
 // Shown only while `channel` lies within [from, to].
-inline ModelPartSpec ShownWhile(ModelPartSpec part, PoseChannel channel, float from, float to) {
+inline PartDesign ShownWhile(PartDesign part, PoseChannel channel, float from, float to) {
     part.showChannel = channel;
     part.showFrom = from;
     part.showTo = to;

@@ -16,7 +16,7 @@
 namespace {
 
 using engine::ModelLibrary;
-using engine::ModelSpec;
+using engine::ModelDesign;
 using engine::PoseChannel;
 using engine::PrimitiveType;
 using model_parts::Own;
@@ -34,8 +34,8 @@ constexpr glm::vec4 kLamp = {1, 0.95f, 0.7f, 1};
 
 // 8 by 4 by 6 about its middle: walls up to 0.9, the roof above; the door in
 // the middle of the +z face, a window either side of it and on every other face.
-ModelSpec Building() {
-    ModelSpec m{model::kBuilding, {8, 4, 6}, {}};
+ModelDesign Building() {
+    ModelDesign m{model::kBuilding, {8, 4, 6}, {}};
     auto& p = m.parts;
     p.push_back(Own(PrimitiveType::Box, {8.1f, 0.3f, 6.1f}, {0, -1.85f, 0}, look::kStone, surface::kStone));
     p.push_back(Slot(PrimitiveType::Box, {8, 2.9f, 6}, {0, -0.55f, 0}));
@@ -66,8 +66,8 @@ ModelSpec Building() {
 
 // 1.6 wide, 1.8 high, 0.2 deep: two posts and their rails stand from the start;
 // the planks go up one by one as it is built, the fallen ones gone.
-ModelSpec Fence() {
-    ModelSpec m{model::kFence, {1.6f, 1.8f, 0.2f}, {}};
+ModelDesign Fence() {
+    ModelDesign m{model::kFence, {1.6f, 1.8f, 0.2f}, {}};
     auto& p = m.parts;
     for (float x : {-0.73f, 0.73f}) {
         p.push_back(Slot(PrimitiveType::Box, {0.14f, 1.8f, 0.14f}, {x, 0, 0}));
@@ -95,8 +95,8 @@ ModelSpec Fence() {
 
 // 1.6 wide, 1 high, 0.6 deep, sat on from -z: its frames stand from the start,
 // the seat and then the back go on as it is built; broken, a slat lies at its foot.
-ModelSpec Bench() {
-    ModelSpec m{model::kBench, {1.6f, 1, 0.6f}, {}};
+ModelDesign Bench() {
+    ModelDesign m{model::kBench, {1.6f, 1, 0.6f}, {}};
     auto& p = m.parts;
     for (float x : {-0.68f, 0.68f}) {
         p.push_back(Own(PrimitiveType::Box, {0.07f, 0.45f, 0.07f}, {x, -0.275f, -0.22f}, look::kBlack, surface::kMetal));
@@ -118,8 +118,8 @@ ModelSpec Bench() {
 
 // 3 across and 2.2 high about its middle: a round basin of water, a column
 // with a bowl and a spout.
-ModelSpec Fountain() {
-    ModelSpec m{model::kFountain, {3, 2.2f, 3}, {}};
+ModelDesign Fountain() {
+    ModelDesign m{model::kFountain, {3, 2.2f, 3}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Cylinder, {3, 0.6f, 3}, {0, -0.8f, 0}));
     p.push_back(Own(PrimitiveType::Cylinder, {2.7f, 0.04f, 2.7f}, {0, -0.5f, 0}, look::kWater, surface::kWater));
@@ -139,8 +139,8 @@ ModelSpec Fountain() {
 }
 
 // 0.8 by 1.2 by 0.8: a square pot of soil with a shrub in flower.
-ModelSpec Planter() {
-    ModelSpec m{model::kPlanter, {0.8f, 1.2f, 0.8f}, {}};
+ModelDesign Planter() {
+    ModelDesign m{model::kPlanter, {0.8f, 1.2f, 0.8f}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {0.72f, 0.5f, 0.72f}, {0, -0.35f, 0}));
     p.push_back(Slot(PrimitiveType::Box, {0.8f, 0.06f, 0.8f}, {0, -0.1f, 0}));
@@ -156,8 +156,8 @@ ModelSpec Planter() {
 
 // 2.6 by 3.6 by 0.3 about its middle: a board on a pole, its lettering on both
 // faces, as it turns.
-ModelSpec WelcomeSign() {
-    ModelSpec m{model::kWelcomeSign, {2.6f, 3.6f, 0.3f}, {}};
+ModelDesign WelcomeSign() {
+    ModelDesign m{model::kWelcomeSign, {2.6f, 3.6f, 0.3f}, {}};
     auto& p = m.parts;
     p.push_back(Own(PrimitiveType::Cylinder, {0.6f, 0.15f, 0.6f}, {0, -1.72f, 0}, look::kStone, surface::kStone));
     p.push_back(Own(PrimitiveType::Cylinder, {0.14f, 2.9f, 0.14f}, {0, -0.35f, 0}, look::kMetal, surface::kMetal));
@@ -176,12 +176,12 @@ ModelSpec WelcomeSign() {
 
 // Flat on the ground once the spawner has laid the object's z up: a blade
 // faces the object's +z, turned about it by `turn` degrees.
-engine::ModelPartSpec LeafBlade(glm::vec2 size, glm::vec2 at, float lift, float turn, glm::vec4 color) {
+engine::PartDesign LeafBlade(glm::vec2 size, glm::vec2 at, float lift, float turn, glm::vec4 color) {
     return Own(PrimitiveType::Quad, {size.x, size.y, 0.01f}, {at.x, at.y, lift}, color, surface::kGrass, {0, 180, turn});
 }
 
-ModelSpec Leaf() {
-    ModelSpec m{model::kLeaf, {0, 0, 0}, {}};
+ModelDesign Leaf() {
+    ModelDesign m{model::kLeaf, {0, 0, 0}, {}};
     m.parts.push_back(LeafBlade({0.22f, 0.3f}, {0, 0}, 0.02f, 0, look::kLeaf));
     // Its stalk and the vein down its middle.
     m.parts.push_back(LeafBlade({0.03f, 0.14f}, {0, -0.2f}, 0.021f, 0, {0.45f, 0.3f, 0.12f, 1}));
@@ -189,8 +189,8 @@ ModelSpec Leaf() {
     return m;
 }
 
-ModelSpec LeafPile() {
-    ModelSpec m{model::kLeafPile, {0, 0, 0}, {}};
+ModelDesign LeafPile() {
+    ModelDesign m{model::kLeafPile, {0, 0, 0}, {}};
     const glm::vec4 shades[] = {look::kLeaf, {0.85f, 0.6f, 0.15f, 1}, {0.6f, 0.3f, 0.1f, 1}, {0.8f, 0.35f, 0.12f, 1}};
     for (int i = 0; i < 7; ++i) {
         const float a = glm::radians(51.0f * static_cast<float>(i));
@@ -205,8 +205,8 @@ ModelSpec LeafPile() {
 }
 
 // About its axles: the body above, the ground a wheel's radius below.
-ModelSpec Cart() {
-    ModelSpec m{model::kCart, {0, 0, 0}, {}};
+ModelDesign Cart() {
+    ModelDesign m{model::kCart, {0, 0, 0}, {}};
     auto& p = m.parts;
     p.push_back(Slot(PrimitiveType::Box, {1.3f, 0.3f, 2.5f}, {0, 0.25f, 0}));
     for (float z : {-1.3f, 1.3f}) p.push_back(Own(PrimitiveType::Box, {1.42f, 0.15f, 0.12f}, {0, 0.15f, z}, kTyre));
@@ -234,9 +234,9 @@ ModelSpec Cart() {
 }
 
 // About its axle, which runs along x.
-ModelSpec CartWheel() {
+ModelDesign CartWheel() {
     const float d = 2 * model::kCartWheelRadius;
-    ModelSpec m{model::kCartWheel, {0, 0, 0}, {}};
+    ModelDesign m{model::kCartWheel, {0, 0, 0}, {}};
     m.parts.push_back(Own(PrimitiveType::Cylinder, {d, 0.22f, d}, {0, 0, 0}, kTyre, "", {0, 0, 90}));
     m.parts.push_back(Own(PrimitiveType::Cylinder, {d * 0.5f, 0.24f, d * 0.5f}, {0, 0, 0}, look::kMetal, surface::kMetal, {0, 0, 90}));
     // A spoke, so the turning shows.
@@ -247,7 +247,7 @@ ModelSpec CartWheel() {
 } // namespace
 
 void RegisterOutdoorModels() {
-    for (ModelSpec model : {Building(), Fence(), Bench(), Fountain(), Planter(), WelcomeSign(), Leaf(), LeafPile(), Cart(),
+    for (ModelDesign model : {Building(), Fence(), Bench(), Fountain(), Planter(), WelcomeSign(), Leaf(), LeafPile(), Cart(),
                             CartWheel()})
         ModelLibrary::Register(std::move(model));
 }

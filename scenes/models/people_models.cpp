@@ -13,8 +13,8 @@
 
 namespace {
 
-using engine::ModelPartSpec;
-using engine::ModelSpec;
+using engine::PartDesign;
+using engine::ModelDesign;
 using engine::PartMotion;
 using engine::PoseChannel;
 using engine::PrimitiveType;
@@ -29,8 +29,8 @@ constexpr glm::vec4 kBristles = {0.85f, 0.7f, 0.35f, 1};
 constexpr glm::vec4 kBroomHandle = {0.95f, 0.8f, 0.2f, 1};
 
 // A part in its own colour; Clothes takes the renderer's first slot.
-ModelPartSpec Part(PrimitiveType shape, glm::vec3 size, glm::vec3 at, glm::vec4 color, glm::vec3 rotation = {}) {
-    ModelPartSpec part;
+PartDesign Part(PrimitiveType shape, glm::vec3 size, glm::vec3 at, glm::vec4 color, glm::vec3 rotation = {}) {
+    PartDesign part;
     part.shape = shape;
     part.size = size;
     part.position = at;
@@ -40,15 +40,15 @@ ModelPartSpec Part(PrimitiveType shape, glm::vec3 size, glm::vec3 at, glm::vec4 
     return part;
 }
 
-ModelPartSpec Clothes(PrimitiveType shape, glm::vec3 size, glm::vec3 at, glm::vec3 rotation = {}) {
-    ModelPartSpec part = Part(shape, size, at, {1, 1, 1, 1}, rotation);
+PartDesign Clothes(PrimitiveType shape, glm::vec3 size, glm::vec3 at, glm::vec3 rotation = {}) {
+    PartDesign part = Part(shape, size, at, {1, 1, 1, 1}, rotation);
     part.materialSlot = 0;
     return part;
 }
 
 // Swings about `pivot`'s x axis (forwards and back) by `channel`, as far as
 // the `scaleBy` channel allows up to `scaleFull`.
-ModelPartSpec Swinging(ModelPartSpec part, PoseChannel channel, glm::vec3 pivot, float degrees, float phase,
+PartDesign Swinging(PartDesign part, PoseChannel channel, glm::vec3 pivot, float degrees, float phase,
                        PoseChannel scaleBy, float scaleFull) {
     part.motion = PartMotion::Swing;
     part.channel = channel;
@@ -61,7 +61,7 @@ ModelPartSpec Swinging(ModelPartSpec part, PoseChannel channel, glm::vec3 pivot,
     return part;
 }
 
-ModelPartSpec Breathing(ModelPartSpec part) {
+PartDesign Breathing(PartDesign part) {
     part.motion = PartMotion::Bob;
     part.channel = PoseChannel::Breath;
     part.axis = {0, 1, 0};
@@ -70,7 +70,7 @@ ModelPartSpec Breathing(ModelPartSpec part) {
 }
 
 // Shown only while talking, or only while not.
-ModelPartSpec WhileTalking(ModelPartSpec part, bool talking) {
+PartDesign WhileTalking(PartDesign part, bool talking) {
     part.showChannel = PoseChannel::Talk;
     part.showFrom = talking ? 0.5f : -1.0f;
     part.showTo = talking ? 2.0f : 0.5f;
@@ -88,9 +88,9 @@ constexpr float kWalkingSpeed = 1.1f; // m/s at which the swing is full
 constexpr float kNod = 7;             // degrees each way while talking
 constexpr float kGesture = 18;
 
-void AddLeg(ModelSpec& person, float side, float phase) {
+void AddLeg(ModelDesign& person, float side, float phase) {
     const glm::vec3 hip = {side * 0.11f, kHipHeight, 0};
-    auto swing = [&](ModelPartSpec part) {
+    auto swing = [&](PartDesign part) {
         return Swinging(std::move(part), PoseChannel::Stride, hip, kLegSwing, phase, PoseChannel::Speed, kWalkingSpeed);
     };
     person.parts.push_back(swing(Part(PrimitiveType::Box, {0.16f, 0.82f, 0.17f}, {side * 0.11f, 0.5f, 0}, kTrousers)));
@@ -99,15 +99,15 @@ void AddLeg(ModelSpec& person, float side, float phase) {
 
 // Upper arm in the clothes, bare forearm and hand, swinging from the shoulder
 // against the leg of its side.
-std::vector<ModelPartSpec> Arm(float side, float phase) {
+std::vector<PartDesign> Arm(float side, float phase) {
     const float x = side * 0.29f;
     const glm::vec3 shoulder = {x, kShoulderHeight, 0};
-    std::vector<ModelPartSpec> parts = {
+    std::vector<PartDesign> parts = {
         Clothes(PrimitiveType::Box, {0.12f, 0.32f, 0.13f}, {x, 1.32f, 0}),
         Part(PrimitiveType::Box, {0.095f, 0.3f, 0.1f}, {x, 1.03f, 0}, look::kSkin),
         Part(PrimitiveType::Box, {0.08f, 0.11f, 0.1f}, {x, 0.83f, 0}, look::kSkin),
     };
-    for (ModelPartSpec& part : parts)
+    for (PartDesign& part : parts)
         part = Swinging(std::move(part), PoseChannel::Stride, shoulder, kArmSwing, phase, PoseChannel::Speed,
                         kWalkingSpeed);
     return parts;
@@ -115,12 +115,12 @@ std::vector<ModelPartSpec> Arm(float side, float phase) {
 
 // The right arm while talking: the forearm raised before the chest, waving
 // from the elbow with each gesture.
-void AddTalkingArm(ModelSpec& person) {
+void AddTalkingArm(ModelDesign& person) {
     const float x = -0.29f;
     person.parts.push_back(
         WhileTalking(Clothes(PrimitiveType::Box, {0.12f, 0.32f, 0.13f}, {x, 1.32f, 0.04f}, {-15, 0, 0}), true));
     const glm::vec3 elbow = {x, 1.17f, 0.08f};
-    auto gesture = [&](ModelPartSpec part) {
+    auto gesture = [&](PartDesign part) {
         return WhileTalking(
             Swinging(std::move(part), PoseChannel::Breath, elbow, kGesture, 0, PoseChannel::Talk, 1), true);
     };
@@ -131,13 +131,13 @@ void AddTalkingArm(ModelSpec& person) {
 }
 
 // Nods while talking, still otherwise.
-ModelPartSpec Nodding(ModelPartSpec part) {
+PartDesign Nodding(PartDesign part) {
     return Swinging(std::move(part), PoseChannel::Breath, {0, kNeckHeight, 0}, kNod, 0, PoseChannel::Talk, 1);
 }
 
 // Body, limbs and face; the hair or cap goes on top.
-ModelSpec Person(const char* name, std::vector<ModelPartSpec> headwear) {
-    ModelSpec person{name, {0.8f, 1.8f, 0.8f}, {}};
+ModelDesign Person(const char* name, std::vector<PartDesign> headwear) {
+    ModelDesign person{name, {0.8f, 1.8f, 0.8f}, {}};
     // Left leg leads at phase 0; each arm swings with the opposite leg.
     AddLeg(person, 1, 0);
     AddLeg(person, -1, glm::pi<float>());
@@ -146,24 +146,24 @@ ModelSpec Person(const char* name, std::vector<ModelPartSpec> headwear) {
     // The shoulders round off wider than the waist.
     person.parts.push_back(
         Breathing(Clothes(PrimitiveType::Capsule, {0.17f, 0.6f, 0.17f}, {0, kShoulderHeight - 0.04f, 0}, {0, 0, 90})));
-    for (ModelPartSpec& part : Arm(1, glm::pi<float>())) person.parts.push_back(std::move(part));
-    for (ModelPartSpec& part : Arm(-1, 0)) person.parts.push_back(WhileTalking(std::move(part), false));
+    for (PartDesign& part : Arm(1, glm::pi<float>())) person.parts.push_back(std::move(part));
+    for (PartDesign& part : Arm(-1, 0)) person.parts.push_back(WhileTalking(std::move(part), false));
     AddTalkingArm(person);
     person.parts.push_back(Part(PrimitiveType::Cylinder, {0.1f, 0.1f, 0.1f}, {0, kNeckHeight, 0}, look::kSkin));
     person.parts.push_back(Nodding(Part(PrimitiveType::Sphere, {0.22f, 0.22f, 0.22f}, {0, 1.67f, 0}, look::kSkin)));
     person.parts.push_back(Nodding(Part(PrimitiveType::Box, {0.04f, 0.05f, 0.05f}, {0, 1.66f, 0.11f}, look::kSkin)));
-    for (ModelPartSpec& part : headwear) person.parts.push_back(Nodding(std::move(part)));
+    for (PartDesign& part : headwear) person.parts.push_back(Nodding(std::move(part)));
     return person;
 }
 
-ModelSpec Civilian() {
+ModelDesign Civilian() {
     return Person(model::kCivilian,
                   {Part(PrimitiveType::Sphere, {0.235f, 0.235f, 0.235f}, {0, 1.69f, -0.025f}, kHair)});
 }
 
 // A peaked cap and an apron over the clothes.
-ModelSpec Seller() {
-    ModelSpec seller = Person(model::kSeller,
+ModelDesign Seller() {
+    ModelDesign seller = Person(model::kSeller,
                               {Part(PrimitiveType::Cylinder, {0.235f, 0.09f, 0.235f}, {0, 1.75f, -0.005f}, kCap),
                                Part(PrimitiveType::Box, {0.2f, 0.02f, 0.12f}, {0, 1.72f, 0.15f}, kCap)});
     seller.parts.push_back(Breathing(Part(PrimitiveType::Box, {0.34f, 0.6f, 0.02f}, {0, 1.05f, 0.125f}, kApron)));
@@ -176,7 +176,7 @@ ModelSpec Seller() {
 
 // A hand in a fist about `grip`, its forearm and sleeve running back and down
 // towards the eye, on the right (side 1) or the left (-1).
-void AddGrippingHand(ModelSpec& tool, glm::vec3 grip, float side = 1) {
+void AddGrippingHand(ModelDesign& tool, glm::vec3 grip, float side = 1) {
     tool.parts.push_back(Part(PrimitiveType::Box, {0.085f, 0.1f, 0.1f}, grip, look::kSkin));
     tool.parts.push_back(Part(PrimitiveType::Box, {0.07f, 0.07f, 0.2f},
                               grip + glm::vec3(side * 0.01f, -0.04f, -0.13f), look::kSkin, {-15, side * -10, 0}));
@@ -190,9 +190,9 @@ glm::vec3 Pointing(glm::vec3 direction) {
     return {glm::degrees(std::acos(d.y)), glm::degrees(std::atan2(d.x, d.z)), 0};
 }
 
-ModelSpec HeldWrench() {
-    ModelSpec wrench{model::kHeldWrench, {}, {}};
-    auto add = [&](ModelPartSpec part) { wrench.parts.push_back(std::move(part)); };
+ModelDesign HeldWrench() {
+    ModelDesign wrench{model::kHeldWrench, {}, {}};
+    auto add = [&](PartDesign part) { wrench.parts.push_back(std::move(part)); };
     add(Part(PrimitiveType::Box, {0.045f, 0.3f, 0.02f}, {0, 0.09f, 0}, look::kMetal));
     // The open jaw: a bar across and two prongs, open at the top.
     add(Part(PrimitiveType::Box, {0.13f, 0.045f, 0.025f}, {0, 0.26f, 0}, look::kMetal));
@@ -204,9 +204,9 @@ ModelSpec HeldWrench() {
     return wrench;
 }
 
-ModelSpec HeldHammer() {
-    ModelSpec hammer{model::kHeldHammer, {}, {}};
-    auto add = [&](ModelPartSpec part) { hammer.parts.push_back(std::move(part)); };
+ModelDesign HeldHammer() {
+    ModelDesign hammer{model::kHeldHammer, {}, {}};
+    auto add = [&](PartDesign part) { hammer.parts.push_back(std::move(part)); };
     add(Part(PrimitiveType::Cylinder, {0.035f, 0.36f, 0.035f}, {0, 0.12f, 0}, look::kWood));
     // The head across the top: a round striking face one side, a split claw the other.
     add(Part(PrimitiveType::Box, {0.11f, 0.055f, 0.055f}, {0.01f, 0.31f, 0}, look::kMetal));
@@ -218,7 +218,7 @@ ModelSpec HeldHammer() {
 }
 
 // Bristles at `foot` and a handle up along `up` to `length` above them.
-void AddBroom(ModelSpec& broom, glm::vec3 foot, glm::vec3 up, float length) {
+void AddBroom(ModelDesign& broom, glm::vec3 foot, glm::vec3 up, float length) {
     const glm::vec3 along = glm::normalize(up);
     const glm::vec3 turn = Pointing(along);
     broom.parts.push_back(
@@ -229,8 +229,8 @@ void AddBroom(ModelSpec& broom, glm::vec3 foot, glm::vec3 up, float length) {
 
 // Held low across the body, both hands on the handle, the bristles ahead and
 // down on the floor before the player where the eye sees them.
-ModelSpec HeldBroom() {
-    ModelSpec broom{model::kHeldBroom, {}, {}};
+ModelDesign HeldBroom() {
+    ModelDesign broom{model::kHeldBroom, {}, {}};
     const glm::vec3 foot = {-0.25f, -0.32f, 1.1f};
     const glm::vec3 up = glm::vec3(0.1f, 0.13f, -0.1f) - foot;
     AddBroom(broom, foot, up, glm::length(up) - 0.1f);
@@ -239,8 +239,8 @@ ModelSpec HeldBroom() {
     return broom;
 }
 
-ModelSpec StandingBroom() {
-    ModelSpec broom{model::kBroom, {}, {}};
+ModelDesign StandingBroom() {
+    ModelDesign broom{model::kBroom, {}, {}};
     AddBroom(broom, {0, -0.9f, 0}, {0, 1, 0}, 1.7f);
     return broom;
 }
@@ -248,7 +248,7 @@ ModelSpec StandingBroom() {
 } // namespace
 
 void RegisterPeopleModels() {
-    for (ModelSpec spec : {Civilian(), Seller(), HeldWrench(), HeldHammer(), HeldBroom(),
+    for (ModelDesign design : {Civilian(), Seller(), HeldWrench(), HeldHammer(), HeldBroom(),
                            StandingBroom()})
-        engine::ModelLibrary::Register(std::move(spec));
+        engine::ModelLibrary::Register(std::move(design));
 }

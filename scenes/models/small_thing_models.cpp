@@ -15,7 +15,7 @@
 namespace {
 
 using engine::ModelLibrary;
-using engine::ModelSpec;
+using engine::ModelDesign;
 using engine::PrimitiveType;
 using model_parts::Own;
 using model_parts::Slot;
@@ -27,8 +27,8 @@ constexpr glm::vec4 kPatty = {0.4f, 0.22f, 0.12f, 1};
 constexpr glm::vec4 kTape = {0.8f, 0.7f, 0.5f, 1};
 constexpr glm::vec4 kInk = {0.25f, 0.25f, 0.3f, 1};
 
-ModelSpec Key() {
-    ModelSpec m{model::kKey, kSmall, {}};
+ModelDesign Key() {
+    ModelDesign m{model::kKey, kSmall, {}};
     const float y = kFloor + 0.015f;
     m.parts.push_back(Slot(PrimitiveType::Cylinder, {0.16f, 0.03f, 0.16f}, {0, y, -0.12f}));
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.06f, 0.035f, 0.06f}, {0, y, -0.12f}, look::kBlack));
@@ -38,8 +38,8 @@ ModelSpec Key() {
 }
 
 // Two sheets, one a little askew, with lines of writing.
-ModelSpec Note() {
-    ModelSpec m{model::kNote, kSmall, {}};
+ModelDesign Note() {
+    ModelDesign m{model::kNote, kSmall, {}};
     m.parts.push_back(Slot(PrimitiveType::Box, {0.24f, 0.01f, 0.32f}, {0.02f, kFloor + 0.005f, 0}, 0, {0, 12, 0}));
     m.parts.push_back(Slot(PrimitiveType::Box, {0.24f, 0.01f, 0.32f}, {0, kFloor + 0.015f, 0}));
     for (float z : {0.1f, 0.05f, 0.0f, -0.05f, -0.1f})
@@ -48,8 +48,8 @@ ModelSpec Note() {
 }
 
 // A unit cardboard box, its flaps taped and a label on its side.
-ModelSpec Box() {
-    ModelSpec m{model::kBox, {1, 1, 1}, {}};
+ModelDesign Box() {
+    ModelDesign m{model::kBox, {1, 1, 1}, {}};
     m.parts.push_back(Slot(PrimitiveType::Box, {1, 1, 1}, {0, 0, 0}));
     m.parts.push_back(Own(PrimitiveType::Box, {1.01f, 0.01f, 0.02f}, {0, 0.5f, 0}, {0.5f, 0.38f, 0.22f, 1}));
     m.parts.push_back(Own(PrimitiveType::Box, {0.2f, 0.012f, 1.01f}, {0, 0.5f, 0}, kTape));
@@ -60,8 +60,8 @@ ModelSpec Box() {
 }
 
 // A unit plastic barrel, its lid askew over the rubbish it holds.
-ModelSpec Rubbish() {
-    ModelSpec m{model::kRubbish, {1, 1, 1}, {}};
+ModelDesign Rubbish() {
+    ModelDesign m{model::kRubbish, {1, 1, 1}, {}};
     m.parts.push_back(Slot(PrimitiveType::Cylinder, {0.8f, 0.9f, 0.8f}, {0, -0.05f, 0}));
     for (float y : {-0.4f, 0.3f}) m.parts.push_back(Slot(PrimitiveType::Cylinder, {0.86f, 0.06f, 0.86f}, {0, y, 0}));
     m.parts.push_back(Own(PrimitiveType::Sphere, glm::vec3(0.4f), {-0.12f, 0.4f, 0.08f}, look::kBlack));
@@ -71,8 +71,8 @@ ModelSpec Rubbish() {
 }
 
 // 0.3 by 0.3 by 0.1: a gold star-like disc on a ribbon, standing.
-ModelSpec Badge() {
-    ModelSpec m{model::kBadge, {0.3f, 0.3f, 0.1f}, {}};
+ModelDesign Badge() {
+    ModelDesign m{model::kBadge, {0.3f, 0.3f, 0.1f}, {}};
     m.parts.push_back(Slot(PrimitiveType::Cylinder, {0.2f, 0.04f, 0.2f}, {0, -0.04f, 0}, 0, {90, 0, 0}));
     m.parts.push_back(Slot(PrimitiveType::Box, {0.15f, 0.15f, 0.04f}, {0, -0.04f, 0}, 0, {0, 0, 45}));
     for (float x : {-0.04f, 0.04f})
@@ -80,8 +80,8 @@ ModelSpec Badge() {
     return m;
 }
 
-ModelSpec MedKit() {
-    ModelSpec m{model::kMedKit, kSmall, {}};
+ModelDesign MedKit() {
+    ModelDesign m{model::kMedKit, kSmall, {}};
     m.parts.push_back(Slot(PrimitiveType::Box, {0.34f, 0.2f, 0.26f}, {0, kFloor + 0.1f, 0}));
     m.parts.push_back(Own(PrimitiveType::Box, {0.2f, 0.01f, 0.06f}, {0, kFloor + 0.205f, 0}, look::kPaper));
     m.parts.push_back(Own(PrimitiveType::Box, {0.06f, 0.01f, 0.2f}, {0, kFloor + 0.205f, 0}, look::kPaper));
@@ -89,8 +89,8 @@ ModelSpec MedKit() {
     return m;
 }
 
-ModelSpec MoneyBag() {
-    ModelSpec m{model::kMoneyBag, kSmall, {}};
+ModelDesign MoneyBag() {
+    ModelDesign m{model::kMoneyBag, kSmall, {}};
     m.parts.push_back(Slot(PrimitiveType::Sphere, glm::vec3(0.24f), {0, kFloor + 0.12f, 0}));
     m.parts.push_back(Slot(PrimitiveType::Cone, {0.12f, 0.08f, 0.12f}, {0, kFloor + 0.26f, 0}, 0, {180, 0, 0}));
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.1f, 0.02f, 0.1f}, {0, kFloor + 0.235f, 0}, look::kYellow));
@@ -98,8 +98,8 @@ ModelSpec MoneyBag() {
     return m;
 }
 
-ModelSpec Burger() {
-    ModelSpec m{model::kBurger, kSmall, {}};
+ModelDesign Burger() {
+    ModelDesign m{model::kBurger, kSmall, {}};
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.26f, 0.05f, 0.26f}, {0, kFloor + 0.025f, 0}, kBun));
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.27f, 0.04f, 0.27f}, {0, kFloor + 0.07f, 0}, kPatty));
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.29f, 0.015f, 0.29f}, {0, kFloor + 0.097f, 0}, look::kGreen));
@@ -108,8 +108,8 @@ ModelSpec Burger() {
     return m;
 }
 
-ModelSpec Soda() {
-    ModelSpec m{model::kSoda, kSmall, {}};
+ModelDesign Soda() {
+    ModelDesign m{model::kSoda, kSmall, {}};
     m.parts.push_back(Slot(PrimitiveType::Cylinder, {0.12f, 0.24f, 0.12f}, {0, kFloor + 0.12f, 0}));
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.122f, 0.05f, 0.122f}, {0, kFloor + 0.13f, 0}, look::kPaper));
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.1f, 0.01f, 0.1f}, {0, kFloor + 0.245f, 0}, look::kMetal, surface::kMetal));
@@ -119,8 +119,8 @@ ModelSpec Soda() {
 }
 
 // 0.3 by 0.2 by 0.3, lying: a stem with two leaves and its bloom.
-ModelSpec Rose() {
-    ModelSpec m{model::kRose, {0.3f, 0.2f, 0.3f}, {}};
+ModelDesign Rose() {
+    ModelDesign m{model::kRose, {0.3f, 0.2f, 0.3f}, {}};
     const float y = -0.08f;
     m.parts.push_back(Own(PrimitiveType::Cylinder, {0.02f, 0.24f, 0.02f}, {-0.02f, y, 0}, look::kGreen, "", {0, 0, 90}));
     m.parts.push_back(Slot(PrimitiveType::Sphere, glm::vec3(0.09f), {0.12f, y + 0.01f, 0}));
@@ -131,8 +131,8 @@ ModelSpec Rose() {
 }
 
 // 0.3 by 0.2 by 0.3: two rolls of bandage and a packet.
-ModelSpec Bandages() {
-    ModelSpec m{model::kBandages, {0.3f, 0.2f, 0.3f}, {}};
+ModelDesign Bandages() {
+    ModelDesign m{model::kBandages, {0.3f, 0.2f, 0.3f}, {}};
     for (float z : {-0.06f, 0.06f})
         m.parts.push_back(Slot(PrimitiveType::Cylinder, {0.11f, 0.1f, 0.11f}, {-0.05f, -0.045f, z}, 0, {0, 0, 90}));
     m.parts.push_back(Slot(PrimitiveType::Box, {0.08f, 0.05f, 0.2f}, {0.08f, -0.075f, 0}));
@@ -143,7 +143,7 @@ ModelSpec Bandages() {
 } // namespace
 
 void RegisterSmallThingModels() {
-    for (ModelSpec model : {Key(), Note(), Box(), Rubbish(), Badge(), MedKit(), MoneyBag(), Burger(), Soda(), Rose(),
+    for (ModelDesign model : {Key(), Note(), Box(), Rubbish(), Badge(), MedKit(), MoneyBag(), Burger(), Soda(), Rose(),
                             Bandages()})
         ModelLibrary::Register(std::move(model));
 }

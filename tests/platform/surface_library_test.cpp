@@ -130,8 +130,8 @@ TEST(SurfaceLibrary, EveryNameTheScenesUseIsASurface) {
 TEST(SurfaceLibrary, EverySurfaceAModelNamesIsASurface) {
     RegisterModels();
     ASSERT_GT(engine::ModelLibrary::Count(), 0u);
-    for (const engine::ModelSpec* model : engine::ModelLibrary::All()) {
-        for (const engine::ModelPartSpec& part : model->parts) {
+    for (const engine::ModelDesign* model : engine::ModelLibrary::All()) {
+        for (const engine::PartDesign& part : model->parts) {
             if (part.surface.empty()) continue;
             EXPECT_EQ(platform::GenerateImage(part.surface).source, platform::ImageSource::Surface)
                 << model->name << " names '" << part.surface << "'";

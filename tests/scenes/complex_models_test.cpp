@@ -183,9 +183,9 @@ TEST(ComplexModelsTest, EveryKindIsAModelOfSeveralParts) {
                            model::kMoneyBag, model::kBurger,   model::kSoda,       model::kRose,      model::kBandages,
                            model::kCart,     model::kCartWheel};
     for (const char* kind : kinds) {
-        const engine::ModelSpec* spec = engine::ModelLibrary::Find(kind);
-        ASSERT_NE(spec, nullptr) << kind;
-        EXPECT_GE(spec->parts.size(), 3u) << kind;
+        const engine::ModelDesign* design = engine::ModelLibrary::Find(kind);
+        ASSERT_NE(design, nullptr) << kind;
+        EXPECT_GE(design->parts.size(), 3u) << kind;
     }
 }
 

@@ -42,11 +42,11 @@ TEST(PeopleModelsTest, EveryKindIsRegisteredAndBuiltOfSeveralParts) {
     } cases[] = {{model::kCivilian, 15}, {model::kSeller, 15},
                  {model::kHeldWrench, 6}, {model::kHeldHammer, 6}, {model::kHeldBroom, 6}, {model::kBroom, 3}};
     for (const auto& c : cases) {
-        const engine::ModelSpec* spec = ModelLibrary::Find(c.kind);
-        ASSERT_NE(spec, nullptr) << c.kind;
-        EXPECT_GE(spec->parts.size(), c.fewestParts) << c.kind;
-        const bool shapes = std::any_of(spec->parts.begin(), spec->parts.end(),
-                                        [&](const auto& part) { return part.shape != spec->parts[0].shape; });
+        const engine::ModelDesign* design = ModelLibrary::Find(c.kind);
+        ASSERT_NE(design, nullptr) << c.kind;
+        EXPECT_GE(design->parts.size(), c.fewestParts) << c.kind;
+        const bool shapes = std::any_of(design->parts.begin(), design->parts.end(),
+                                        [&](const auto& part) { return part.shape != design->parts[0].shape; });
         EXPECT_TRUE(shapes) << c.kind << " is more than one kind of primitive";
     }
 }
@@ -61,7 +61,7 @@ struct Outline {
 constexpr const char* kHeldTools[] = {model::kHeldWrench, model::kHeldHammer, model::kHeldBroom};
 
 // The hand and sleeve: in the colours every held tool has.
-bool OfTheHand(const engine::ModelPartSpec& part) {
+bool OfTheHand(const engine::PartDesign& part) {
     return std::all_of(std::begin(kHeldTools), std::end(kHeldTools), [&](const char* kind) {
         const auto& parts = ModelLibrary::Find(kind)->parts;
         return std::any_of(parts.begin(), parts.end(), [&](const auto& p) { return p.color == part.color; });

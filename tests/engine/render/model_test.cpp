@@ -11,8 +11,8 @@ namespace {
 
 using engine::MeshFilter;
 using engine::ModelLibrary;
-using engine::ModelPartSpec;
-using engine::ModelSpec;
+using engine::PartDesign;
+using engine::ModelDesign;
 using engine::PartMotion;
 using engine::PoseChannel;
 using engine::PosedPart;
@@ -30,8 +30,8 @@ std::vector<PosedPart> Posed(const MeshFilter& filter) {
 // A leg hanging from a hip at height 1, a wheel, a drawer and a plank shown
 // from half way through the build.
 void RegisterTestModel() {
-    ModelSpec model{"TestWalker", {}, {}};
-    ModelPartSpec leg;
+    ModelDesign model{"TestWalker", {}, {}};
+    PartDesign leg;
     leg.size = {0.2f, 1, 0.2f};
     leg.position = {0, 0.5f, 0};
     leg.motion = PartMotion::Swing;
@@ -42,7 +42,7 @@ void RegisterTestModel() {
     leg.scaleBy = PoseChannel::Speed;
     leg.scaleFull = 2;
     model.parts.push_back(leg);
-    ModelPartSpec drawer;
+    PartDesign drawer;
     drawer.position = {0, 0, 0};
     drawer.motion = PartMotion::Slide;
     drawer.channel = PoseChannel::Progress;
@@ -52,7 +52,7 @@ void RegisterTestModel() {
     drawer.color = {1, 0, 0, 1};
     drawer.surface = "Wood";
     model.parts.push_back(drawer);
-    ModelPartSpec plank;
+    PartDesign plank;
     plank.showChannel = PoseChannel::Progress;
     plank.showFrom = 0.5f;
     plank.showTo = 1;
@@ -124,8 +124,8 @@ TEST(ModelTest, ASlideAndAShownRangeFollowTheProgressAndOwnColoursAreKept) {
 }
 
 TEST(ModelTest, ABobRisesAndFallsAlongItsAxisByTheWaveOfItsChannelScaledByAnother) {
-    ModelSpec breather{"TestBreather", {}, {}};
-    ModelPartSpec chest;
+    ModelDesign breather{"TestBreather", {}, {}};
+    PartDesign chest;
     chest.position = {0, 1.2f, 0};
     chest.motion = PartMotion::Bob;
     chest.channel = PoseChannel::Breath;
@@ -153,8 +153,8 @@ TEST(ModelTest, ABobRisesAndFallsAlongItsAxisByTheWaveOfItsChannelScaledByAnothe
 }
 
 TEST(ModelTest, AModelAuthoredAtOneSizeStretchesToTheFiltersSize) {
-    ModelSpec bench{"TestBench", {2, 1, 1}, {}};
-    ModelPartSpec seat;
+    ModelDesign bench{"TestBench", {2, 1, 1}, {}};
+    PartDesign seat;
     seat.size = {2, 0.1f, 1};
     seat.position = {0.5f, 0.5f, 0};
     bench.parts.push_back(seat);
