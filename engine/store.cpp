@@ -1,6 +1,7 @@
 #include "engine/store.h"
 
 #include "engine/log.h"
+#include "engine/store_table_shape.h"
 #include "engine/store_writer.h"
 
 #include <sqlite3.h>
@@ -46,9 +47,6 @@ namespace {
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
-// How SQLite records the table made by kCreateTable, to the letter.
-constexpr std::string_view kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
-constexpr std::string_view kKeyIndex = "sqlite_autoindex_prefs_1";
 // Rides over a short write by another connection instead of failing at once.
 constexpr int kBusyTimeoutMs = 100;
 
@@ -346,29 +344,11 @@ std::optional<Failure> Store::Database::SetSelfSyncing(bool selfSyncing) {
     return std::nullopt;
 }
 
-// A prefs table of another shape would not keep our writes the way the store
-// reads them back, or would refuse them (an integer key, a CHECK, a trigger,
-// another unique index): every save would fail. Only the documented table and
-// its key's own index are accepted.
 std::optional<Failure> Store::Database::CheckTableShape(bool& exists) {
-    Statement schema;
-    if (auto failure = Prepare("SELECT type, name, sql FROM sqlite_master WHERE lower(tbl_name) = 'prefs' "
-                               "OR lower(name) = 'prefs'",
-                               schema))
-        return failure;
-    exists = false;
-    int code = SQLITE_OK;
-    while ((code = sqlite3_step(schema.get())) == SQLITE_ROW) {
-        const std::string_view type = ColumnText(schema.get(), 0);
-        const std::string_view name = ColumnText(schema.get(), 1);
-        const bool table = type == "table" && name == "prefs" && ColumnText(schema.get(), 2) == kTableSql;
-        const bool keyIndex = type == "index" && name == kKeyIndex && sqlite3_column_type(schema.get(), 2) == SQLITE_NULL;
-        if (!table && !keyIndex)
-            return Failure{SQLITE_ERROR, "table prefs is not the documented one (" + std::string(type) + " '" +
-                                             std::string(name) + "')"};
-        exists = exists || table;
-    }
-    if (code != SQLITE_DONE) return LastFailure(connection_.get(), code);
+    const TableShapeVerdict verdict = CheckPrefsTableShape(connection_.get());
+    exists = verdict.exists;
+    if (verdict.errorCode != 0) return LastFailure(connection_.get(), verdict.errorCode);
+    if (verdict.fault) return Failure{SQLITE_ERROR, *verdict.fault};
     return std::nullopt;
 }
 

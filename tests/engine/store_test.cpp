@@ -566,6 +566,27 @@ void WriteUniqueType(const fs::path& path) {
     RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
                            "CREATE UNIQUE INDEX one_per_type ON prefs(type)");
 }
+// Shapes that take the writes but keep them other than the store reads them.
+void WriteTypedValue(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT)");
+}
+void WriteCaseFoldingKey(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, type TEXT NOT NULL, value)");
+}
+void WriteExtraColumn(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value, saved NOT NULL)");
+}
+void WriteUniqueConstraint(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL UNIQUE, value)");
+}
+void WriteCheckInCapitals(const fs::path& path) {
+    RawDatabase(path).Exec("create table prefs(key text primary key, type text not null, value, \"check\" , "
+                           "Check (length(key) < 4))");
+}
+void WriteForeignKey(const fs::path& path) {
+    RawDatabase(path).Exec("CREATE TABLE kinds(name TEXT PRIMARY KEY);"
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL REFERENCES kinds(name), value)");
+}
 void WriteView(const fs::path& path) {
     RawDatabase(path).Exec("CREATE TABLE rows(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
                            "CREATE VIEW prefs AS SELECT * FROM rows");
@@ -640,11 +661,63 @@ INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreBadFile,
                                          BadFile{"KeyNotUnique", WriteKeyNotUnique},
                                          BadFile{"IntegerKey", WriteIntegerKey}, BadFile{"Check", WriteCheck},
                                          BadFile{"Trigger", WriteTrigger}, BadFile{"UniqueType", WriteUniqueType},
-                                         BadFile{"View", WriteView},
+                                         BadFile{"View", WriteView}, BadFile{"TypedValue", WriteTypedValue},
+                                         BadFile{"CaseFoldingKey", WriteCaseFoldingKey},
+                                         BadFile{"ExtraColumn", WriteExtraColumn},
+                                         BadFile{"UniqueConstraint", WriteUniqueConstraint},
+                                         BadFile{"CheckInCapitals", WriteCheckInCapitals},
+                                         BadFile{"ForeignKey", WriteForeignKey},
                                          BadFile{"KeyIndexDisagreesWithItsRows", WriteKeyIndexDisagreeing},
                                          BadFile{"DamagedTable", WriteDamagedTable},
                                          BadFile{"DamagedKeyIndex", WriteDamagedKeyIndex}),
                          [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// The documented table written otherwise is the same table: its progress
+// stays in the live file.
+struct SameShape {
+    const char* name;
+    const char* createTable;
+};
+
+void PrintTo(const SameShape& shape, std::ostream* out) { *out << shape.name; }
+
+class StoreSameShape : public StoreFileTest, public testing::WithParamInterface<SameShape> {};
+
+TEST_P(StoreSameShape, KeepsItsProgress) {
+    {
+        RawDatabase raw(StorePath());
+        raw.Exec(GetParam().createTable);
+        raw.Exec("INSERT INTO prefs(key, type, value) VALUES('Money', 'int', 2400)");
+    }
+    CapturingLogSink log;
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(fs::exists(Aside(1)));
+    EXPECT_EQ(log.CountAtLevel(LogLevel::Warning) + log.CountAtLevel(LogLevel::Error), 0);
+    EXPECT_EQ(store->GetInt("Money"), 2400);
+    store->SetInt("Money", 2500);
+    store->SetString("money", "another key");
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    auto reopened = OpenStore();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("Money"), 2500);
+    EXPECT_EQ(reopened->GetString("money"), "another key");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoreFiles, StoreSameShape,
+    testing::Values(
+        SameShape{"LowerCase", "create table prefs(key text primary key, type text not null, value)"},
+        SameShape{"SpaceBeforeColumns", "CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT NOT NULL, value)"},
+        SameShape{"NameInCapitals", "CREATE TABLE PREFS(KEY TEXT PRIMARY KEY, TYPE TEXT NOT NULL, VALUE)"},
+        SameShape{"QuotedNames", "CREATE TABLE \"prefs\"(\"key\" TEXT PRIMARY KEY, [type] TEXT NOT NULL, `value`)"},
+        SameShape{"KeyAsTableConstraint", "CREATE TABLE prefs(key TEXT, type TEXT NOT NULL, value, PRIMARY KEY(key))"},
+        SameShape{"ColumnsInAnotherOrder", "CREATE TABLE prefs(value, type TEXT NOT NULL, key TEXT PRIMARY KEY)"},
+        SameShape{"WithoutRowid", "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID"},
+        SameShape{"CheckOnlyInAName", "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL DEFAULT 'check', "
+                                      "value)"}),
+    [](const testing::TestParamInfo<SameShape>& info) { return std::string(info.param.name); });
 
 TEST_F(StoreFileTest, BadFileGoesToTheFirstFreeName) {
     WriteText(StorePath());
