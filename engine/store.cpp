@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <initializer_list>
@@ -111,6 +112,28 @@ std::string SqliteFileName(const std::filesystem::path& path) {
     std::string name = path.string();
     if (name.starts_with("file:")) name.insert(0, "./");
     return name;
+}
+
+// The file as an SQLite URI that reads it as it stands, its name escaped.
+std::string UnchangingUri(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// A failure that says only that the file or its directory refuses writes.
+bool RefusesWrites(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM;
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
@@ -252,7 +275,12 @@ public:
     // Saves sync themselves (FULL) or leave every sync to the writer (OFF).
     std::optional<Failure> SetSelfSyncing(bool selfSyncing);
 
-    static Opened Open(const std::filesystem::path& path);
+    // How a file is opened: ReadOnly and Unchanging are for a file whose
+    // directory or file refuses writes; Unchanging (SQLite's immutable) also
+    // reads a WAL file without making its companions, so only when there is
+    // no log left to replay.
+    enum class Access { ReadWrite, ReadOnly, Unchanging };
+    static Opened Open(const std::filesystem::path& path, Access access = Access::ReadWrite);
 
     // One transaction; on failure nothing is written and the reason is returned.
     std::optional<Failure> Write(bool deleteAll, const std::set<std::string, std::less<>>& changedKeys,
@@ -386,12 +414,15 @@ std::optional<Failure> Store::Database::Load(Values& values) {
     return std::nullopt;
 }
 
-Store::Database::Opened Store::Database::Open(const std::filesystem::path& path) {
+Store::Database::Opened Store::Database::Open(const std::filesystem::path& path, Access access) {
     Opened opened;
     auto database = std::make_unique<Database>();
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(SqliteFileName(path).c_str(), &raw,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                   : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const std::string name = access == Access::Unchanging ? UnchangingUri(path) : SqliteFileName(path);
+    const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     database->connection_.reset(raw); // a handle comes back even on failure
     if (code != SQLITE_OK) {
         opened.failure = raw ? LastFailure(raw, code) : Failure{code, sqlite3_errstr(code)};
@@ -494,6 +525,13 @@ std::unique_ptr<Store> Store::Open(const std::filesystem::path& path) {
     const bool existed = std::filesystem::is_regular_file(path, error);
 
     Database::Opened opened = Database::Open(path);
+    if (!opened.database && existed && RefusesWrites(opened.failure.code)) {
+        // Readable where nothing can be written beside it: played from as it is.
+        Database::Opened readOnly = Database::Open(path, Database::Access::ReadOnly);
+        if (!readOnly.database && !PathTaken(WithSuffix(path, "-wal")))
+            readOnly = Database::Open(path, Database::Access::Unchanging);
+        if (readOnly.database) opened = std::move(readOnly);
+    }
     if (!opened.database && existed && !MayBeHealthy(opened.failure.code)) {
         std::string moveError;
         const std::optional<std::filesystem::path> aside = MoveAside(path, moveError);

@@ -533,6 +533,61 @@ TEST_F(StoreFileTest, AReadOnlyStoreIsPlayedFromWithAWarningAndNeverMovedAside) 
     EXPECT_EQ(ReadFile(StorePath()), original);
 }
 
+// A store in a directory the player cannot write: the file may still be
+// writable, but its log cannot be made beside it. It is played from, never
+// moved aside (which would fail there too and end the game).
+struct UnwritableDirectory {
+    const char* name;
+    mode_t fileMode;
+};
+
+void PrintTo(const UnwritableDirectory& place, std::ostream* out) { *out << place.name; }
+
+class StoreInUnwritableDirectory : public StoreFileTest, public testing::WithParamInterface<UnwritableDirectory> {};
+
+TEST_P(StoreInUnwritableDirectory, IsPlayedFromWithAWarning) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("coins", 1234);
+    }
+    const std::string original = ReadFile(StorePath());
+    ASSERT_EQ(chmod(StorePath().c_str(), GetParam().fileMode), 0);
+    ASSERT_EQ(chmod(StorePath().parent_path().c_str(), 0555), 0);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        CapturingLogSink log;
+        std::unique_ptr<Store> store = Store::Open(StorePath());
+        if (!store) _exit(2);
+        if (!store->IsReadOnly()) _exit(3);
+        if (store->GetInt("coins") != 1234) _exit(4);
+        if (!LoggedLineWith(log, LogLevel::Warning, {StorePath().string(), "read-only"})) _exit(5);
+        store->SetInt("coins", 1300);
+        if (store->Save()) _exit(6);
+        if (store->GetInt("coins") != 1300) _exit(7);
+        if (log.CountAtLevel(LogLevel::Error) != 0) _exit(8);
+        store.reset();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(chmod(StorePath().parent_path().c_str(), 0755), 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed";
+    EXPECT_FALSE(fs::exists(Aside(1)));
+    EXPECT_EQ(ReadFile(StorePath()), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreFiles, StoreInUnwritableDirectory,
+                         testing::Values(UnwritableDirectory{"WritableFile", 0666},
+                                         UnwritableDirectory{"ReadOnlyFile", 0444}),
+                         [](const testing::TestParamInfo<UnwritableDirectory>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // --- bad files ---------------------------------------------------------------
 
 struct BadFile {
