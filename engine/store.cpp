@@ -622,34 +622,68 @@ void Store::DeleteAll() {
     deleteAllPending_ = true;
 }
 
-bool Store::Save() {
-    if (!HasUnsavedChanges()) return true;
-    if (readOnly_) return false;
-    if (database_) {
-        // A save returned is on disk before the next one starts.
-        if (writer_) {
-            if (const std::optional<std::string> failure = writer_->Wait())
-                LogWarning("Store: syncing " + Quoted(path_) + " failed (" + *failure + "); retrying");
-        }
-        if (const std::optional<Failure> failure = database_->Write(deleteAllPending_, changedKeys_, values_)) {
+void Store::StartFailing(std::string_view why) {
+    if (!failing_)
+        LogError("Store: writing " + Quoted(path_) + " failed (" + std::string(why) +
+                 "); playing on from memory, the next saves write the whole state again");
+    failing_ = true;
+    wholeStateSent_ = false;
+    // The disk may have lost any save since the last good sync.
+    deleteAllPending_ = true;
+    for (const auto& entry : values_) changedKeys_.insert(entry.first);
+}
+
+void Store::StopFailing() {
+    failing_ = false;
+    wholeStateSent_ = false;
+    Log::External(LogLevel::Info, "Store: " + Quoted(path_) + " is written again");
+}
+
+bool Store::WriteChanges() {
+    if (const std::optional<Failure> failure = database_->Write(deleteAllPending_, changedKeys_, values_)) {
+        // Busy or locked: nothing reached the disk, so nothing was lost.
+        if (MayBeHealthy(failure->code))
             LogError("Store: saving " + Quoted(path_) + " failed (" + failure->message +
                      "); the changes are kept for the next save");
-            return false;
-        }
-        if (writer_) writer_->Sync();
+        else StartFailing(failure->message);
+        return false;
     }
     changedKeys_.clear();
     deleteAllPending_ = false;
+    wholeStateSent_ = failing_;
+    if (writer_) writer_->Sync();
+    else if (failing_) StopFailing(); // a save without a writer syncs itself
     return true;
+}
+
+// The writer's verdict on the saves handed to it so far.
+std::optional<std::string> Store::WaitForWriter() {
+    std::optional<std::string> failure = writer_->Wait();
+    if (failure) StartFailing(*failure);
+    else if (failing_ && wholeStateSent_) StopFailing();
+    return failure;
+}
+
+bool Store::Save() {
+    if (readOnly_) return !HasUnsavedChanges();
+    if (!database_) {
+        changedKeys_.clear();
+        deleteAllPending_ = false;
+        return true;
+    }
+    if (!HasUnsavedChanges() && !failing_) return true;
+    // A save returned is on disk before the next one starts.
+    if (writer_) (void)WaitForWriter();
+    if (!HasUnsavedChanges()) return true;
+    return WriteChanges();
 }
 
 bool Store::Flush() {
     bool saved = Save();
-    if (writer_) {
-        if (const std::optional<std::string> failure = writer_->Wait()) {
-            LogError("Store: syncing " + Quoted(path_) + " failed (" + *failure + ")");
-            saved = false;
-        }
+    if (writer_ && WaitForWriter()) {
+        // One more try of the whole state before giving up.
+        saved = WriteChanges() && !WaitForWriter();
+        if (!saved) LogError("Store: " + Quoted(path_) + " could not be saved; the game's last changes may be lost");
     }
     return saved;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,8 +49,10 @@ public:
     void DeleteAll();
 
     // Writes every change since the last save in one transaction. Returns false
-    // (and logs an error) on an I/O failure; the changes then stay pending so a
-    // later Save retries. False, without a log line, on a read-only store.
+    // on an I/O failure; the changes then stay pending so a later Save retries.
+    // After a failed write or sync the store is failing: it says so once, plays
+    // on from memory and writes the whole state at the next save, until one
+    // is written and synced. False, without a log line, on a read-only store.
     [[nodiscard]] bool Save();
     // Save, then wait until the writer has made every save survive a power
     // cut: at quit and focus loss.
@@ -67,6 +70,10 @@ private:
     Store(std::filesystem::path path, std::unique_ptr<Database> database, Values values);
     void StartWriter();
     void Set(std::string_view key, Value value);
+    void StartFailing(std::string_view why);
+    void StopFailing();
+    bool WriteChanges();
+    std::optional<std::string> WaitForWriter();
 
     std::filesystem::path path_;
     std::unique_ptr<Database> database_; // null for in-memory
@@ -80,6 +87,10 @@ private:
     std::set<std::string, std::less<>> changedKeys_;
     // DeleteAll since the last save: every row goes before changedKeys_ are written.
     bool deleteAllPending_ = false;
+    // A sync or write failed: what was saved since may be gone from the disk,
+    // so the next save writes every key again; said once until one succeeds.
+    bool failing_ = false;
+    bool wholeStateSent_ = false; // while failing: the whole state is with the writer
 };
 
 } // namespace engine

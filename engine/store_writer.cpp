@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -18,7 +19,16 @@ namespace {
 // log grows for this many saves (a few hundred kilobytes) between copies.
 constexpr int kSyncsPerCheckpoint = 200;
 
+std::atomic<StoreWriter::LogSync> logSyncForTesting{nullptr};
+
+int SyncData(int fd) {
+    const StoreWriter::LogSync sync = logSyncForTesting.load();
+    return sync ? sync(fd) : ::fdatasync(fd);
+}
+
 } // namespace
+
+void StoreWriter::SetLogSyncForTesting(LogSync sync) { logSyncForTesting.store(sync); }
 
 struct StoreWriter::Connection {
     sqlite3* db = nullptr;
@@ -86,14 +96,15 @@ bool StoreWriter::Busy() {
 // way of a save that commits meanwhile), which syncs both.
 std::optional<std::string> StoreWriter::SyncLog(Connection& connection) {
     if (connection.walFd < 0) connection.walFd = ::open(connection.walPath.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = connection.walFd >= 0 && ::fdatasync(connection.walFd) == 0;
-    if (synced && ++connection.syncsSinceCheckpoint < kSyncsPerCheckpoint) return std::nullopt;
-    const std::string why = synced ? std::string() : std::strerror(errno);
+    if (connection.walFd < 0) return std::string("cannot open the log: ") + std::strerror(errno);
+    // A failed sync is not retried here: the kernel may have dropped the pages
+    // it could not write and a second sync would report them safe. The store
+    // writes its whole state again instead.
+    if (SyncData(connection.walFd) != 0) return std::string(std::strerror(errno));
+    if (++connection.syncsSinceCheckpoint < kSyncsPerCheckpoint) return std::nullopt;
     connection.syncsSinceCheckpoint = 0;
     if (sqlite3_wal_checkpoint_v2(connection.db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
         return std::string(sqlite3_errmsg(connection.db));
-    // A failed log sync is made good by the checkpoint, which syncs the log first.
-    (void)why;
     return std::nullopt;
 }
 

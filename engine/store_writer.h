@@ -33,6 +33,10 @@ public:
     // Whether a Sync is still being worked on (for a caller that must not block).
     bool Busy();
 
+    // How the log is synced: fdatasync, or a stand-in that fails on purpose.
+    using LogSync = int (*)(int fd);
+    static void SetLogSyncForTesting(LogSync sync); // nullptr: fdatasync again
+
 private:
     struct Connection;
     explicit StoreWriter(std::unique_ptr<Connection> connection);

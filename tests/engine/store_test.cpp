@@ -1,4 +1,5 @@
 #include "engine/store.h"
+#include "engine/store_writer.h"
 
 #include "engine/log.h"
 
@@ -9,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -427,6 +430,56 @@ TEST_F(StoreFileTest, FailedSaveKeepsTheChangesForTheNextSave) {
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->GetInt("kept"), 2);
     EXPECT_EQ(reopened->GetInt("new"), 3);
+}
+
+// A failed sync may have lost what it was to make safe (the kernel can drop
+// the pages it could not write, and a second sync would then succeed): the
+// store says so once, plays on, and writes its whole state again until a sync
+// of it goes through.
+std::atomic<int> syncsToFail{0};
+int SyncFailingAtFirst(int fd) {
+    if (syncsToFail.fetch_sub(1) > 0) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fdatasync(fd);
+}
+
+TEST_F(StoreFileTest, AFailedSyncIsSaidOnceAndTheWholeStateIsWrittenAgainUntilOneGoesThrough) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 200; ++i) store->SetString("key number " + std::to_string(i), "some value");
+    ASSERT_TRUE(store->Flush());
+    const fs::path log = StorePath().string() + "-wal";
+    const auto frames = [&] { return static_cast<long long>(fs::file_size(log)) / (4096 + 24); };
+
+    CapturingLogSink sink;
+    syncsToFail = 2;
+    StoreWriter::SetLogSyncForTesting(SyncFailingAtFirst);
+    struct Step {
+        int coins;
+        bool wholeState; // the save writes every key again
+    };
+    // 1: its sync fails on the writer; 2: hears of it, writes everything, and
+    // that sync fails too; 3: everything again, synced; 4: one key.
+    for (const Step step : {Step{1, false}, Step{2, true}, Step{3, true}, Step{4, false}}) {
+        SCOPED_TRACE("coins " + std::to_string(step.coins));
+        const long long before = frames();
+        store->SetInt("coins", step.coins);
+        EXPECT_TRUE(store->Save());
+        if (step.wholeState) EXPECT_GE(frames() - before, 3);
+        else EXPECT_LE(frames() - before, 2);
+    }
+    StoreWriter::SetLogSyncForTesting(nullptr);
+    EXPECT_EQ(sink.CountAtLevel(LogLevel::Error), 1);
+    EXPECT_TRUE(LoggedLineWith(sink, LogLevel::Error, {StorePath().string(), "whole state"}));
+    EXPECT_TRUE(LoggedLineWith(sink, LogLevel::Info, {StorePath().string(), "written again"}));
+    ASSERT_TRUE(store->Flush());
+    store.reset();
+    auto reopened = OpenStore();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("coins"), 4);
+    EXPECT_EQ(reopened->GetString("key number 199"), "some value");
 }
 
 // The parent kills the child the moment it hears that a save returned, at
