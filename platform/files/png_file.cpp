@@ -1,6 +1,10 @@
 #include "platform/files/png_file.h"
 
 #include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "platform/files/asset_limits.h"
 
 #include <png.h>
 
@@ -21,17 +25,33 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const st
     return true;
 }
 
-bool ReadPng(const std::filesystem::path& path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+bool ReadPng(const std::filesystem::path& path, int& width, int& height, std::vector<std::uint8_t>& rgba,
+             std::string* error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
         png_image_free(&image);
         return false;
-    }
+    };
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return fail(image.message);
+    if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide || image.height > kMaxImageSide)
+        return fail("it claims " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                    " pixels, more than " + std::to_string(kMaxImageSide) + " a side");
+    // Deflate packs at most about 1032 to 1, and a pixel of one bit becomes 32
+    // in RGBA: a file far smaller than that cannot hold what it claims, so no
+    // buffer is zero-filled for it.
+    const std::uint64_t claimed = std::uint64_t{image.width} * image.height * 4;
+    std::error_code sizeError;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
+    if (sizeError || claimed > static_cast<std::uint64_t>(fileBytes) * 1032 * 32 + 4096)
+        return fail("it claims " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                    " pixels, more than its " + std::to_string(sizeError ? 0 : fileBytes) + " bytes can hold");
+    image.format = PNG_FORMAT_RGBA;
+    // In 64 bits: the library's own size macro works in 32 and wraps.
+    rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return fail(image.message);
     width = static_cast<int>(image.width);
     height = static_cast<int>(image.height);
     return true;
