@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iterator>
 
 #include <array>
 #include <cstdint>
@@ -117,6 +123,71 @@ TEST(PngFileTest, APictureItHoldsReadsBack) {
     EXPECT_EQ(width, 3);
     EXPECT_EQ(height, 2);
     EXPECT_EQ(read, rgba);
+}
+
+std::vector<std::uint8_t> Noise(int pixels) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pixels) * 4);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : rgba) byte = static_cast<std::uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+    return rgba;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A screenshot whose write fails (here the file size limit, as a full disk
+// would) leaves the file that was at its path as it was, and nothing beside it.
+TEST(PngFileTest, AWriteThatFailsLeavesWhatWasThereAndNothingElse) {
+    TempDir dir;
+    const std::filesystem::path path = dir / "shot.png";
+    std::ofstream(path) << "an earlier picture";
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{512, 512};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+        std::string error;
+        if (WritePng(path, 64, 64, Noise(64 * 64), error)) _exit(2);
+        if (error.find("shot.png") == std::string::npos) _exit(3);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed";
+    EXPECT_EQ(ReadAll(path), "an earlier picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(PngFileTest, NeverWritesOverAPipeOrADirectory) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder.png");
+    for (const char* name : {"pipe.png", "folder.png"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(WritePng(dir / name, 2, 2, Noise(4), error));
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.png"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.png"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
+}
+
+TEST(PngFileTest, AWriteReplacesAnEarlierPictureWhole) {
+    TempDir dir;
+    const std::filesystem::path path = dir / "shot.png";
+    std::ofstream(path) << "an earlier picture";
+    std::string error;
+    ASSERT_TRUE(WritePng(path, 8, 8, Noise(64), error)) << error;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(ReadPng(path, width, height, rgba, &error)) << error;
+    EXPECT_EQ(rgba, Noise(64));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 // A PCM WAV header with the given claims, and `dataBytes` of silence after it.
