@@ -167,7 +167,8 @@ engine::Transform* TaskManager::StagePoint(int stage, std::size_t child) const {
 
 void TaskManager::PointMarker(const TaskItem& task) {
     if (!task.ShowMarker || task.MarkerName.empty()) return;
-    engine::Log::Error(task.MarkerName);
+    // Which marker the task points at is news, not a fault: information.
+    engine::Log::Info(task.MarkerName);
     if (const engine::GameObject* marker = AimTargetArrow(task)) engine::Log::Info(marker->name);
 }
 

@@ -84,17 +84,16 @@ TEST_F(PlaythroughTest, TheRunEndsNormallyThroughTheFrontEndWithNoWarnings) {
         if (scenes.empty() || scenes.back() != line.at("scene")) scenes.push_back(line.at("scene"));
     EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "Splash", "MainMenu", "CutScene", "GamePlay"}));
 
-    // The first task's marker, at error level, is the one line above information
-    // that each gameplay start writes; there are two starts.
+    // A healthy game logs nothing above information; the first task's marker,
+    // told at each of the two gameplay starts, is information.
     std::istringstream log(run().err);
     int markers = 0;
     for (std::string line; std::getline(log, line);) {
         EXPECT_NE(line.substr(0, 9), "[warning]") << line;
-        if (line.substr(0, 7) != "[error]") continue;
-        EXPECT_EQ(line, "[error] Dusty Machine");
-        ++markers;
+        EXPECT_NE(line.substr(0, 7), "[error]") << line;
+        if (line == "[info] Dusty Machine") ++markers;
     }
-    EXPECT_EQ(markers, 2);
+    EXPECT_EQ(markers, 4); // the marker's name, then the marker found, at each start
     // The guide destinations of stages 4, 6 and 7 cleared the guide as the player reached them.
     for (const char* reached : {"[info] level 5\n", "[info] level 7\n", "[info] level 8\n"})
         EXPECT_NE(run().err.find(reached), std::string::npos) << reached;

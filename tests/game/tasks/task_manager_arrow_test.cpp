@@ -52,7 +52,7 @@ TEST_F(TaskManagerArrowTest, HandingOutATaskWithAMarkerPointsTheArrowAtItAndLogs
     EXPECT_TRUE(arrow().IsEnabled());
     EXPECT_EQ(arrow().PointedTarget.Get(), marker_.Get());
     EXPECT_EQ(LinesAbout(kMarkerName), (std::vector<std::pair<engine::LogLevel, std::string>>{
-                                           {engine::LogLevel::Error, kMarkerName},
+                                           {engine::LogLevel::Info, kMarkerName},
                                            {engine::LogLevel::Info, kMarkerName}}));
 
     MarkerAhead();
@@ -115,8 +115,7 @@ TEST_F(TaskManagerArrowTest, AMarkerWithoutAnArrowInTheSceneIsLoggedAndTheTaskGo
     Frames(1);
     RunFor(1.1);
     EXPECT_EQ(RowIDs(), std::vector<int>{1});
-    EXPECT_EQ(Errors(), (std::vector<std::string>{kMarkerName,
-                                                  "TaskManager: no target arrow to point at the marker of task 1"}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"TaskManager: no target arrow to point at the marker of task 1"}));
 }
 
 TEST_F(TaskManagerArrowTest, RemoveTargetWithoutAnArrowInTheSceneDoesNothing) {

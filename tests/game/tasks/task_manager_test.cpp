@@ -196,7 +196,8 @@ TEST_F(TaskManagerStartTest, AMarkerIsLoggedWithTheObjectItNames) {
 
     LoadGameplay();
     RunFor(1.1);
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Nowhere"}) << "the marker name goes out at error level";
+    EXPECT_TRUE(Errors().empty()) << "a marker is news, not a fault";
+    EXPECT_EQ(log_.Count("Nowhere"), 1) << "the name told, and nothing found";
     EXPECT_FALSE(log_.Contains(kReceiverName));
 
     log_.Clear();
@@ -204,8 +205,8 @@ TEST_F(TaskManagerStartTest, AMarkerIsLoggedWithTheObjectItNames) {
     store().DeleteKey("TaskAssigned2");
     LoadGameplay();
     RunFor(1.1);
-    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 1);
-    EXPECT_EQ(log_.Count(kReceiverName), 2) << "the name at error level, then the object found";
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log_.Count(kReceiverName), 2) << "the name, then the object found";
 }
 
 // Scene data the assignment needs and does not find is logged and skipped.
