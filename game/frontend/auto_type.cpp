@@ -19,7 +19,8 @@ void AutoType::OnEnable() {
         return;
     }
     if (okButton) okButton->SetActive(false);
-    message = label->text;
+    if (!messageTaken_) message = label->text;
+    messageTaken_ = true;
     label->text.clear();
     if (!audioSource) {
         audioSource = GetComponent<engine::AudioSource>();

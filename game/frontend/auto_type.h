@@ -1,7 +1,8 @@
 #pragma once
-// A typewriter on the object of its text label: each time the object is
-// enabled it takes the label's text as its message, clears the label and types
-// the message back, one character per pause, then shows the OK button.
+// A typewriter on the object of its text label: the first time the object is
+// enabled it takes the label's text as its message; each enable clears the
+// label and types the whole message, one character per pause, then shows the
+// OK button.
 
 #include <string>
 
@@ -16,7 +17,7 @@ class AutoType final : public engine::Behaviour {
 public:
     float letterPause = 0.02f;           // seconds of scaled time between two characters
     engine::AudioClipRef sound;          // optional, played once as typing begins
-    std::string message;                 // taken from the label on every enable
+    std::string message;                 // taken from the label at the first enable
     engine::Ref<engine::GameObject> okButton;  // optional: hidden while typing
     engine::Ref<engine::AudioSource> audioSource; // the object's own, added when missing
 
@@ -26,4 +27,6 @@ public:
 private:
     engine::Routine TypeText();
     engine::RoutineHandle typing_;
+    // Taken once: a later enable finds only the part typed before.
+    bool messageTaken_ = false;
 };

@@ -238,11 +238,9 @@ void MySimpleWpSystem::TurnTires() {
     } else {
         return; // exactly on the threshold
     }
-    if (engine::Transform* tyre = frontTyre1.Get()) {
-        // This tyre's roll is its rotation's z component read as degrees.
-        tyre->SetLocalEulerAngles({frontTiresRotation, steer, tyre->localRotation.z});
-    }
-    if (engine::Transform* tyre = frontTyre2.Get()) tyre->SetLocalEulerAngles({frontTiresRotation, steer, 0});
+    // Both alike: spin, steer, no lean.
+    for (engine::Transform* tyre : {frontTyre1.Get(), frontTyre2.Get()})
+        if (tyre) tyre->SetLocalEulerAngles({frontTiresRotation, steer, 0});
 }
 
 // --- scene entry points --------------------------------------------------------------

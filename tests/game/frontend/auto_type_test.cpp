@@ -93,7 +93,7 @@ TEST_F(AutoTypeTest, AnEmptyMessageShowsNothingAndTheOkButtonAfterHalfASecond) {
     EXPECT_TRUE(ok_->activeSelf());
 }
 
-TEST_F(AutoTypeTest, DisabledMidwayItTakesThePartlyTypedTextAsItsNewMessage) {
+TEST_F(AutoTypeTest, DisabledMidwayItTypesTheWholeMessageAgainWhenShown) {
     LoadTypewriter("Caretaker");
     Frames(3);
     ASSERT_EQ(label_->text, "Care");
@@ -101,9 +101,10 @@ TEST_F(AutoTypeTest, DisabledMidwayItTakesThePartlyTypedTextAsItsNewMessage) {
     Frames(10);
     EXPECT_EQ(label_->text, "Care") << "typing stopped with the object";
     typer_->gameObject().SetActive(true);
-    EXPECT_EQ(typer_->message, "Care");
+    EXPECT_EQ(typer_->message, "Caretaker") << "the message is taken once, not the part typed";
+    EXPECT_EQ(label_->text, "C") << "typed again from its start";
     TypedUntilOk();
-    EXPECT_EQ(label_->text, "Care") << "the untyped rest is lost";
+    EXPECT_EQ(label_->text, "Caretaker");
 }
 
 TEST_F(AutoTypeTest, StandsStillWhileTheTimeScaleIsZero) {

@@ -283,6 +283,26 @@ TEST_F(WaypointVehicleTest, TheFrontTyresSteerOverASecondAndStraightenOverAnothe
     EXPECT_NEAR(Steer(front), 0, 1e-3f);
 }
 
+// Both front tyres steer and roll alike, with no lean: once a lean crept in
+// from the rotation's z component, read as degrees, it fed back every step.
+TEST_F(WaypointVehicleTest, BothFrontTyresTakeTheSamePoseWithNoLean) {
+    const float rad = glm::radians(20.0f);
+    MySimpleWpSystem& vehicle = MakeVehicle({{100 * std::sin(rad), 0, 100 * std::cos(rad)}});
+    AddTyres();
+    vehicle.turnSpeed = 0;
+    Gather();
+    vehicle.frontTyre1->SetLocalEulerAngles({0, 0, 30}); // a lean from before
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        const glm::quat left = vehicle.frontTyre1->localRotation;
+        const glm::quat right = vehicle.frontTyre2->localRotation;
+        ASSERT_NEAR(std::abs(glm::dot(left, right)), 1.0f, 1e-5f) << "frame " << frame;
+    }
+    // Spin and steer keep the axle level; a lean tips it.
+    const glm::vec3 axle = vehicle.frontTyre1->localRotation * glm::vec3(1, 0, 0);
+    EXPECT_NEAR(axle.y, 0, 1e-4f) << "no lean to the side";
+}
+
 struct RollCase {
     const char* name;
     movingBehaviour moving;
