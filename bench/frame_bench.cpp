@@ -171,6 +171,36 @@ void BM_GuideLine(benchmark::State& state) {
 }
 BENCHMARK(BM_GuideLine)->Arg(0)->Arg(35);
 
+// The player walking back and forth (a second each way) towards and away from
+// a guide target 35 units ahead, turning a little: the camera moves every
+// frame, so the look ray and the guide line have work each frame.
+void BM_WalkingFrame(benchmark::State& state) {
+    GamePlayWorld world;
+    PlayerController* guide = PlayerController::ins.Get();
+    if (!guide) return state.SkipWithError("the gameplay scene has no guide line");
+    if (!world.PlayerStands()) return state.SkipWithError("the player is not standing on the ground");
+    engine::GameObject& target = world.engine.CreateObject("Bench Target");
+    target.transform().SetPosition(guide->transform().position() + glm::vec3(35, 0, 0));
+    guide->target = &target.transform();
+    engine::InputState& input = world.engine.input();
+    const glm::vec3 start = guide->transform().position();
+    int frame = 0;
+    auto walk = [&] {
+        input.SetAxis("Vertical", (frame / 50) % 2 == 0 ? 1.0f : -1.0f);
+        input.SetAxis("Mouse X", (frame / 25) % 2 == 0 ? 0.2f : -0.2f);
+        ++frame;
+        world.engine.Step(kDt);
+    };
+    for (int warm = 0; warm < 200; ++warm) walk();
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) walk();
+    ReportAllocations(state, before);
+    state.counters["moved"] = glm::distance(start, guide->transform().position());
+    input.SetAxis("Vertical", 0);
+    input.SetAxis("Mouse X", 0);
+}
+BENCHMARK(BM_WalkingFrame);
+
 // N civilians walking their rounds on the gameplay scene: the scene's four
 // and more built like them, out all day (the schedule never sends them home).
 void BM_Civilians(benchmark::State& state) {

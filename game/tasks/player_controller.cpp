@@ -43,6 +43,12 @@ void PlayerController::LateUpdate() {
     }
     const Plan now = PlanNow(*goal);
     if (plan_ && StillHolds(now)) return;
+    // A walk, not a jump: an end that moved a path step or more rebuilds at once.
+    if (plan_ && SameTargetAndSettings(now) && now.at < plan_->at + kMovingReplanSeconds &&
+        glm::distance(now.from, plan_->from) < stepDistance && glm::distance(now.goal, plan_->goal) < stepDistance) {
+        FollowEnds(now);
+        return;
+    }
     CalculateSimplePath();
     if (pathPoints.size() > 1) DrawPath();
     else ClearPath();
@@ -56,11 +62,33 @@ PlayerController::Plan PlayerController::PlanNow(const engine::Transform& goal) 
 
 bool PlayerController::StillHolds(const Plan& now) const {
     const Plan& last = *plan_;
-    return now.target == last.target && glm::distance(now.from, last.from) <= kReplanDistance &&
-           glm::distance(now.goal, last.goal) <= kReplanDistance && now.obstacleLayer == last.obstacleLayer &&
+    return SameTargetAndSettings(now) && glm::distance(now.from, last.from) <= kReplanDistance &&
+           glm::distance(now.goal, last.goal) <= kReplanDistance && now.at < last.at + kReplanSeconds;
+}
+
+bool PlayerController::SameTargetAndSettings(const Plan& now) const {
+    const Plan& last = *plan_;
+    return now.target == last.target && now.obstacleLayer == last.obstacleLayer &&
            now.pathfindingHeight == last.pathfindingHeight && now.stepDistance == last.stepDistance &&
-           now.maxPathPoints == last.maxPathPoints && now.avoidanceDistance == last.avoidanceDistance &&
-           now.at < last.at + kReplanSeconds;
+           now.maxPathPoints == last.maxPathPoints && now.avoidanceDistance == last.avoidanceDistance;
+}
+
+// Between two builds: the line starts where the player is and, when it reached
+// the target, ends where the target is.
+void PlayerController::FollowEnds(const Plan& now) {
+    if (pathPoints.size() < 2) return;
+    const std::size_t last = pathPoints.size() - 1;
+    pathPoints.front() = now.from;
+    if (endsAtGoal_) pathPoints[last] = now.goal;
+    const int lastIndex = static_cast<int>(last);
+    if (worldLine && worldLine->positionCount() == lastIndex + 1) {
+        worldLine->SetPosition(0, pathPoints.front());
+        worldLine->SetPosition(lastIndex, pathPoints[last]);
+    }
+    if (mapLine && mapLine->positionCount() == lastIndex + 1) {
+        mapLine->SetPosition(0, {pathPoints.front().x, kMapLineHeight, pathPoints.front().z});
+        mapLine->SetPosition(lastIndex, {pathPoints[last].x, kMapLineHeight, pathPoints[last].z});
+    }
 }
 
 void PlayerController::ClearTarget() {
@@ -77,6 +105,7 @@ void PlayerController::ClearPath() {
 
 void PlayerController::CalculateSimplePath() {
     pathPoints.clear();
+    endsAtGoal_ = false;
     const engine::Transform* goalTransform = target.Get();
     if (!goalTransform) return;
     glm::vec3 current = transform().position();
@@ -99,7 +128,8 @@ void PlayerController::CalculateSimplePath() {
         }
         pathPoints.push_back(current);
     }
-    if (glm::distance(current, goal) <= stepDistance * 2) pathPoints.push_back(goal);
+    endsAtGoal_ = glm::distance(current, goal) <= stepDistance * 2;
+    if (endsAtGoal_) pathPoints.push_back(goal);
 }
 
 bool PlayerController::IsPathClear(glm::vec3 from, glm::vec3 to) const {

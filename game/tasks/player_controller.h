@@ -2,10 +2,14 @@
 // The guide line: a path from the player to `target` that steps around
 // obstacles, drawn in the world and, flattened, on the map. It moves nothing.
 // The path is rebuilt from scratch after the Updates of a frame in which the
-// player or the target has moved more than kReplanDistance since the last
-// build, the target or a setting changed, or kReplanSeconds (scaled) passed,
-// so that the world moving around a still player shows soon; otherwise the
-// last path stays (for a still player in a still world, the same path).
+// target or a setting changed, or kReplanSeconds (scaled) passed, so that the
+// world moving around a still player shows soon. An end that moved more than
+// kReplanDistance rebuilds it too, but at most once every
+// kMovingReplanSeconds while the ends move less than a path step: in between,
+// the line's ends follow the player and the target every frame and its middle
+// stays (a walking player would otherwise
+// cast the whole path again each frame). Otherwise the last path stays (for a
+// still player in a still world, the same path).
 
 #include <optional>
 #include <vector>
@@ -53,6 +57,7 @@ public:
 
     static constexpr float kReplanDistance = 0.05f;
     static constexpr double kReplanSeconds = 0.25;
+    static constexpr double kMovingReplanSeconds = 0.1;
 
 private:
     // What the drawn path was built from.
@@ -68,6 +73,9 @@ private:
         double at; // scaled time
     };
     Plan PlanNow(const engine::Transform& goal) const;
+    bool SameTargetAndSettings(const Plan& now) const;
+    bool endsAtGoal_ = false; // the last build reached the target
+    void FollowEnds(const Plan& now);
     bool StillHolds(const Plan& now) const;
     std::optional<Plan> plan_; // none: build at the next LateUpdate
 };

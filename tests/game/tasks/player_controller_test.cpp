@@ -231,6 +231,35 @@ TEST_F(PlayerControllerTest, ThePathIsBuiltAgainOnceAnEndHasMovedPastTheReplanDi
     ExpectNear(WorldPoints().back(), {0, 0, 6}, "so does the target moving");
 }
 
+// A walking player moves past the replan distance every frame: the line's
+// start follows each frame, and its middle is cast again at most ten times a
+// second, which still takes in a wall that appears ahead.
+TEST_F(PlayerControllerTest, WhileWalkingTheStartFollowsEachFrameAndTheMiddleIsBuiltTenTimesASecond) {
+    Load({0, 0, 0}, {0, 0, 10});
+    engine::GameObject& wall = engine_.CreateObject("NewWall");
+    wall.transform().localPosition = kWallAhead.center;
+    wall.AddComponent<engine::BoxCollider>().size = kWallAhead.size;
+    const int framesPerBuild = static_cast<int>(PlayerController::kMovingReplanSeconds / kDt + 0.5);
+    int builds = 0;
+    std::vector<glm::vec3> middle = {guide_->pathPoints.begin() + 1, guide_->pathPoints.end() - 1};
+    const int frames = 5 * framesPerBuild;
+    for (int frame = 1; frame <= frames; ++frame) {
+        const glm::vec3 at = {0, 0, -0.1f * static_cast<float>(frame)}; // backing away from the wall
+        guide_->transform().SetPosition(at);
+        engine_.Step(kDt);
+        ExpectNear(WorldPoints().front(), at, "the line starts at the player");
+        ExpectNear(WorldPoints().back(), {0, 0, 10}, "and ends at the target");
+        const std::vector<glm::vec3> now = {guide_->pathPoints.begin() + 1, guide_->pathPoints.end() - 1};
+        if (now != middle) ++builds;
+        middle = now;
+    }
+    EXPECT_GE(builds, 4);
+    EXPECT_LE(builds, 6) << "built about every " << framesPerBuild << " frames, not every frame";
+    bool around = false;
+    for (const glm::vec3& point : guide_->pathPoints) around = around || std::abs(point.x) > 0.5f;
+    EXPECT_TRUE(around) << "the new wall is in the path";
+}
+
 TEST_F(PlayerControllerTest, TheMapLineCopiesThePathFlatAtAHeightOfFiveHundredths) {
     Load({1, 1.5f, -2}, {7, 1.5f, 6}, {kWallAhead});
 
