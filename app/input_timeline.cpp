@@ -1,7 +1,10 @@
 #include "app/input_timeline.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstddef>
+#include <string_view>
 #include <cmath>
 #include <optional>
 #include <system_error>
@@ -173,8 +176,18 @@ bool InputTimeline::Load(const std::filesystem::path& path, std::string& error) 
 }
 
 void InputTimeline::ApplyDue(double frameTime, engine::Engine& engine) {
+    // An axis set twice before one frame reads it would lose its first value
+    // (a one-frame pulse of the look, under a slow frame): the second waits
+    // for the next frame, and so does everything after it.
+    std::array<std::string_view, 8> axesSet;
+    std::size_t axesCount = 0;
     for (; next_ < events_.size() && events_[next_].time <= frameTime + kTimeTolerance; ++next_) {
         const TimelineEvent& event = events_[next_];
+        if (event.kind == TimelineEvent::Kind::Axis) {
+            const auto end = axesSet.begin() + static_cast<std::ptrdiff_t>(axesCount);
+            if (std::find(axesSet.begin(), end, event.name) != end || axesCount == axesSet.size()) return;
+            axesSet[axesCount++] = event.name;
+        }
         switch (event.kind) {
         case TimelineEvent::Kind::KeyDown: engine.input().Press(event.key); break;
         case TimelineEvent::Kind::KeyUp: engine.input().Release(event.key); break;

@@ -55,7 +55,9 @@ public:
     // could not press now (hidden, off screen, masked, under something else),
     // is logged as a warning with the reason and skipped. A finger goes to the
     // UI as pointer presses, drags and releases; lifted over the button it
-    // went down on, it presses that button too.
+    // went down on, it presses that button too. An axis event on an axis this
+    // call already set waits, with everything after it, for the next call, so
+    // every value an axis takes reaches at least one frame.
     void ApplyDue(double frameTime, engine::Engine& engine);
 
 private:

@@ -18,8 +18,8 @@
 
 namespace {
 
-// What a run past the first task's hand-out writes: its marker's name, at
-// error level as the task list writes it, then the object found.
+// What a run past the first task's hand-out writes: its marker's name, then
+// the object found.
 constexpr const char* kFirstMarkerLines = "[info] Dusty Machine\n[info] Dusty Machine\n";
 // What the gameplay scene writes by then, in this order, between the lines of
 // the run's services: the level screens' start, the day clock's start time,

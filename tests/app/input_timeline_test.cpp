@@ -184,6 +184,25 @@ TEST_F(TimelineApplyTest, AppliesWhatTheFrameTimeReachesAndNothingLater) {
     EXPECT_TRUE(timeline_.finished());
 }
 
+// A slow frame on the wall clock can reach a pulse and its end at once: each
+// value the axis takes still reaches a frame, in order, and what follows waits.
+TEST_F(TimelineApplyTest, AnAxisPulseReachesAFrameHoweverLongTheFrame) {
+    Parse("5.6 axis Mouse X -0.22\n5.62 axis Mouse X 0\n5.62 key down E\n5.64 axis Mouse Y 1\n");
+    std::vector<float> seen;
+    for (const double frameEnd : {5.7, 5.8, 5.9}) {
+        timeline_.ApplyDue(frameEnd, engine_);
+        engine_.Step(0.1f);
+        seen.push_back(engine_.input().GetAxis("Mouse X"));
+        if (seen.size() == 1) {
+            EXPECT_FALSE(engine_.input().GetKey(KeyCode::E)) << "after the pulse's end, not before";
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<float>{-0.22f, 0, 0}));
+    EXPECT_TRUE(engine_.input().GetKey(KeyCode::E));
+    EXPECT_EQ(engine_.input().GetAxis("Mouse Y"), 1.0f) << "another axis goes with it";
+    EXPECT_TRUE(timeline_.finished());
+}
+
 // A click presses where the object is drawn, through the hit test, and is
 // refused, with why, where a player could not press it.
 TEST_F(TimelineApplyTest, ClicksTheButtonWhereItIsDrawnAndSaysWhyWhenAPlayerCouldNot) {

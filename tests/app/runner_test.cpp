@@ -380,8 +380,8 @@ TEST_F(RunnerTest, TheUseItemsExampleOpensADoorBinsABoxAndCleansAMachine) {
         if (line.text.rfind("Objective: ", 0) == 0) objectives.push_back(line.text.substr(11));
     EXPECT_EQ(objectives, (std::vector<std::string>{"Open", "Office Door", "Carry", "Box", "Carry", "Box", "Grab",
                                                     "Broom", "Clean", "Dusty Machine"}));
-    // Only the first task's marker name, which the task list writes at error level.
-    EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Error), std::vector<std::string>{"Dusty Machine"});
+    // A healthy run logs no error.
+    EXPECT_TRUE(log_.TextsAtLevel(engine::LogLevel::Error).empty());
 }
 
 struct OpenFailure {

@@ -112,7 +112,7 @@ TEST_F(GameplayDayNightTest, ADayPlayedThroughCountsOneDayStoresItAndComesBackTo
     EXPECT_GT(clock().skyboxMaterial->GetFloat("_Exposure"), exposure) << "the sky brightens again";
     EXPECT_NEAR(clock().skyboxMaterial->GetFloat("_Exposure"), 1, 0.01);
     // The first task's marker is the one error line the gameplay start writes.
-    EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Error), std::vector<std::string>{"Dusty Machine"});
+    EXPECT_TRUE(log_.TextsAtLevel(engine::LogLevel::Error).empty());
 
     // The next start begins at sunrise of the stored day.
     engine_.LoadSceneNow("GamePlay");

@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameplayItemsTest, TheSceneRunsWithEveryItemsDataInPlace) {
     for (int frame = 0; frame < 100; ++frame) engine_.Step(kDt);
-    // Only the first task's marker name, which the task list writes at error level.
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Dusty Machine"});
+    // A healthy run logs no error.
+    EXPECT_TRUE(Errors().empty());
 }
 
 // --- what each kind needs ---------------------------------------------------------------------

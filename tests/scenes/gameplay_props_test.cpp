@@ -78,7 +78,7 @@ TEST_F(GamePlayPropsTest, LeavesBlowInAroundThePlayerAndThePoolWaterFlows) {
     auto* water = Find("Pool Water").GetComponent<engine::MeshRenderer>();
     EXPECT_NEAR(water->material()->mainTextureOffset().x, 0.05f, 0.015f);
     // The first task's marker is the one error line the gameplay start writes.
-    EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Error), std::vector<std::string>{"Dusty Machine"});
+    EXPECT_TRUE(log_.TextsAtLevel(engine::LogLevel::Error).empty());
 }
 
 } // namespace

@@ -114,12 +114,7 @@ TEST_F(GamePlaySceneTest, IsFoundByNameAfterTheFrontEndWhoseBootSceneHoldsBuildI
 TEST_F(GamePlaySceneTest, BuildsAndPlaysTenSecondsWithoutWarningsOrErrors) {
     Start();
     for (int frame = 0; frame < 500; ++frame) engine_.Step(kDt);
-    // The task list writes the first task's marker name at error level when it hands the task out.
-    for (const engine::LogLine& line : log_.Lines()) {
-        if (line.text == "Dusty Machine") continue;
-        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
-    }
-    EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Error), std::vector<std::string>{"Dusty Machine"});
+    for (const engine::LogLine& line : log_.Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 }
 
 TEST_F(GamePlaySceneTest, TheHeroIsCreatedBeforeTheEconomyManagerWhichReadsItsHealth) {

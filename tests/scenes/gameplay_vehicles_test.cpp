@@ -43,7 +43,7 @@ TEST_F(GamePlayVehiclesTest, TheServiceCartDrivesRoundItsRingAtWheelHeight) {
     for (const auto& waypoint : cart.waypoints) EXPECT_FLOAT_EQ(waypoint->position().y, 0.3f);
     EXPECT_GT(glm::length(cart.transform().position() - start), 40.0f);
     // The first task's marker is the one error line the gameplay start writes.
-    EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Error), std::vector<std::string>{"Dusty Machine"});
+    EXPECT_TRUE(log_.TextsAtLevel(engine::LogLevel::Error).empty());
 }
 
 } // namespace
