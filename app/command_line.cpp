@@ -113,6 +113,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "mouse is the finger)")
         ->transform(CLI::CheckedTransformer(schemes, CLI::ignore_case));
     play->add_option("--audio-out", options.audioOut, "Write the game's sound, as mixed, to this WAV file");
+    const std::map<std::string, engine::NetworkReachability> networks = {
+        {"offline", engine::NetworkReachability::NotReachable},
+        {"online", engine::NetworkReachability::ReachableViaLocalAreaNetwork}};
+    engine::NetworkReachability network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    CLI::Option* networkOption =
+        play->add_option("--network", network,
+                         "offline or online: what the device reports of its network for the run (default: what "
+                         "the machine says, an interface up with a default route)")
+            ->transform(CLI::CheckedTransformer(networks, CLI::ignore_case));
 
     try {
         app.parse(argc, argv);
@@ -123,6 +132,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     }
     if (secondsOption->count() > 0) options.seconds = seconds;
     if (fixedDtOption->count() > 0) options.fixedDt = static_cast<float>(fixedDt);
+    if (networkOption->count() > 0) options.network = network;
     if (window || options.fullscreen) options.window = WindowMode::Required;
     else if (preferWindow) options.window = WindowMode::IfAvailable;
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &options.windowSize.x, &options.windowSize.y);

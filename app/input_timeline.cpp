@@ -59,7 +59,7 @@ std::string ParseEvent(std::string_view line, const std::vector<std::string_view
     const std::optional<double> time = ParseNumber<double>(words[0]);
     if (!time || *time < 0) return Quoted(words[0]) + " is not a time in seconds (a number, 0 or more)";
     event.time = *time;
-    if (words.size() < 2) return "no event after the time (expected key, axis, click or touch)";
+    if (words.size() < 2) return "no event after the time (expected key, axis, click, touch or network)";
 
     const std::string_view kind = words[1];
     if (kind == "key") {
@@ -107,7 +107,13 @@ std::string ParseEvent(std::string_view line, const std::vector<std::string_view
         event.point = {*x, *y};
         return {};
     }
-    return "unknown event " + Quoted(kind) + " (expected key, axis, click or touch)";
+    if (kind == "network") {
+        if (words.size() != 3 || (words[2] != "offline" && words[2] != "online"))
+            return "expected 'network offline' or 'network online'";
+        event.kind = words[2] == "offline" ? TimelineEvent::Kind::NetworkOffline : TimelineEvent::Kind::NetworkOnline;
+        return {};
+    }
+    return "unknown event " + Quoted(kind) + " (expected key, axis, click, touch or network)";
 }
 
 std::string Where(const TimelineEvent& event) {
@@ -201,6 +207,10 @@ void InputTimeline::ApplyDue(double frameTime, engine::Engine& engine) {
         case TimelineEvent::Kind::TouchDown:
         case TimelineEvent::Kind::TouchMove:
         case TimelineEvent::Kind::TouchUp: Touch(event, engine); break;
+        case TimelineEvent::Kind::NetworkOffline: engine.network.Hold(engine::NetworkReachability::NotReachable); break;
+        case TimelineEvent::Kind::NetworkOnline:
+            engine.network.Hold(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+            break;
         }
     }
 }

@@ -9,6 +9,7 @@
 //                                      its top-left corner
 //   <seconds> touch down|move|up X Y   a finger on the screen, on the 1920 x 1080 reference
 //                                      screen (y up from the bottom), scaled to the screen's size
+//   <seconds> network offline|online   what the device reports of its network from then on
 // with '#' starting a comment and blank lines ignored. Lines need not be in
 // time order; events of the same time keep their order in the file.
 
@@ -29,7 +30,7 @@
 inline constexpr double kTimeTolerance = 1e-6;
 
 struct TimelineEvent {
-    enum class Kind { KeyDown, KeyUp, Axis, Click, ClickPoint, TouchDown, TouchMove, TouchUp };
+    enum class Kind { KeyDown, KeyUp, Axis, Click, ClickPoint, TouchDown, TouchMove, TouchUp, NetworkOffline, NetworkOnline };
     double time = 0;
     Kind kind = Kind::KeyDown;
     engine::KeyCode key = engine::KeyCode::None; // KeyDown, KeyUp

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "game/ads/ad_placements.h"
 #include "game/frontend/menu_web_pages.h"
+#include "game/services/internet_probe.h"
 #include "sdk/json_file.h"
 #include "sdk/settings_remote_config.h"
 
@@ -50,7 +51,8 @@ bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, s
         return false;
     }
     sdk::JsonProblems problems;
-    sdk::WarnUnknownKeys(object, {"adPlacements", "remoteConfig", "mediation", "secondNetwork", "webPages"}, "",
+    sdk::WarnUnknownKeys(object, {"adPlacements", "remoteConfig", "mediation", "secondNetwork", "webPages", "internetProbe"},
+                         "",
                          problems);
     const std::filesystem::path base = file.parent_path();
     auto fail = [&](const std::string& problem) {
@@ -98,9 +100,18 @@ bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, s
                              problems);
     }
 
+    std::string probe = InternetProbeAddress();
+    if (const auto found = object.find("internetProbe"); found != object.end()) {
+        if (!found->is_string()) return fail("\"internetProbe\" must be a string, not " + sdk::JsonTypeName(*found));
+        probe = found->get<std::string>();
+        if (const std::string problem = InternetProbeProblem(probe); !probe.empty() && !problem.empty())
+            return fail("\"internetProbe\" " + problem);
+    }
+
     // Nothing is put in use before the whole file is known to be good.
     LogWarnings(file, problems.warnings);
     WebPagesSettings() = std::move(pages);
+    InternetProbeAddress() = std::move(probe);
     if (!remoteValues.empty()) sdk::SettingsRemoteConfig::Shared().settingsPath = remoteValues.string();
     settings = std::move(read);
     return true;

@@ -6,6 +6,8 @@
 //   "mediation", "secondNetwork": how each simulated ad network behaves
 //                    ({"fillRate": 0.9, "seed": 3, "revenue": 0.002})
 //   "webPages":      {"gameStorePage", "developerPage", "privacyPolicyPage"}
+//   "internetProbe": the http(s) address the menu's internet check sends a HEAD
+//                    to; empty (as it starts): no probe, the device's word is taken
 // Paths are relative to the settings file.
 
 #include <filesystem>
@@ -19,8 +21,8 @@ struct RunSettings {
     std::optional<sdk::SimulatedAdSettings> secondNetwork;
 };
 
-// Reads the file and puts the placements, the remote configuration's file and
-// the web pages in use; the two networks come back for the caller to install.
+// Reads the file and puts the placements, the remote configuration's file,
+// the web pages and the probe address in use; the two networks come back for the caller to install.
 // False, with `error` set, when the file or the placements it names cannot be
 // read, or a value has the wrong type.
 [[nodiscard]] bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, std::string& error);

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 
+#include "platform/network/machine_reachability.h"
 #include "platform/render/font_atlas.h"
 
 #include <algorithm>
@@ -137,6 +138,8 @@ bool Runner::Open() {
     }
 
     engine_ = std::make_unique<engine::Engine>(std::move(store));
+    if (options_.network) engine_->network.Hold(*options_.network);
+    else engine_->network.ReadFrom(std::make_unique<platform::MachineReachability>());
     if (!scenes_) {
         const SceneOptions sceneOptions{options_.controls};
         scenes_ = [sceneOptions](engine::SceneRegistry& registry) { RegisterScenesFor(registry, sceneOptions); };

@@ -70,6 +70,9 @@ struct RunOptions {
     // The gameplay scene's input scheme: keyboard and mouse, or the on-screen touch controls.
     Corvane::ControllerType controls = Corvane::ControllerType::PC;
     std::filesystem::path audioOut; // empty: no WAV of the mix
+    // What the device reports of its network for the whole run (a timeline
+    // may change it); none: what the machine says, asked as the game goes.
+    std::optional<engine::NetworkReachability> network;
 };
 
 // Where the store lives when no path is given; empty when neither

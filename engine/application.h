@@ -17,7 +17,8 @@ void SetTargetFrameRate(int fps);
 void Quit();
 bool isFocused();
 NetworkReachability internetReachability();
-void SetInternetReachability(NetworkReachability reachability); // what the device reports from now on
+// What the device reports from now on, whatever the machine says.
+void SetInternetReachability(NetworkReachability reachability);
 void OpenURL(std::string_view url);          // recorded; nothing is opened off the phone
 const std::vector<std::string>& OpenedURLs();
 } // namespace Application

@@ -17,6 +17,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/message_table.h"
+#include "engine/network_state.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/scene_registry.h"
@@ -105,8 +106,8 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     int targetFrameRate = -1;
-    // What the device says of its network; headless play is on the local network.
-    NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    // What the device says of its network (Application::internetReachability).
+    NetworkState network;
 
     // Where the UI's rectangles are, resolved at the end of each frame.
     UiTree& ui() { return *ui_; }

@@ -31,9 +31,9 @@ int Application::targetFrameRate() { return Engine::Current().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { Engine::Current().targetFrameRate = fps; }
 void Application::Quit() { Engine::Current().Quit(); }
 bool Application::isFocused() { return Engine::Current().hasFocus(); }
-NetworkReachability Application::internetReachability() { return Engine::Current().internetReachability; }
+NetworkReachability Application::internetReachability() { return Engine::Current().network.reachability(); }
 void Application::SetInternetReachability(NetworkReachability reachability) {
-    Engine::Current().internetReachability = reachability;
+    Engine::Current().network.Hold(reachability);
 }
 void Application::OpenURL(std::string_view url) { openedUrls.emplace_back(url); }
 const std::vector<std::string>& Application::OpenedURLs() { return openedUrls; }

@@ -16,6 +16,7 @@
 #include "game/hud/look_sensitivity_slider.h"
 #include "game/hud/settings_manager.h"
 #include "game/services/internet_checker.h"
+#include "game/services/internet_probe.h"
 #include "scenes/ad_main_menu.h"
 #include "scenes/frontend_ui.h"
 #include "scenes/rewards_hub.h"
@@ -296,20 +297,21 @@ void BuildOfferCountdown(Scene& scene, Transform& canvas) {
     offer.gameObject().AddComponent<RandomTimeDisplay>().timeText = &offer;
 }
 
-// The menu probes the internet for real and shows a strip along its foot
-// while the probe fails (the run's own watcher covers the screen when the
-// device has no network at all). Made last, it lies over every panel; the
-// centred windows keep clear of it.
+// The menu probes the internet at the deployment's address and shows a strip
+// along its foot while the probe fails (without an address, while the device
+// reports no network; the run's own watcher then covers the screen too).
+// Made last, it lies over every panel; the centred windows keep clear of it.
 void BuildMenuWatcher(Scene& scene, Transform& canvas) {
     UiPlace strip = UiPlace::Span(Anchor::BottomLeft, Anchor::BottomRight);
     strip.pivot = Anchor::Bottom;
     strip.size.y = 72;
     GameObject& cover = CreateFrontendPanel(scene, "Panel_InternetCheck", &canvas, strip, false, theme::kButtonBad);
     CreateLabel(scene, "Text_InternetCheck", &cover.transform(), UiPlace::Fill(8),
-                "The internet does not answer. Menu ads and rewards wait for it.", theme::kFontBody,
+                "The internet does not answer, so ads may not show. Rewards and coins are still paid.", theme::kFontBody,
                 engine::TextAnchor::MiddleCenter);
     auto& checker = scene.CreateObject("InternetChecker").AddComponent<InternetChecker>();
     checker.noInternetPanel = &cover;
+    checker.probeUrl = InternetProbeAddress();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/application.h"
 #include "sdk/web_request.h"
 
 void InternetChecker::Start() { StartRoutine(ProbeRepeatedly()); }
@@ -14,6 +15,11 @@ engine::Routine InternetChecker::ProbeRepeatedly() {
 }
 
 engine::Routine InternetChecker::CheckInternetConnection() {
+    if (probeUrl.empty()) {
+        const bool reachable = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+        if (noInternetPanel) noInternetPanel->SetActive(!reachable);
+        co_return;
+    }
     probe_ = std::make_unique<sdk::WebRequest>(probeUrl, "HEAD", probeTimeoutSeconds);
     probe_->Send();
     co_await engine::WaitUntil{[this] { return probe_ && probe_->isDone(); }};

@@ -1,7 +1,8 @@
 #pragma once
 // A scene's internet watcher that asks for real: a HEAD request to the probe
 // address, then a pause of `checkInterval` seconds of game time, over and
-// over; its panel shows whenever a probe fails. Probes never overlap.
+// over; its panel shows whenever a probe fails. Probes never overlap. Without
+// an address it probes nothing and each pass trusts what the device reports.
 
 #include <memory>
 #include <string>
@@ -14,11 +15,9 @@
 
 class InternetChecker final : public engine::Behaviour {
 public:
-    static constexpr const char* kDefaultProbeUrl = "https://connectivitycheck.gstatic.com/generate_204";
-
     engine::Ref<engine::GameObject> noInternetPanel;
     float checkInterval = 5; // seconds of scaled time
-    std::string probeUrl = kDefaultProbeUrl; // a setting: any public address that answers a HEAD
+    std::string probeUrl; // a setting (InternetProbeAddress): an address that answers a HEAD; empty: none
     double probeTimeoutSeconds = 10;
 
     engine::Routine CheckInternetConnection();

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string_view>
@@ -24,6 +25,9 @@ Outcome RunCaretaker(const TempDir& dir, const std::vector<std::string>& args,
 
     std::vector<std::string> argvText = {CARETAKER_BINARY};
     argvText.insert(argvText.end(), args.begin(), args.end());
+    // A run plays online unless the test says otherwise, whatever network the machine has.
+    if (!args.empty() && args[0] == "play" && std::find(args.begin(), args.end(), "--network") == args.end())
+        argvText.insert(argvText.end(), {"--network", "online"});
     std::vector<char*> argv;
     for (std::string& arg : argvText) argv.push_back(arg.data());
     argv.push_back(nullptr);

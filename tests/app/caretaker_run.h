@@ -13,7 +13,8 @@ struct Outcome {
     std::string err;
 };
 
-// Standard output and error go to files in `dir`. `extraEnvironment` entries
+// Standard output and error go to files in `dir`. A `play` without
+// `--network` plays online, the same on a machine without a network. `extraEnvironment` entries
 // ("NAME=value") replace those of the same name.
 Outcome RunCaretaker(const TempDir& dir, const std::vector<std::string>& args,
                      const std::vector<std::string>& extraEnvironment = {});

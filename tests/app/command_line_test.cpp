@@ -28,6 +28,7 @@ TEST(CommandLineTest, PlayWithoutOptionsRunsFromTheBootSceneOnTheWallClockUntilI
     EXPECT_EQ(parsed.options.logLevel, engine::LogLevel::Info);
     EXPECT_EQ(parsed.options.controls, Corvane::ControllerType::PC);
     EXPECT_TRUE(parsed.options.audioOut.empty());
+    EXPECT_FALSE(parsed.options.network) << "the machine says";
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
@@ -48,6 +49,21 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(parsed.options.controls, Corvane::ControllerType::Mobile);
     EXPECT_EQ(parsed.options.audioOut, "/tmp/mix.wav");
     EXPECT_EQ(Parse({"play", "--controls", "keyboard"}, out, err).options.controls, Corvane::ControllerType::PC);
+}
+
+TEST(CommandLineTest, NetworkHoldsTheDeviceOfflineOrOnlineForTheRun) {
+    std::ostringstream out, err;
+    const struct {
+        const char* word;
+        engine::NetworkReachability reads;
+    } cases[] = {{"offline", engine::NetworkReachability::NotReachable},
+                 {"online", engine::NetworkReachability::ReachableViaLocalAreaNetwork},
+                 {"OFFLINE", engine::NetworkReachability::NotReachable}};
+    for (const auto& c : cases) {
+        const ParsedCommandLine parsed = Parse({"play", "--network", c.word}, out, err);
+        ASSERT_TRUE(parsed.run) << c.word << ": " << err.str();
+        EXPECT_EQ(parsed.options.network, c.reads) << c.word;
+    }
 }
 
 TEST(CommandLineTest, ReadsTheWindowAndScreenshotOptions) {
@@ -132,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"SceneMissingValue", {"play", "--scene"}, "--scene"},
         BadCommandLine{"UnknownLogLevel", {"play", "--log-level", "loud"}, "--log-level"},
         BadCommandLine{"UnknownControls", {"play", "--controls", "gamepad"}, "--controls"},
+        BadCommandLine{"UnknownNetwork", {"play", "--network", "wifi"}, "--network"},
+        BadCommandLine{"NetworkWithoutState", {"play", "--network"}, "--network"},
         BadCommandLine{"AudioOutWithoutPath", {"play", "--audio-out"}, "--audio-out"},
         BadCommandLine{"ExtraArgument", {"play", "extra"}, "extra"},
         BadCommandLine{"SizeWithoutHeight", {"play", "--size", "1280"}, "--size: must be WIDTHxHEIGHT"},

@@ -1,7 +1,7 @@
 // The timelines that come with the game read as the README describes the
 // format, and each leaves the input as it found it: every key pressed is let
 // go again, every axis moved is put back to 0 and every finger lifted before
-// the end.
+// the end, and the device that went offline is online again.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
     std::set<engine::KeyCode> held;
     std::map<std::string, float> axes;
     bool fingerDown = false;
+    bool offline = false;
     for (const TimelineEvent& event : timeline.events()) {
         EXPECT_GE(event.time, 0) << "line " << event.line;
         switch (event.kind) {
@@ -44,15 +45,18 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
             EXPECT_TRUE(fingerDown) << "line " << event.line << ": lifted but not down";
             fingerDown = false;
             break;
+        case TimelineEvent::Kind::NetworkOffline: offline = true; break;
+        case TimelineEvent::Kind::NetworkOnline: offline = false; break;
         }
     }
     EXPECT_FALSE(fingerDown) << "a finger still down at the end";
+    EXPECT_FALSE(offline) << "the device left offline at the end";
     EXPECT_TRUE(held.empty()) << held.size() << " keys still held at the end";
     for (const auto& [name, value] : axes) EXPECT_EQ(value, 0) << name << " left at " << value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ExampleTimelineTest,
                          ::testing::Values("first-task.timeline", "use-items.timeline", "all-tasks.timeline",
-                                           "first-task-touch.timeline"));
+                                           "first-task-touch.timeline", "offline.timeline"));
 
 } // namespace

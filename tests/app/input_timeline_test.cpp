@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"3.0 click Button_Sound   # presses it", 3, Kind::Click, KeyCode::None,
                                "Button_Sound", 0},
                       GoodLine{"4 click Main Camera", 4, Kind::Click, KeyCode::None, "Main Camera", 0},
-                      GoodLine{"6 key down Escape\r", 6, Kind::KeyDown, KeyCode::Escape, "", 0}));
+                      GoodLine{"6 key down Escape\r", 6, Kind::KeyDown, KeyCode::Escape, "", 0},
+                      GoodLine{"7 network offline", 7, Kind::NetworkOffline, KeyCode::None, "", 0},
+                      GoodLine{"8 network online # back", 8, Kind::NetworkOnline, KeyCode::None, "", 0}));
 
 struct BadLine {
     const char* line;
@@ -89,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"nan key down E", "'nan' is not a time in seconds (a number, 0 or more)"},
         BadLine{"inf key down E", "'inf' is not a time in seconds (a number, 0 or more)"},
         BadLine{"1.5s key down E", "'1.5s' is not a time in seconds (a number, 0 or more)"},
-        BadLine{"1", "no event after the time (expected key, axis, click or touch)"},
-        BadLine{"1 press E", "unknown event 'press' (expected key, axis, click or touch)"},
+        BadLine{"1", "no event after the time (expected key, axis, click, touch or network)"},
+        BadLine{"1 press E", "unknown event 'press' (expected key, axis, click, touch or network)"},
         BadLine{"1 key down", "expected 'key down <KEY>' or 'key up <KEY>'"},
         BadLine{"1 key hold E", "expected 'key down <KEY>' or 'key up <KEY>'"},
         BadLine{"1 key down E F", "expected 'key down <KEY>' or 'key up <KEY>'"},
@@ -104,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 touch tap 10 20", "expected 'touch down|move|up <X> <Y>'"},
         BadLine{"1 touch up 10 20 30", "expected 'touch down|move|up <X> <Y>'"},
         BadLine{"1 touch move 10 up", "the touch point '10 up' is not two numbers"},
-        BadLine{"1 touch move nan 5", "the touch point 'nan 5' is not two numbers"}));
+        BadLine{"1 touch move nan 5", "the touch point 'nan 5' is not two numbers"},
+        BadLine{"1 network", "expected 'network offline' or 'network online'"},
+        BadLine{"1 network down", "expected 'network offline' or 'network online'"},
+        BadLine{"1 network offline now", "expected 'network offline' or 'network online'"}));
 
 TEST(InputTimelineTest, ReadsTouchesWithTheirPoints) {
     InputTimeline timeline;
@@ -135,7 +141,7 @@ TEST(InputTimelineTest, AFailedParseLeavesTheTimelineAsItWas) {
     std::string error;
     ASSERT_TRUE(timeline.Parse("1 key down E\n", "first", error));
     EXPECT_FALSE(timeline.Parse("1 key down E\n2 jump\n", "second", error));
-    EXPECT_EQ(error, "second:2: unknown event 'jump' (expected key, axis, click or touch)");
+    EXPECT_EQ(error, "second:2: unknown event 'jump' (expected key, axis, click, touch or network)");
     ASSERT_EQ(timeline.events().size(), 1u);
     EXPECT_EQ(timeline.events()[0].key, KeyCode::E);
 }
@@ -201,6 +207,28 @@ TEST_F(TimelineApplyTest, AnAxisPulseReachesAFrameHoweverLongTheFrame) {
     EXPECT_TRUE(engine_.input().GetKey(KeyCode::E));
     EXPECT_EQ(engine_.input().GetAxis("Mouse Y"), 1.0f) << "another axis goes with it";
     EXPECT_TRUE(timeline_.finished());
+}
+
+// The device goes offline and back as the timeline says, whatever the
+// machine said before: a source the run read from is dropped.
+TEST_F(TimelineApplyTest, NetworkEventsChangeWhatTheDeviceReportsFromTheirTimeOn) {
+    struct Online final : engine::ReachabilitySource {
+        engine::NetworkReachability Read() override { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; }
+    };
+    engine_.network.ReadFrom(std::make_unique<Online>());
+    Parse("1 network offline\n3 network online\n");
+    const struct {
+        double time;
+        engine::NetworkReachability reads;
+    } steps[] = {{0.5, engine::NetworkReachability::ReachableViaLocalAreaNetwork},
+                 {1, engine::NetworkReachability::NotReachable},
+                 {2.9, engine::NetworkReachability::NotReachable},
+                 {3, engine::NetworkReachability::ReachableViaLocalAreaNetwork}};
+    for (const auto& step : steps) {
+        timeline_.ApplyDue(step.time, engine_);
+        EXPECT_EQ(engine::Application::internetReachability(), step.reads) << "at " << step.time;
+    }
+    EXPECT_FALSE(engine_.network.readsSource());
 }
 
 // A click presses where the object is drawn, through the hit test, and is

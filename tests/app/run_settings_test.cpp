@@ -7,6 +7,7 @@
 
 #include "game/ads/ad_placements.h"
 #include "game/frontend/menu_web_pages.h"
+#include "game/services/internet_probe.h"
 #include "sdk/settings_remote_config.h"
 #include "tests/app/temp_dir.h"
 
@@ -18,6 +19,7 @@ protected:
     ~RunSettingsTest() override {
         AdPlacementsSettings() = {};
         WebPagesSettings() = DefaultWebPages();
+        InternetProbeAddress().clear();
         sdk::SettingsRemoteConfig::Shared().settingsPath.clear();
     }
     bool Load(std::string_view json) {
@@ -53,6 +55,25 @@ TEST_F(RunSettingsTest, AnEmptyObjectChangesNothing) {
     ASSERT_TRUE(Load("{}")) << error_;
     EXPECT_FALSE(settings_.mediation);
     EXPECT_TRUE(sdk::SettingsRemoteConfig::Shared().settingsPath.empty());
+    EXPECT_TRUE(InternetProbeAddress().empty()) << "no address of its own: nothing is probed";
+}
+
+// The probe address is the deployment's: put in use as given, and emptied
+// again by an empty one (no probe).
+TEST_F(RunSettingsTest, TheProbeAddressIsTheDeploymentsAndEmptyMeansNone) {
+    ASSERT_TRUE(Load(R"({"internetProbe": "https://probe.example.org/answer?x=1"})")) << error_;
+    EXPECT_EQ(InternetProbeAddress(), "https://probe.example.org/answer?x=1");
+    ASSERT_TRUE(Load(R"({"internetProbe": "http://10.0.0.1:8080"})")) << error_;
+    EXPECT_EQ(InternetProbeAddress(), "http://10.0.0.1:8080");
+    ASSERT_TRUE(Load(R"({"internetProbe": ""})")) << error_;
+    EXPECT_TRUE(InternetProbeAddress().empty());
+}
+
+// A refused address leaves the one in use as it was.
+TEST_F(RunSettingsTest, ARefusedProbeAddressLeavesTheOneInUse) {
+    ASSERT_TRUE(Load(R"({"internetProbe": "https://probe.example.org"})")) << error_;
+    EXPECT_FALSE(Load(R"({"internetProbe": "file:///etc/passwd"})"));
+    EXPECT_EQ(InternetProbeAddress(), "https://probe.example.org");
 }
 
 struct BadSettings {
@@ -78,7 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSettings{"MissingPlacements", R"({"adPlacements": "none.json"})",
                                   "cannot read the ad placements"},
                       BadSettings{"NetworkNotAnObject", R"({"mediation": true})", "\"mediation\" must be an object"},
-                      BadSettings{"PagesNotAnObject", R"({"webPages": "x"})", "\"webPages\" must be an object"}),
+                      BadSettings{"PagesNotAnObject", R"({"webPages": "x"})", "\"webPages\" must be an object"},
+                      BadSettings{"ProbeNotAString", R"({"internetProbe": 1})", "\"internetProbe\" must be a string"},
+                      BadSettings{"ProbeOfAFile", R"({"internetProbe": "file:///etc/passwd"})",
+                                  "\"internetProbe\" must start with http:// or https://"},
+                      BadSettings{"ProbeOfAShellLine", R"({"internetProbe": "https://x.org; rm -rf /"})",
+                                  "\"internetProbe\" must hold no blanks or control characters"},
+                      BadSettings{"ProbeWithANewline", R"({"internetProbe": "https://x.org\nHost: y"})",
+                                  "must hold no blanks or control characters"},
+                      BadSettings{"ProbeWithoutAHost", R"({"internetProbe": "https:///path"})",
+                                  "\"internetProbe\" must name a host"},
+                      BadSettings{"ProbeWithAUser", R"({"internetProbe": "https://me:pw@x.org"})",
+                                  "must name a host (and no user)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunSettingsTest, AFileThatIsNotThereIsRefused) {

@@ -90,6 +90,8 @@ protected:
     RunnerTest() {
         options_.storePath = dir_ / "store.db";
         options_.fixedDt = 0.02f;
+        // Online whatever the machine's network; the test of the machine's word clears it.
+        options_.network = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
         InputRecorder::frames.clear();
     }
 
@@ -492,6 +494,32 @@ TEST_F(RunnerTest, ADirectStartFirstBuildsWhatTheBootSceneKeepsForTheWholeRun) {
     ASSERT_NE(bag, nullptr);
     bag->GetComponent<Corvane::ItemScript>()->Interact();
     EXPECT_EQ(engine.store().GetInt("Money", 1000), 1250);
+}
+
+// Without --network the device is the machine, asked as the game goes; with
+// it the run holds the state: started offline, the run's watcher covers the
+// screen and holds play at its first check.
+TEST_F(RunnerTest, TheDeviceIsTheMachineUnlessTheRunHoldsItOfflineOrOnline) {
+    options_.scene = "MainMenu";
+    options_.seconds = 1;
+    options_.network.reset();
+    {
+        Runner runner(options_, out_, err_);
+        ASSERT_TRUE(runner.Open()) << err_.str();
+        EXPECT_TRUE(runner.engine().network.readsSource());
+    }
+
+    options_.network = engine::NetworkReachability::NotReachable;
+    Runner runner(options_, out_, err_);
+    ASSERT_TRUE(runner.Open()) << err_.str();
+    engine::Engine& engine = runner.engine();
+    EXPECT_FALSE(engine.network.readsSource());
+    ASSERT_TRUE(runner.StepFrame());
+    EXPECT_EQ(engine::Application::internetReachability(), engine::NetworkReachability::NotReachable);
+    const engine::GameObject* cover = engine.FindActive("NoInternetPanel");
+    ASSERT_NE(cover, nullptr) << "the cover is up";
+    EXPECT_TRUE(engine.time().timeHeld);
+    EXPECT_TRUE(log_.Contains("No Network ❌"));
 }
 
 } // namespace

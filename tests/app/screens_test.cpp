@@ -85,6 +85,12 @@ const Moment kMoments[] = {
     {"success", "Boot", 160, {"SuccessPanal", "Button_LevelNext"}},
     {"ad-break", "GamePlay", 62, {"Panel_AdBreak", "Text_AdBreakCountdown"}, "keyboard", {"--settings", "@settings.json"}},
     {"touch-controls", "GamePlay", 7, {"Joystick_Base", "Button_Interact", "Button_Jump", "Button_Grab"}, "touch"},
+    // Offline: the menu's strip, the gameplay scene's copy, and the run's cover over either.
+    {"menu-internet-strip", "MainMenu", 5.5, {"Panel_InternetCheck", "Text_InternetCheck", "Button_Play"}},
+    {"no-network-menu", "MainMenu", 3, {"NoInternetPanel", "Text_NoInternet~No Network", "Button_Retry", "Button_WifiSettings"},
+     "keyboard", {"--network", "offline"}},
+    {"no-network-copy", "GamePlay", 5.5, {"NoInternetPanel_Copy", "Text_NoInternet_Copy"}},
+    {"no-network-play", "GamePlay", 6.5, {"NoInternetPanel", "Text_NoInternet~No Network", "Button_Retry", "Button_WifiSettings"}},
 };
 
 const Size kSizes[] = {{1280, 720}, {1024, 768}};
@@ -189,6 +195,8 @@ TEST_P(ScreensTest, TheMomentShowsItsScreenWithoutFaults) {
         screen.extraArgs.push_back(arg.rfind("@", 0) == 0 ? (kExamples / arg.substr(1)).string() : arg);
         if (arg.rfind("@", 0) == 0) {
             EXPECT_NE(replay.find("examples/" + arg.substr(1)), std::string::npos) << replay;
+        } else {
+            EXPECT_NE(replay.find(" " + arg + " "), std::string::npos) << replay;
         }
     }
     const ScreenCapture capture = CaptureScreen(dir, screen);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/run_settings.h"
+#include "game/services/internet_probe.h"
 #include "game/ads/ad_placements.h"
 #include "sdk/ad_settings.h"
 #include "sdk/json_file.h"
@@ -25,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunSettings settings;
     std::string error;
     if (!LoadRunSettings(file, settings, error) && error.empty()) abort();
+    // Only an address fit to probe is ever put in use.
+    if (!InternetProbeAddress().empty() && !InternetProbeProblem(InternetProbeAddress()).empty()) abort();
     if (!ReadAdPlacements(file, error) && error.empty()) abort();
     (void)sdk::ReadSimulatedAdSettings(file, {});
 
@@ -35,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)sdk::SimulatedAdSettingsFromJson(object, {});
     }
     AdPlacementsSettings() = {};
+    InternetProbeAddress().clear();
     sdk::SettingsRemoteConfig::Shared().settingsPath.clear();
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "game/services/remote_configuration_setting.h"
 #include "game/hud/sound_manager.h"
 #include "game/services/internet_checker.h"
+#include "game/services/internet_probe.h"
 #include "tests/engine/ui/pointer_gestures.h"
 #include "scenes/scene_list.h"
 #include "sdk/analytics.h"
@@ -258,6 +259,17 @@ TEST_F(FrontendScenesTest, TheMenuShowsTheOffersCountdownAndProbesTheInternet) {
     ASSERT_NE(checker, nullptr);
     ASSERT_TRUE(checker->noInternetPanel);
     EXPECT_EQ(checker->noInternetPanel->name, "Panel_InternetCheck");
+    EXPECT_TRUE(checker->probeUrl.empty()) << "no address unless the deployment names one";
+}
+
+// The menu's check probes the address the deployment names.
+TEST_F(FrontendScenesTest, TheMenuProbesTheDeploymentsAddress) {
+    InternetProbeAddress() = "http://127.0.0.1:9/answer";
+    engine_.LoadSceneNow("MainMenu");
+    const InternetChecker* checker = engine_.FindObjectOfType<InternetChecker>();
+    InternetProbeAddress().clear();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_EQ(checker->probeUrl, "http://127.0.0.1:9/answer");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -87,6 +88,28 @@ TEST_F(InternetCheckerTest, NoAnswerAtAllShowsThePanel) {
     InternetChecker& checker = MakeChecker(url);
 
     EXPECT_TRUE(StepUntil([&] { return checker.noInternetPanel->activeSelf(); }));
+}
+
+// Without an address nothing is sent: each pass takes the device's word,
+// and the panel follows it at the next pass, 5 s of game time apart.
+TEST_F(InternetCheckerTest, WithoutAnAddressEachPassTakesTheDevicesWord) {
+    using engine::NetworkReachability;
+    InternetChecker& checker = MakeChecker("");
+    const auto runFor = [&](double seconds) {
+        for (int n = 0; n < static_cast<int>(seconds / kDt + 0.5); ++n) engine_.Step(kDt);
+    };
+    runFor(0.1);
+    EXPECT_FALSE(checker.noInternetPanel->activeSelf()) << "online at the first pass";
+
+    engine::Application::SetInternetReachability(NetworkReachability::NotReachable);
+    runFor(4.5);
+    EXPECT_FALSE(checker.noInternetPanel->activeSelf()) << "not before the next pass";
+    runFor(0.6);
+    EXPECT_TRUE(checker.noInternetPanel->activeSelf());
+
+    engine::Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    runFor(5.1);
+    EXPECT_FALSE(checker.noInternetPanel->activeSelf());
 }
 
 } // namespace
