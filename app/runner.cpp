@@ -163,11 +163,13 @@ bool Runner::Open() {
     platform::LoadFontMetrics();
     engine::Screen::SetSize(options_.windowSize.x, options_.windowSize.y);
     if (!OpenView()) return false;
+    // No window after all, and no screenshots: nothing will be drawn.
+    if (!view_) imagesAhead_.reset();
     if (view_) engine::Screen::SetSize(view_->size().x, view_->size().y);
     if (!OpenAudio()) return false;
     StartScene(*engine_, options_.scene);
     // The scene's own pictures, made while its first step runs.
-    if (imagesAhead_ && view_) imagesAhead_->Add(platform::SceneTextureNames(*engine_));
+    if (imagesAhead_) imagesAhead_->Add(platform::SceneTextureNames(*engine_));
     lastFrame_ = std::chrono::steady_clock::now();
     return true;
 }
