@@ -4,6 +4,9 @@
 
 #include "platform/network/machine_reachability.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/images_made_ahead.h"
+#include "platform/render/scene_textures.h"
+#include "platform/render/surface_library.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,6 +83,12 @@ Runner::~Runner() {
 bool Runner::Open() {
     previousMinLevel_ = engine::Log::MinLevel();
     engine::Log::SetMinLevel(options_.logLevel);
+    // A run that draws has the surfaces every scene uses made on the other
+    // cores while the rest opens; the window and its context take longest.
+    if (options_.window != WindowMode::None || !options_.screenshots.empty()) {
+        const std::span<const std::string_view> surfaces = platform::SurfaceNames();
+        imagesAhead_ = std::make_unique<platform::ImagesMadeAhead>(std::vector<std::string>(surfaces.begin(), surfaces.end()));
+    }
     if (!options_.logFile.empty()) {
         std::string error;
         logSink_ = FileLogSink::Open(options_.logFile, error);
@@ -157,9 +166,13 @@ bool Runner::Open() {
     platform::LoadFontMetrics();
     engine::Screen::SetSize(options_.windowSize.x, options_.windowSize.y);
     if (!OpenView()) return false;
+    // No window after all, and no screenshots: nothing will be drawn.
+    if (!view_) imagesAhead_.reset();
     if (view_) engine::Screen::SetSize(view_->size().x, view_->size().y);
     if (!OpenAudio()) return false;
     StartScene(*engine_, options_.scene);
+    // The scene's own pictures, made while its first step runs.
+    if (imagesAhead_) imagesAhead_->Add(platform::SceneTextureNames(*engine_));
     lastFrame_ = std::chrono::steady_clock::now();
     return true;
 }

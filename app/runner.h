@@ -28,6 +28,10 @@
 #include "engine/scene_registry.h"
 #include "scenes/scene_list.h"
 
+namespace platform {
+class ImagesMadeAhead;
+}
+
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 2; // bad options, a bad timeline, a store that cannot be opened, no window
 
@@ -128,6 +132,8 @@ private:
     engine::LogSink* previousSink_ = nullptr;
     std::unique_ptr<FileLogSink> logSink_;
     InputTimeline timeline_;
+    // Before the view, which takes the images made ahead until it is gone.
+    std::unique_ptr<platform::ImagesMadeAhead> imagesAhead_;
     std::unique_ptr<engine::Engine> engine_;
     // After the engine: the view reads it to the last.
     std::unique_ptr<ViewSession> view_;

@@ -1,6 +1,8 @@
 #include "platform/render/font_atlas.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -9,6 +11,7 @@
 
 #include "engine/log.h"
 #include "engine/ui/text_layout.h"
+#include "platform/render/texture_upload.h"
 
 namespace platform {
 
@@ -45,20 +48,23 @@ bool LoadFontMetrics() {
     return true;
 }
 
-FontAtlas::FontAtlas() {
+namespace {
+
+FontAtlasImage MakeFontAtlasImage() {
+    FontAtlasImage image;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
-        engine::Log::Error("FreeType does not start; texts are not drawn");
-        return;
+        image.error = "FreeType does not start; texts are not drawn";
+        return image;
     }
     FT_Face face = nullptr;
     if (FT_New_Face(library, FontPath().c_str(), 0, &face) != 0) {
-        engine::Log::Error("No font at '" + FontPath() + "' (fonts-dejavu-core); texts are not drawn");
+        image.error = "No font at '" + FontPath() + "' (fonts-dejavu-core); texts are not drawn";
         FT_Done_FreeType(library);
-        return;
+        return image;
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(kFontBaseSize));
-    ascender_ = static_cast<float>(face->size->metrics.ascender) / 64.0f;
+    image.ascender = static_cast<float>(face->size->metrics.ascender) / 64.0f;
 
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
     // A solid corner, so plain rectangles share the glyphs' texture and draw call.
@@ -67,7 +73,7 @@ FontAtlas::FontAtlas() {
     int penX = kPadding;
     int penY = kSolidSide + kPadding;
     int rowHeight = 0;
-    for (int code = kFirst; code <= kLast; ++code) {
+    for (int code = kFontAtlasFirst; code <= kFontAtlasLast; ++code) {
         if (code >= 127 && code < 160) continue;
         if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot slot = face->glyph;
@@ -83,7 +89,7 @@ FontAtlas::FontAtlas() {
             for (int x = 0; x < width; ++x)
                 pixels[static_cast<std::size_t>(penY + y) * kAtlasSize + penX + x] =
                     slot->bitmap.buffer[y * slot->bitmap.pitch + x];
-        Glyph& glyph = glyphs_[code];
+        Glyph& glyph = image.glyphs[static_cast<std::size_t>(code)];
         glyph.uvMin = glm::vec2(penX, penY) / static_cast<float>(kAtlasSize);
         glyph.uvMax = glm::vec2(penX + width, penY + height) / static_cast<float>(kAtlasSize);
         glyph.size = {width, height};
@@ -95,17 +101,23 @@ FontAtlas::FontAtlas() {
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
+    image.levels = MakeMipChain(kAtlasSize, kAtlasSize, 1, std::move(pixels));
+    return image;
+}
 
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+} // namespace
+
+const FontAtlasImage& SharedFontAtlasImage() {
+    static const FontAtlasImage image = MakeFontAtlasImage();
+    return image;
+}
+
+FontAtlas::FontAtlas() : image_(SharedFontAtlasImage()) {
+    if (!image_.error.empty()) {
+        engine::Log::Error(image_.error);
+        return;
+    }
+    texture_ = UploadTexture(image_.levels, TextureTexels::Red, TextureEdges::Clamp);
 }
 
 FontAtlas::~FontAtlas() {
@@ -115,8 +127,8 @@ FontAtlas::~FontAtlas() {
 glm::vec2 FontAtlas::solidUv() const { return glm::vec2(kSolidSide * 0.5f) / static_cast<float>(kAtlasSize); }
 
 const Glyph& FontAtlas::Get(char32_t character) const {
-    if (character < glyphs_.size() && glyphs_[character].present) return glyphs_[character];
-    return glyphs_['?'];
+    if (character < image_.glyphs.size() && image_.glyphs[character].present) return image_.glyphs[character];
+    return image_.glyphs['?'];
 }
 
 } // namespace platform

@@ -4,8 +4,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
+
+#include "platform/render/mip_chain.h"
 
 namespace platform {
 
@@ -20,6 +23,19 @@ struct Glyph {
     bool present = false;
 };
 
+inline constexpr int kFontAtlasFirst = 32;
+inline constexpr int kFontAtlasLast = 255;
+
+// What the atlas holds, without GL: made once per process by whichever
+// thread asks first (a worker, while the window opens), then only read.
+struct FontAtlasImage {
+    std::array<Glyph, kFontAtlasLast + 1> glyphs{};
+    float ascender = kFontBaseSize * 0.76f;
+    std::vector<MipLevel> levels; // one byte a texel, the coverage; none without the font
+    std::string error;            // why there are none
+};
+const FontAtlasImage& SharedFontAtlasImage();
+
 class FontAtlas {
 public:
     // Logs and draws no text when the font cannot be loaded.
@@ -32,16 +48,13 @@ public:
     unsigned texture() const { return texture_; }
     // Unknown characters read as '?'.
     const Glyph& Get(char32_t character) const;
-    float ascender() const { return ascender_; } // base-size pixels above the baseline
+    float ascender() const { return image_.ascender; } // base-size pixels above the baseline
     // A point of the atlas that is fully covered: a glyph drawn there is a solid fill.
     glm::vec2 solidUv() const;
 
 private:
-    static constexpr int kFirst = 32;
-    static constexpr int kLast = 255;
-    std::array<Glyph, kLast + 1> glyphs_{};
+    const FontAtlasImage& image_;
     unsigned texture_ = 0;
-    float ascender_ = kFontBaseSize * 0.76f;
 };
 
 // The font file the game draws its text in.

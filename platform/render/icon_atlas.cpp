@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -113,7 +114,8 @@ const IconAtlas& IconAtlas::Shared() {
     return atlas;
 }
 
-IconAtlas::IconAtlas(const std::string& fontPath) : rgba_(static_cast<std::size_t>(kSize * kSize) * 4, 0) {
+IconAtlas::IconAtlas(const std::string& fontPath) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kSize * kSize) * 4, 0);
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     if (FT_Init_FreeType(&library) == 0 && FT_New_Face(library, fontPath.c_str(), 0, &face) == 0) {
@@ -137,13 +139,14 @@ IconAtlas::IconAtlas(const std::string& fontPath) : rgba_(static_cast<std::size_
         }
         const int x = (cell % perRow) * kCell;
         const int y = (cell / perRow) * kCell;
-        Paint(rgba_, x, y, icon, alpha);
+        Paint(rgba, x, y, icon, alpha);
         entries_.emplace_back(std::string(icon.glyph),
                               AtlasRect{x + kCellInset, y + kCellInset, kCell - 2 * kCellInset, kCell - 2 * kCellInset});
         ++cell;
     }
     if (face) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
+    levels_ = MakeMipChain(kSize, kSize, 4, std::move(rgba));
 }
 
 const AtlasRect* IconAtlas::Find(std::string_view glyph) const {

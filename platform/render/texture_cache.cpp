@@ -16,30 +16,18 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "platform/render/generated_image.h"
+#include "platform/render/images_made_ahead.h"
 #include "platform/render/scene_textures.h"
 #include "platform/render/surface_library.h"
+#include "platform/render/texture_upload.h"
 
 namespace platform {
 
 namespace {
 
-// Below this side a texture is a texel or a particle's spot, drawn small
-// or soft: its mipmaps would cost more to make than they ever show.
-constexpr int kMipmappedFrom = 64;
-
-unsigned Upload(int width, int height, const std::uint8_t* rgba) {
-    unsigned id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    // Trilinear for what is seen from far and at a slant: surfaces, pictures, files.
-    const bool mipmapped = std::max(width, height) >= kMipmappedFrom;
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return id;
+// Trilinear for what is seen from far and at a slant: surfaces, pictures, files.
+unsigned Upload(const std::vector<MipLevel>& levels) {
+    return UploadTexture(levels, TextureTexels::Rgba, TextureEdges::Repeat);
 }
 
 } // namespace
@@ -47,8 +35,7 @@ unsigned Upload(int width, int height, const std::uint8_t* rgba) {
 TextureCache::TextureCache() : TextureCache(CARETAKER_ASSET_DIR) {}
 
 TextureCache::TextureCache(std::filesystem::path assets) : directory_(std::move(assets) / "textures") {
-    const std::uint8_t texel[4] = {255, 255, 255, 255};
-    white_ = Upload(1, 1, texel);
+    white_ = Upload(TextureLevels(1, 1, {255, 255, 255, 255}));
     constexpr int kDot = 32;
     std::vector<std::uint8_t> spot(kDot * kDot * 4, 255);
     for (int y = 0; y < kDot; ++y)
@@ -57,7 +44,7 @@ TextureCache::TextureCache(std::filesystem::path assets) : directory_(std::move(
             const float a = std::clamp(1.0f - glm::length(p), 0.0f, 1.0f);
             spot[static_cast<std::size_t>(y * kDot + x) * 4 + 3] = static_cast<std::uint8_t>(255 * std::min(1.0f, a * 2));
         }
-    dot_ = Upload(kDot, kDot, spot.data());
+    dot_ = Upload(TextureLevels(kDot, kDot, std::move(spot)));
 }
 
 TextureCache::~TextureCache() {
@@ -83,8 +70,8 @@ void TextureCache::PreloadFor(engine::Engine& engine) {
     preloadedSceneName_ = scene.name();
     std::vector<std::string> names = SceneTextureNames(engine);
     for (std::string_view name : SurfaceNames()) names.emplace_back(name);
-    // Images with no file are made on every core at once; only the upload
-    // needs this thread's context.
+    // Images with no file are made on every core at once (or were made ahead
+    // already); only the upload needs this thread's context.
     std::vector<std::string> generated;
     for (const std::string& name : names) {
         if (adopted_.contains(name) || textures_.contains(name)) continue;
@@ -92,10 +79,10 @@ void TextureCache::PreloadFor(engine::Engine& engine) {
         if (std::filesystem::exists(directory_ / (name + ".png"), missing)) continue;
         if (std::find(generated.begin(), generated.end(), name) == generated.end()) generated.push_back(name);
     }
-    std::vector<GeneratedImage> images(generated.size());
+    std::vector<PreparedImage> images(generated.size());
     std::atomic<std::size_t> next = 0;
     auto work = [&] {
-        for (std::size_t i = next++; i < generated.size(); i = next++) images[i] = GenerateImage(generated[i]);
+        for (std::size_t i = next++; i < generated.size(); i = next++) images[i] = PrepareImage(generated[i]);
     };
     {
         std::vector<std::jthread> helpers;
@@ -104,10 +91,10 @@ void TextureCache::PreloadFor(engine::Engine& engine) {
         work();
     }
     for (std::size_t i = 0; i < generated.size(); ++i) {
-        const GeneratedImage& image = images[i];
+        const PreparedImage& image = images[i];
         if (image.source == ImageSource::Pattern)
             engine::Log::Info("Texture '" + generated[i] + "' has no file in assets/textures; drawn as its pattern");
-        textures_.emplace(generated[i], Upload(image.width, image.height, image.rgba.data()));
+        textures_.emplace(generated[i], Upload(image.levels));
     }
     for (const std::string& name : names) Get(name);
 }
@@ -137,15 +124,15 @@ unsigned TextureCache::Make(const std::string& name) {
         for (int y = 0; y < height; ++y)
             std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y * row), row,
                         flipped.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
-        return Upload(width, height, flipped.data());
+        return Upload(TextureLevels(width, height, std::move(flipped)));
     }
     // Made once per name, so each name is told once.
-    GeneratedImage image = GenerateImage(name);
+    const PreparedImage image = PrepareImage(name);
     const std::string drawnAs = image.source == ImageSource::Pattern ? "pattern" : "generated image";
     if (present && !regular) engine::Log::Warning("Texture file '" + file.string() + "' is not a regular file; '" + name + "' is drawn as its " + drawnAs);
     else if (present) engine::Log::Warning("Texture file '" + file.string() + "' could not be read; '" + name + "' is drawn as its " + drawnAs);
     else if (image.source == ImageSource::Pattern) engine::Log::Info("Texture '" + name + "' has no file in assets/textures; drawn as its pattern");
-    return Upload(image.width, image.height, image.rgba.data());
+    return Upload(image.levels);
 }
 
 } // namespace platform

@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "platform/render/icon_atlas.h"
+#include "platform/render/texture_upload.h"
 #include "platform/render/picture_catalog.h"
 #include "platform/render/texture_cache.h"
 #include "platform/input/ui_pointer.h"
@@ -73,18 +74,7 @@ glm::vec4 Tint(const engine::GameObject& object, const UiPointer& pointer) {
 }
 
 unsigned UploadIconAtlas() {
-    const IconAtlas& atlas = IconAtlas::Shared();
-    unsigned id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, IconAtlas::kSize, IconAtlas::kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 atlas.rgba().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return id;
+    return UploadTexture(IconAtlas::Shared().levels(), TextureTexels::Rgba, TextureEdges::Clamp);
 }
 
 // The part of the icon atlas a sprite name's icon lies in, as UVs; false for

@@ -24,6 +24,7 @@
 #include "engine/store.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
 #include "game/hud/game_canvas.h"
@@ -34,6 +35,7 @@
 #include "game/player/item_script.h"
 #include "game/services/internet_manager.h"
 #include "game/services/remote_configuration_setting.h"
+#include "platform/render/images_made_ahead.h"
 #include "tests/app/temp_dir.h"
 
 namespace {
@@ -119,6 +121,35 @@ TEST_F(RunnerTest, PrintsTheStatusOncePerSimulatedSecond) {
     // The first task is handed out 1 s after the scene starts.
     EXPECT_NE(lines[2].find(" task=1:1 "), std::string::npos) << lines[2];
     EXPECT_EQ(err_.str(), "");
+}
+
+// A run that draws has the surfaces and its scene's pictures made on other
+// cores before its first frame; a headless one spends nothing on them.
+TEST_F(RunnerTest, OnlyARunThatDrawsHasItsImagesMadeAhead) {
+    const Runner::SceneList signScene = [](engine::SceneRegistry& registry) {
+        registry.Add("Sign", [](engine::Scene& scene) {
+            scene.CreateObject("Sign").AddComponent<engine::Image>().sprite =
+                std::make_shared<const engine::Sprite>(engine::Sprite{"Coin"});
+        });
+    };
+    options_.scene = "Sign";
+    options_.seconds = 0.1;
+    {
+        Runner headless(options_, out_, err_, signScene);
+        ASSERT_TRUE(headless.Open()) << err_.str();
+        EXPECT_EQ(platform::ImagesMadeAhead::Offered(), nullptr);
+    }
+    options_.screenshots.push_back({0.1, dir_ / "shot.png"});
+    Runner drawing(options_, out_, err_, signScene);
+    ASSERT_TRUE(drawing.Open()) << err_.str();
+    platform::ImagesMadeAhead* ahead = platform::ImagesMadeAhead::Offered();
+    ASSERT_NE(ahead, nullptr);
+    const std::optional<platform::PreparedImage> grass = ahead->Take("Grass");
+    ASSERT_TRUE(grass);
+    EXPECT_EQ(grass->source, platform::ImageSource::Surface);
+    const std::optional<platform::PreparedImage> coin = ahead->Take("Coin");
+    ASSERT_TRUE(coin) << "the scene's own picture";
+    EXPECT_EQ(coin->source, platform::ImageSource::Picture);
 }
 
 TEST_F(RunnerTest, WithoutASceneTheGameStartsFromTheBootSceneAndMovesOnToTheSplash) {

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +22,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "platform/render/generated_image.h"
+#include "platform/render/images_made_ahead.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/files/png_file.h"
 #include "platform/render/surface_library.h"
@@ -49,6 +53,21 @@ protected:
         std::vector<std::uint8_t> texels(static_cast<std::size_t>(width * height) * 4);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         return glm::vec3(texels[0], texels[1], texels[2]) / 255.0f;
+    }
+
+    // Every level of a texture, as the driver holds it.
+    static std::vector<platform::MipLevel> Levels(unsigned texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        std::vector<platform::MipLevel> levels;
+        for (int level = 0;; ++level) {
+            platform::MipLevel read;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &read.width);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &read.height);
+            if (read.width == 0) return levels;
+            read.texels.resize(static_cast<std::size_t>(read.width * read.height) * 4);
+            glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, read.texels.data());
+            levels.push_back(std::move(read));
+        }
     }
 
     std::unique_ptr<platform::OffscreenContext> context_;
@@ -184,6 +203,83 @@ TEST_F(TextureCacheTest, PreloadMakesTheLoadedScenesTexturesAndEverySurfaceOnce)
     cache.Get("Moss");
     EXPECT_EQ(cache.size(), platform::SurfaceNames().size() + 2) << "nothing more made";
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// The mipmaps are made beforehand, off the drawing thread: the texture holds
+// every level down to one texel, each what the driver's own mipmaps would be
+// but for rounding.
+TEST_F(TextureCacheTest, ASurfaceHoldsItsWholeMipChainAsTheDriverWouldMakeIt) {
+    platform::TextureCache cache(dir_);
+    const std::vector<platform::MipLevel> levels = Levels(cache.Get("Brick"));
+    ASSERT_EQ(levels.size(), 9u);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i].width, platform::kSurfaceSize >> i);
+        EXPECT_EQ(levels[i].height, platform::kSurfaceSize >> i);
+    }
+    // The driver's own, from the same picture.
+    unsigned driven = 0;
+    glGenTextures(1, &driven);
+    glBindTexture(GL_TEXTURE_2D, driven);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, levels[0].width, levels[0].height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 levels[0].texels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<platform::MipLevel> expected = Levels(driven);
+    glDeleteTextures(1, &driven);
+    ASSERT_EQ(expected.size(), levels.size());
+    // The driver rounds a little upward at each halving, the mean kept here
+    // does not: the two drift apart by rounding alone, at most a step a level
+    // anywhere and half a step a level on average.
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        int worst = 0;
+        double total = 0;
+        for (std::size_t t = 0; t < levels[i].texels.size(); ++t) {
+            const int difference = std::abs(levels[i].texels[t] - expected[i].texels[t]);
+            worst = std::max(worst, difference);
+            total += difference;
+        }
+        EXPECT_LE(worst, static_cast<int>(i)) << "level " << i;
+        EXPECT_LE(total / static_cast<double>(levels[i].texels.size()), 0.5 * static_cast<double>(i)) << "level " << i;
+    }
+}
+
+// A file of any size gets its whole chain too, so the texture is complete and samples.
+TEST_F(TextureCacheTest, AFileOfOddSizeIsMipmappedDownToOneTexel) {
+    std::string error;
+    std::vector<std::uint8_t> pixels(100 * 60 * 4, 200);
+    ASSERT_TRUE(platform::WritePng(dir_ / "textures" / "Sign.png", 100, 60, pixels, error)) << error;
+    platform::TextureCache cache(dir_);
+    const std::vector<platform::MipLevel> levels = Levels(cache.Get("Sign"));
+    const std::vector<std::pair<int, int>> sizes = {{100, 60}, {50, 30}, {25, 15}, {12, 7}, {6, 3}, {3, 1}, {1, 1}};
+    ASSERT_EQ(levels.size(), sizes.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i].width, sizes[i].first) << "level " << i;
+        EXPECT_EQ(levels[i].height, sizes[i].second) << "level " << i;
+        EXPECT_EQ(levels[i].texels[0], 200) << "level " << i;
+    }
+}
+
+// Made ahead on other threads or made here, a surface is the same picture;
+// and a file of its name still wins over the one made ahead.
+TEST_F(TextureCacheTest, ASurfaceMadeAheadIsTheSamePictureAndAFileStillWins) {
+    std::vector<platform::MipLevel> onDemand;
+    {
+        platform::TextureCache cache(dir_);
+        onDemand = Levels(cache.Get("Stone"));
+    }
+    platform::ImagesMadeAhead ahead(dir_ / "elsewhere", {"Stone", "Grass"});
+    std::string error;
+    std::vector<std::uint8_t> blue(4 * 4 * 4, 0);
+    for (std::size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+    ASSERT_TRUE(platform::WritePng(dir_ / "textures" / "Grass.png", 4, 4, blue, error)) << error;
+    platform::TextureCache cache(dir_);
+    const std::vector<platform::MipLevel> madeAhead = Levels(cache.Get("Stone"));
+    ASSERT_EQ(madeAhead.size(), onDemand.size());
+    for (std::size_t i = 0; i < madeAhead.size(); ++i) EXPECT_TRUE(madeAhead[i].texels == onDemand[i].texels) << "level " << i;
+    EXPECT_FALSE(ahead.Take("Stone")) << "the cache took it";
+
+    const glm::vec3 corner = Corner(cache.Get("Grass"));
+    EXPECT_NEAR(corner.b, 1, 0.01);
+    EXPECT_TRUE(ahead.Take("Grass")) << "left to the file, untaken";
 }
 
 } // namespace
