@@ -114,6 +114,7 @@ TEST_F(SettingsMixTest, SoundOffSilencesEveryEffectAndBothOffSilenceTheMix) {
     // Sound off, music on: the music alone.
     const double music = Energy(Play(dir_, {"MusicOnly", "GamePlay", "16", firstTask, 1, 0}));
     EXPECT_GT(music, 100);
+    EXPECT_LT(music, on * 0.5) << "the music sits under the effects";
     const double both = Energy(Play(dir_, {"Both", "GamePlay", "16", firstTask, 0, 0}));
     EXPECT_GT(both, music) << "the effects over the music";
 }
