@@ -1,6 +1,7 @@
 // The mixer's cost per frame with every audio source of the gameplay scene
-// playing, looped, each with a one-shot over it, and the heap allocations of
-// a steady frame counted.
+// playing, looped, each with a one-shot over it (more sources added beside the
+// player up to the voice count asked for), and the heap allocations of a
+// steady frame counted.
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +30,18 @@ constexpr int kSampleRate = 44100;
 // to play: the ones without a clip get one named after their object.
 class SoundingWorld {
 public:
-    SoundingWorld() {
+    // Two voices a source: its loop and a one-shot.
+    explicit SoundingWorld(int voices = 0) {
         RegisterScenes(engine.scenes());
         engine.LoadSceneNow("GamePlay");
         for (int frame = 0; frame < 180; ++frame) engine.Step(kDt);
+        int active = 0;
+        for (engine::AudioSource* source : engine::AudioSource::All()) active += source->IsActiveAndEnabled() ? 1 : 0;
+        for (int extra = 0; 2 * (active + extra) < voices; ++extra) {
+            engine::GameObject& object = engine.CreateObject("Speaker " + std::to_string(extra));
+            object.transform().SetPosition({static_cast<float>(extra % 5) * 3 - 6, 1, static_cast<float>(extra / 5) * 4});
+            object.AddComponent<engine::AudioSource>();
+        }
         const engine::AudioClipRef shot = engine::MakeAudioClip("Coin", 0.6f);
         for (engine::AudioSource* source : engine::AudioSource::All()) {
             if (!source->IsActiveAndEnabled()) continue;
@@ -67,14 +76,16 @@ void Report(benchmark::State& state, const SoundingWorld& world, std::uint64_t b
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
-// The mix of one 60 Hz frame (735 stereo samples) alone.
+// The mix of one 60 Hz frame (735 stereo samples) alone, with the scene's
+// own sources and with 32 voices.
 void BM_MixFrame(benchmark::State& state) {
-    SoundingWorld world;
+    SoundingWorld world(static_cast<int>(state.range(0)));
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(world.mixer.MixFrame(kDt).data());
     Report(state, world, before);
+    state.counters["voices"] = static_cast<double>(world.mixer.voices());
 }
-BENCHMARK(BM_MixFrame);
+BENCHMARK(BM_MixFrame)->Arg(0)->Arg(32);
 
 // The engine's frame and then its mix, as a window run does them.
 void BM_StepAndMix(benchmark::State& state) {

@@ -34,6 +34,7 @@
 #include "game/rewards/spin_wheel_controller.h"
 #include "scenes/clips.h"
 #include "scenes/frontend_ui.h"
+#include "scenes/menu_button_sound.h"
 #include "scenes/ui_theme.h"
 
 namespace {
@@ -314,6 +315,7 @@ GameObject& BuildQuestRow(Scene& scene, Transform* parent) {
     item.ClaimedLabel = &CreateLabel(scene, "QuestRow_Claimed", &t, action, "Claimed", theme::kFontBody,
                                      engine::TextAnchor::MiddleCenter, theme::kTextDark)
                              .gameObject();
+    ClickLikeTheMenu(row);
     return row;
 }
 
@@ -365,16 +367,18 @@ void BuildRewardsHub(Scene& scene, Transform& canvas, MainMenuHandler& menu) {
 
     // On the menu's panel, so they and the countdown go away with it.
     Transform* panel = menu.MainMenuPanal ? &menu.MainMenuPanal->transform() : &canvas;
-    CreateButton(scene, "Button_DailyRewards", panel, Side(150), "Daily rewards", [target] {
+    ClickLikeTheMenu(CreateButton(scene, "Button_DailyRewards", panel, Side(150), "Daily rewards", [target] {
         if (Ostrell::Main* h = target.Get()) {
             h->OnClickDailyRewardsButton();
             h->ShowDailyRewardsWindow(true);
         }
-    });
+    }));
     hub.rewardTimerText = &CreateLabel(scene, "Text_RewardTimer", panel, Side(84, {kSideButton.x, 40}), "",
                                        theme::kFontSmall, engine::TextAnchor::MiddleCenter, theme::kTextGold);
-    CreateButton(scene, "Button_SpinWheel", panel, Side(-10), "Prize wheel",
-                 CallWhileAlive(target, &Ostrell::Main::OnClickSpinwheelButton));
-    CreateButton(scene, "Button_Quests", panel, Side(-110), "Quests",
-                 CallWhileAlive(target, &Ostrell::Main::OnClickQuestButton));
+    ClickLikeTheMenu(CreateButton(scene, "Button_SpinWheel", panel, Side(-10), "Prize wheel",
+                                  CallWhileAlive(target, &Ostrell::Main::OnClickSpinwheelButton)));
+    ClickLikeTheMenu(CreateButton(scene, "Button_Quests", panel, Side(-110), "Quests",
+                                  CallWhileAlive(target, &Ostrell::Main::OnClickQuestButton)));
+    // The windows' own buttons (claim, spin, close).
+    for (GameObject* window : {&daily.gameObject(), &wheel.gameObject(), &quests.gameObject()}) ClickLikeTheMenu(*window);
 }

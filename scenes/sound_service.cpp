@@ -3,10 +3,13 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
+#include "scenes/sound_settings_mixing.h"
 
 namespace {
 
 constexpr float kMusicVolume = 0.6f;
+// The music sits under the effects.
+constexpr float kMusicGroupVolume = 0.5f;
 
 void AddClips(SoundManager& service) {
     service.ButtonSound = engine::MakeAudioClip("ButtonClick", 0.2f);
@@ -35,6 +38,11 @@ SoundManager& BuildSoundService(engine::Scene& scene) {
     music.loop = true;
     music.volume = kMusicVolume;
     auto& effects = object.AddComponent<engine::AudioSource>();
+    auto& mixing = object.AddComponent<SoundSettingsMixing>();
+    mixing.effects = engine::MakeAudioMixerGroup("Effects");
+    mixing.music = engine::MakeAudioMixerGroup("Music", kMusicGroupVolume);
+    music.outputAudioMixerGroup = mixing.music;
+    effects.outputAudioMixerGroup = mixing.effects;
     service.bgMusic = &music;
     service.sound = &effects;
     // A child, so it moves to the persistent set with the service.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -15,6 +16,8 @@ float listenerVolume = 1;
 std::vector<PlayedSound> journal;
 constexpr std::size_t kJournalLimit = 512;
 std::vector<AudioSource*> allSources;
+AudioMixerGroupRef defaultOutput;
+std::uint64_t lastPlayId = 0;
 
 void Record(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
     if (journal.size() >= kJournalLimit) journal.erase(journal.begin(), journal.begin() + kJournalLimit / 2);
@@ -47,6 +50,7 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     time_ = 0;
+    playId_ = ++lastPlayId;
     Record(*this, *clip, volume, false);
 }
 
@@ -63,7 +67,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
         WarnDisabled(*this);
         return;
     }
-    oneShots_.push_back({oneShot, volumeScale, oneShot->length});
+    oneShots_.push_back({oneShot, volumeScale, oneShot->length, ++lastPlayId});
     Record(*this, *oneShot, volume * volumeScale, true);
 }
 
@@ -93,6 +97,8 @@ bool AudioListener::pause() { return listenerPaused; }
 void AudioListener::SetPause(bool paused) { listenerPaused = paused; }
 float AudioListener::volume() { return listenerVolume; }
 void AudioListener::SetVolume(float v) { listenerVolume = v; }
+const AudioMixerGroupRef& AudioListener::defaultGroup() { return defaultOutput; }
+void AudioListener::SetDefaultGroup(AudioMixerGroupRef group) { defaultOutput = std::move(group); }
 
 const std::vector<PlayedSound>& AudioJournal::Entries() { return journal; }
 void AudioJournal::Clear() { journal.clear(); }

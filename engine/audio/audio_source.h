@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer_group.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -21,17 +22,25 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false; // plays each time the source is enabled and active
-    // 0: heard the same everywhere; 1: fades with distance from the listener
-    // (the main camera), full up to minDistance, then minDistance / distance,
-    // no quieter than at maxDistance.
+    // 0: heard the same everywhere, in the middle; 1: placed by its direction
+    // from the listener (the main camera) and faded with its distance, full up
+    // to minDistance, by the rolloff down to silence at maxDistance.
     float spatialBlend = 0;
     float minDistance = 1;
     float maxDistance = 500;
+    enum class Rolloff {
+        Logarithmic, // minDistance / distance, lowered to reach 0 at maxDistance
+        Linear,      // a straight line from full at minDistance to 0 at maxDistance
+    };
+    Rolloff rolloffMode = Rolloff::Logarithmic;
+    // The bus it plays through; none: the listener's default group.
+    AudioMixerGroupRef outputAudioMixerGroup;
 
     struct OneShot {
         AudioClipRef clip;
         float volumeScale;
-        float remaining; // seconds of the clip still to play
+        float remaining;    // seconds of the clip still to play
+        std::uint64_t id;   // this play, unique in the run
     };
 
     // A disabled source, or one on an inactive object, plays nothing (warned).
@@ -48,6 +57,9 @@ public:
     std::size_t ActiveOneShots() const { return oneShots_.size(); }
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
     bool paused() const { return paused_; }
+    // The current play of the clip, new with each Play: unique in the run, so a
+    // mixer can tell a play that goes on from one that starts over.
+    std::uint64_t playId() const { return playId_; }
 
     AudioSource();
     ~AudioSource() override;
@@ -62,6 +74,7 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0;
+    std::uint64_t playId_ = 0;
     std::vector<OneShot> oneShots_;
 };
 
@@ -70,6 +83,9 @@ bool pause();
 void SetPause(bool paused);
 float volume();
 void SetVolume(float v);
+// The group of every source that names none (none: heard straight).
+const AudioMixerGroupRef& defaultGroup();
+void SetDefaultGroup(AudioMixerGroupRef group);
 } // namespace AudioListener
 
 struct PlayedSound {

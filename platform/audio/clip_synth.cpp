@@ -75,12 +75,29 @@ Family FamilyOf(const std::string& lower) {
     return Family::Tone;
 }
 
-float Envelope(double t, double length, double attack, double decay) {
-    const double rise = std::min(1.0, t / attack);
-    const double fall = std::exp(-t / decay);
-    const double tail = std::min(1.0, (length - t) / 0.01); // no click at the cut
-    return static_cast<float>(rise * fall * std::max(0.0, tail));
+// No sound starts faster than this, so none starts with a click: the ear
+// hears a sharp onset in the first few milliseconds, not a step.
+constexpr double kShortestAttack = 0.01;
+// Every effect fades in and out over this at its edges, whatever its body does.
+constexpr double kEdge = 0.01;
+// Music overlaps its end onto its start by this, so its loop has no seam.
+constexpr double kLoopOverlap = 0.05;
+
+// 0 to 1 along a quarter sine squared: flat at both ends.
+double Ease(double x) {
+    const double s = std::sin(kTau / 4 * std::clamp(x, 0.0, 1.0));
+    return s * s;
 }
+
+float Envelope(double t, double length, double attack, double decay) {
+    const double rise = Ease(t / std::max(attack, kShortestAttack));
+    const double fall = std::exp(-t / decay);
+    const double tail = Ease((length - t) / 0.01); // no click at the cut
+    return static_cast<float>(rise * fall * tail);
+}
+
+// A short swell of noise, the grain of a crackle.
+constexpr double kGrain = 0.024;
 
 float Bell(double t, double frequency) {
     return static_cast<float>(std::sin(kTau * frequency * t) + 0.3 * std::sin(kTau * 2.76 * frequency * t));
@@ -92,6 +109,11 @@ void Effect(Family family, std::uint32_t hash, double length, int rate, std::vec
     LowPass air(2500 + 3000 * Pick(hash, 16), rate);
     const double base = 220 * std::pow(2.0, 2 * Pick(hash, 0)); // 220 to 880 Hz
     const std::size_t n = out.size();
+    double grainStart = 0;
+    double grainEnd = -1;
+    LowPass thud(400 + 400 * Pick(hash, 12), rate);
+    LowPass crisp(1500 + 1500 * Pick(hash, 16), rate);
+    LowPass crisp2(1500 + 1500 * Pick(hash, 16), rate);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;
         float v = 0;
@@ -106,7 +128,8 @@ void Effect(Family family, std::uint32_t hash, double length, int rate, std::vec
             const double step = std::min(0.08, length * 0.3);
             const double f = (t < step ? base * 2 : base * 2 * 4.0 / 3.0);
             const double local = t < step ? t : t - step;
-            v = Bell(local, f) * Envelope(local, length - (t < step ? 0 : step), 0.003, length * 0.4);
+            // The first note dies away before the second begins.
+            v = Bell(local, f) * Envelope(local, t < step ? step : length - step, 0.003, length * 0.4);
             break;
         }
         case Family::Arpeggio: {
@@ -126,13 +149,16 @@ void Effect(Family family, std::uint32_t hash, double length, int rate, std::vec
             break;
         }
         case Family::Click:
-            v = (static_cast<float>(std::sin(kTau * base * 3 * t)) * 0.6f + air.Next(noise.Next()) * 0.6f) *
+            // A short bright blip with a little body: no noise of hiss, which
+            // would start with a step however soft its rise.
+            v = (static_cast<float>(std::sin(kTau * base * 3 * t)) * 0.7f + body.Next(noise.Next()) * 1.5f) *
                 Envelope(t, length, 0.001, 0.015 + 0.02 * Pick(hash, 24));
             break;
         case Family::Thump:
+            // Dull: the noise filtered twice, and a rise the ear still hears as a blow.
             v = (static_cast<float>(std::sin(kTau * (60 + 60 * Pick(hash, 4)) * t)) +
-                 body.Next(noise.Next()) * 2.5f) *
-                Envelope(t, length, 0.002, length * 0.25);
+                 thud.Next(body.Next(noise.Next())) * 3.0f) *
+                Envelope(t, length, 0.02, length * 0.25);
             break;
         case Family::Swish: {
             const double strokes = 2 + std::floor(3 * Pick(hash, 12));
@@ -145,17 +171,25 @@ void Effect(Family family, std::uint32_t hash, double length, int rate, std::vec
         case Family::Knocks: {
             const double rateHz = family == Family::Ratchet ? 10 + 8 * Pick(hash, 4) : 2.5 + 2 * Pick(hash, 4);
             const double local = std::fmod(t, 1 / rateHz);
-            const double ring = family == Family::Ratchet ? base * 4 : base;
-            v = (Bell(local, ring) * 0.6f + body.Next(noise.Next()) * 1.5f) *
+            // The ratchet rings higher, as a plain tone: a bell's upper partial
+            // that high would make each tooth a click.
+            const float ring = family == Family::Ratchet ? static_cast<float>(std::sin(kTau * base * 2 * local))
+                                                         : Bell(local, base);
+            v = (ring * 0.6f + thud.Next(body.Next(noise.Next())) * 2.0f) *
                 Envelope(local, 1 / rateHz, 0.001, family == Family::Ratchet ? 0.012 : 0.06) *
                 Envelope(t, length, 0.001, 1e9);
             break;
         }
         case Family::Crackle: {
-            // Sparse bursts of bright noise.
+            // Sparse grains of bright noise over a faint rustle.
             const float r = noise.Next();
-            const float burst = std::abs(r) > 0.97f - 0.05f * static_cast<float>(Pick(hash, 20)) ? r * 3 : 0;
-            v = air.Next(burst + noise.Next() * 0.15f) * 2.0f * Envelope(t, length, 0.01, 1e9);
+            if (t >= grainEnd && std::abs(r) > 0.9985f - 0.001f * static_cast<float>(Pick(hash, 20))) {
+                grainStart = t;
+                grainEnd = t + kGrain;
+            }
+            const double grain = t < grainEnd ? Ease(2 * (t - grainStart) / kGrain) * Ease(2 * (grainEnd - t) / kGrain) : 0;
+            v = crisp.Next(crisp2.Next(noise.Next())) * static_cast<float>(0.4 + 1.6 * grain) *
+                Envelope(t, length, 0.01, 1e9);
             break;
         }
         case Family::Breath: {
@@ -211,6 +245,28 @@ void Music(std::uint32_t hash, double period, int rate, std::vector<float>& out)
     }
 }
 
+// Fades the first and last kEdge seconds.
+void ShapeEdges(std::vector<float>& samples, int rate) {
+    const std::size_t edge = std::min(samples.size() / 2, static_cast<std::size_t>(kEdge * rate));
+    for (std::size_t i = 0; i < edge; ++i) {
+        const auto gain = static_cast<float>(Ease(static_cast<double>(i) / static_cast<double>(edge)));
+        samples[i] *= gain;
+        samples[samples.size() - 1 - i] *= gain;
+    }
+}
+
+// Folds what was made past the pattern's end onto its start, fading from
+// the one into the other, so the last sample leads into the first as if the
+// pattern went on; then drops the overhang.
+void CloseLoop(std::vector<float>& samples, std::size_t length) {
+    const std::size_t overlap = samples.size() - length;
+    for (std::size_t i = 0; i < overlap; ++i) {
+        const auto into = static_cast<float>(Ease(static_cast<double>(i) / static_cast<double>(overlap)));
+        samples[i] = samples[i] * into + samples[length + i] * (1 - into);
+    }
+    samples.resize(length);
+}
+
 void Normalize(std::vector<float>& samples, float peak) {
     float highest = 0;
     for (const float v : samples) highest = std::max(highest, std::abs(v));
@@ -229,8 +285,10 @@ ClipSamples SynthesizeClip(std::string_view name, float length, int sampleRate) 
         // A whole number of patterns fills the clip, so its loop point is seamless.
         const double patterns = std::max(1.0, std::round(length / 9.0));
         clip.period = length / patterns;
-        clip.samples.resize(static_cast<std::size_t>(clip.period * sampleRate));
+        const auto patternLength = static_cast<std::size_t>(clip.period * sampleRate);
+        clip.samples.resize(patternLength + static_cast<std::size_t>(kLoopOverlap * sampleRate));
         Music(hash, clip.period, sampleRate, clip.samples);
+        CloseLoop(clip.samples, patternLength);
         Normalize(clip.samples, kMusicPeak);
         return clip;
     }
@@ -239,6 +297,7 @@ ClipSamples SynthesizeClip(std::string_view name, float length, int sampleRate) 
     const double seconds = std::min(length, kMaxEffectLength);
     clip.samples.resize(static_cast<std::size_t>(seconds * sampleRate));
     Effect(FamilyOf(lower), hash, seconds, sampleRate, clip.samples);
+    ShapeEdges(clip.samples, sampleRate);
     Normalize(clip.samples, kEffectPeak);
     return clip;
 }

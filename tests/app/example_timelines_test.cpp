@@ -57,6 +57,7 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ExampleTimelineTest,
                          ::testing::Values("first-task.timeline", "use-items.timeline", "all-tasks.timeline",
-                                           "first-task-touch.timeline", "offline.timeline"));
+                                           "first-task-touch.timeline", "offline.timeline",
+                                           "rewards-hub.timeline"));
 
 } // namespace

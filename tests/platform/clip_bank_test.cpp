@@ -10,7 +10,9 @@
 
 #include "engine/log.h"
 #include "platform/audio/clip_synth.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/files/wav_file.h"
+#include "tests/app/listening.h"
 #include "tests/app/temp_dir.h"
 
 namespace platform {
@@ -68,6 +70,51 @@ TEST(ClipSynthTest, MusicIsAPatternThatFillsTheClipAWholeNumberOfTimes) {
         const std::vector<float> piece(music.samples.begin() + static_cast<long>(part * quarter),
                                        music.samples.begin() + static_cast<long>((part + 1) * quarter));
         EXPECT_GT(Peak(piece), 0.1f) << "quarter " << part;
+    }
+}
+
+// Every clip the scenes name, as loud as the mixer plays a clip at full
+// volume: it fades in from silence and out to silence, and nothing in it
+// starts with a click.
+TEST(ClipSynthTest, EveryClipOfTheGameStartsAndEndsInSilenceWithNoStepInBetween) {
+    constexpr int kMixRate = 44100;
+    const std::pair<const char*, float> clips[] = {
+        {"ButtonClick", 0.2f}, {"ObjectiveCompleted", 1.6f}, {"ObjectiveAssigned", 1.1f}, {"Coin", 0.6f},
+        {"Eat", 1.2f}, {"Drink", 1.4f}, {"Mana", 0.9f}, {"Footstep", 0.35f}, {"audioClip_Cleaning", 1.6f},
+        {"audioClip_Reparing", 1.4f}, {"audioClip_Building", 1.2f}, {"Audio_PressAndHoldMaintainDone", 0.8f},
+        {"Audio_Jump", 0.4f}, {"Audio_Cabinet_Open", 0.9f}, {"Audio_Drawer_Open", 0.7f}, {"Door_Wooden_Open", 1.1f},
+        {"Audio_Breathing", 2.5f}, {"Door_Close", 0.8f}, {"Note_Reading", 0.6f}, {"Item_Close", 0.4f},
+        {"Door_UnLock", 0.6f}, {"Item_Grab", 0.3f}, {"Door_TryOpen", 0.5f}, {"PaperCrease_1", 0.5f},
+        {"PaperCrease_2", 0.6f}, {"PaperCrease_3", 0.55f}, {"collection", 1.2f}, {"spin_tuk", 0.08f},
+        {"spin_win", 1.5f},
+    };
+    for (const auto& [name, length] : clips) {
+        std::vector<float> samples = SynthesizeClip(name, length, kMixRate).samples;
+        ASSERT_FALSE(samples.empty()) << name;
+        for (float& v : samples) v *= AudioMixer::kMasterGain;
+        EXPECT_LT(std::abs(samples.front()), 1e-3f) << name;
+        EXPECT_LT(std::abs(samples.back()), 1e-3f) << name;
+        // Played from silence into silence.
+        std::vector<float> heard(kMixRate / 10, 0.0f);
+        heard.insert(heard.end(), samples.begin(), samples.end());
+        heard.resize(heard.size() + kMixRate / 10, 0.0f);
+        const std::vector<std::size_t> steps = listening::AbruptSteps(heard, 1, kMixRate);
+        EXPECT_TRUE(steps.empty()) << name << ": " << steps.size() << " steps, at "
+                                   << listening::Times(steps, kMixRate);
+    }
+}
+
+// The end of the pattern runs on into its start as if it went on.
+TEST(ClipSynthTest, MusicLoopsWithoutASeam) {
+    constexpr int kMixRate = 44100;
+    for (const auto& [name, length] : {std::pair{"MainMenuTheme", 96.0f}, std::pair{"GameplayMorning", 142.0f},
+                                       std::pair{"CutSceneTheme", 64.0f}}) {
+        const std::vector<float> pattern = SynthesizeClip(name, length, kMixRate).samples;
+        const std::size_t around = kMixRate / 5;
+        std::vector<float> seam(pattern.end() - static_cast<long>(around), pattern.end());
+        seam.insert(seam.end(), pattern.begin(), pattern.begin() + static_cast<long>(around));
+        EXPECT_LT(std::abs(pattern.back() - pattern.front()), 0.05f) << name;
+        EXPECT_TRUE(listening::AbruptSteps(seam, 1, kMixRate).empty()) << name;
     }
 }
 

@@ -185,6 +185,41 @@ TEST_F(RewardsHubSceneTest, ADailyClaimCountsTheDailyQuestWhichIsClaimedForNoCoi
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
 }
 
+// Every button of the hub clicks once a press, as the menu's buttons do; a
+// button that cannot be used makes no sound.
+TEST_F(RewardsHubSceneTest, EveryHubButtonClicksOncePerPressAsTheMenusButtonsDo) {
+    struct Press {
+        const char* button;
+        double thenWait; // seconds, for the window to settle
+    };
+    const Press presses[] = {
+        {"Button_DailyRewards", 0},   {"Button_DailyRewards_Claim", 3.4}, {"Button_DailyRewards", 0},
+        {"Button_DailyRewards_Close", 0}, {"Button_SpinWheel", 0},       {"Button_SpinWheel_Spin", 7},
+        {"Button_SpinWheel_Close", 0}, {"Button_Quests", 0},              {"Button_Quest_Go", 0},
+        {"Button_Quests_Close", 0},
+    };
+    for (const Press& press : presses) {
+        const std::size_t before = engine::AudioJournal::CountOf("ButtonClick");
+        ASSERT_TRUE(Click(press.button));
+        EXPECT_EQ(engine::AudioJournal::CountOf("ButtonClick"), before + 1) << press.button;
+        RunFor(press.thenWait);
+    }
+    // The menu's own button still clicks once, not twice.
+    std::size_t before = engine::AudioJournal::CountOf("ButtonClick");
+    ASSERT_TRUE(Click("Button_Settings"));
+    EXPECT_EQ(engine::AudioJournal::CountOf("ButtonClick"), before + 1);
+
+    ASSERT_TRUE(Click("Button_Close_Settings"));
+    ASSERT_TRUE(Click("Button_DailyRewards"));
+    before = engine::AudioJournal::CountOf("ButtonClick");
+    engine::GameObject* claim = engine_.FindActive("Button_DailyRewards_Claim");
+    ASSERT_TRUE(claim);
+    ASSERT_FALSE(claim->GetComponent<engine::Button>()->interactable) << "today's reward is claimed";
+    EXPECT_FALSE(engine::EventSystem::ClickOn(*claim).pressed);
+    EXPECT_EQ(engine::AudioJournal::CountOf("ButtonClick"), before);
+    EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Error), 0);
+}
+
 // A quest's bar shows its progress: the drawn fill eases up to it.
 TEST_F(RewardsHubSceneTest, AQuestBarFillsToItsProgress) {
     ASSERT_TRUE(Click("Button_DailyRewards"));
