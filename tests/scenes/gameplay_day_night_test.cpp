@@ -33,7 +33,6 @@ using Corvane::DayNightManager;
 using Corvane::HeroPlayerScript;
 using Corvane::ItemScript;
 
-constexpr float kDt = 0.02f;
 constexpr float kSunrise = 8 * 3600;
 constexpr double kGameDaySeconds = 675; // 86400 game seconds at 128 per second
 
