@@ -225,8 +225,8 @@ TEST_P(StageShareTest, HoldsEveryKindOnTheGroundInSightOfItsSpotAndClearOfTheSta
 INSTANTIATE_TEST_SUITE_P(Stages, StageShareTest, ::testing::ValuesIn(kStageShareSpots),
                          [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
-// A share's med kit at the start (stage 1's), used by a hurt player: half
-// the health back, capped at the whole, and the kit gone for good.
+// A share's med kit at the start (stage 1's), used by a hurt player: 50
+// health back, capped at the whole, and the kit gone for good.
 struct MedKitCase {
     const char* name;
     int damage;
