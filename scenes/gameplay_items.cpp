@@ -87,9 +87,8 @@ engine::Ref<GameObject> CreateInnerItem(Scene& scene, Transform& stage, const It
 
 void BuildContainers(Scene& scene, Transform& stage) {
     constexpr glm::vec3 drawerPosition = {-2, 0.6f, -3.46f};
-    constexpr glm::vec3 drawerOut = {0, 0, 0.3f};
     // Just in front of the drawer slid out, so once it is open the ray finds the rose first.
-    const glm::vec3 rosePosition = drawerPosition + drawerOut + glm::vec3(0.2f, 0.15f, 0.4f);
+    const glm::vec3 rosePosition = drawerPosition + kDrawerOut + glm::vec3(0.2f, 0.15f, 0.4f);
     CreateDrawer(scene, stage, "Desk Drawer", drawerPosition, {1, 0.4f, 0.6f},
                  CreateInnerItem(scene, stage,
                                  {"Rose", ItemType::Flower, InteractionType::Grab, rosePosition, {0.3f, 0.2f, 0.3f}}));

@@ -44,7 +44,6 @@ constexpr glm::vec3 kDoorLeaf = {0.2f, 2.2f, 1.1f}; // across x
 constexpr float kDoorClipLength = 1.5f;
 constexpr float kDoorSwing = 90; // degrees
 constexpr float kDrawerClipLength = 0.6f;
-constexpr glm::vec3 kDrawerOut = {0, 0, 0.3f};
 constexpr float kCabinetSide = 0.9f;
 constexpr float kCabinetClipLength = 1;
 constexpr float kCabinetSwing = 100; // degrees: a little past square, as a cabinet leaf stops

@@ -60,6 +60,8 @@ Corvane::ItemScript& CreateBin(engine::Scene& scene, engine::Transform& parent, 
 // right one), that swings away from +x; unlocked until the caller locks it.
 Corvane::DoorScript& CreateDoor(engine::Scene& scene, engine::Transform& parent, const std::string& name,
                                 glm::vec3 position, bool left = false);
+// How far a drawer slides out.
+inline constexpr glm::vec3 kDrawerOut = {0, 0, 0.3f};
 // A drawer that slides out along +z, holding `inner` (none: empty).
 Corvane::DrawerScript& CreateDrawer(engine::Scene& scene, engine::Transform& parent, const std::string& name,
                                     glm::vec3 position, glm::vec3 size, engine::Ref<engine::GameObject> inner = {});
