@@ -126,6 +126,11 @@ engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine:
             smoke.startColor = {0.3f, 0.3f, 0.32f, 0.7f};
             details.FaultParticle = &smoke;
         }
+        // Looked at once it stands, it names itself with its health.
+        auto& item = root.AddComponent<Corvane::ItemScript>();
+        item.Name = kind.name;
+        item.itemType = Corvane::ItemType::Equipment;
+        item.interactionType = Corvane::InteractionType::None;
         auto& placing = root.AddComponent<Corvane::ObjectPlacing>();
         placing.Collider_HasTrigger_Placing = &trigger;
         placing.Rigidbody_Placing = &body;

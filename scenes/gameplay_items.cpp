@@ -4,24 +4,15 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/animation.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/physics/box_collider.h"
-#include "engine/render/mesh_filter.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
 #include "game/core/enums.h"
-#include "game/player/cabinet_script.h"
 #include "game/player/door_script.h"
-#include "game/player/drawer_script.h"
 #include "game/player/fps_hand_rotator.h"
-#include "game/player/gain_script.h"
 #include "game/player/game_manager.h"
 #include "game/player/item_script.h"
-#include "game/player/key_script.h"
-#include "game/player/note_script.h"
-#include "scenes/clips.h"
 #include "scenes/look.h"
 #include "scenes/models/models.h"
 #include "scenes/stage_items.h"
@@ -36,14 +27,7 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Transform;
 
-constexpr glm::vec3 kDoorLeaf = {0.2f, 2.2f, 1.1f}; // across x, so it faces the player's start
 constexpr int kGateKeyId = 1;
-constexpr float kDoorClipLength = 1.5f;
-constexpr float kDoorSwing = 90; // degrees
-constexpr float kDrawerClipLength = 0.6f;
-constexpr glm::vec3 kDrawerOut = {0, 0, 0.3f}; // towards the room
-constexpr float kCabinetClipLength = 1;
-constexpr float kCabinetSwing = 100; // degrees: a little past square, as a cabinet leaf stops
 constexpr float kMachineHoldSteps = 8;
 constexpr float kBenchHoldSteps = 6;
 constexpr int kMoneyBagAmount = 250;
@@ -56,7 +40,6 @@ constexpr glm::vec3 kLeftTable = {-4, 0.45f, 2.5f};
 constexpr glm::vec3 kRightTable = {-4, 0.45f, -2.5f};
 constexpr glm::vec3 kTableSize = {1, 0.9f, 2.4f};
 constexpr float kOnTable = 0.6f; // from the table's centre up to a small item's
-constexpr glm::vec3 kSmall = {0.4f, 0.3f, 0.4f};
 // The drawer's desk and the wall behind it that the cabinet hangs on.
 constexpr glm::vec3 kDeskPosition = {-2, 0.45f, -3.56f};
 constexpr glm::vec3 kDeskSize = {1.3f, 0.9f, 0.8f};
@@ -64,28 +47,6 @@ constexpr glm::vec3 kOfficeWallPosition = {-2, 1.25f, -4.01f};
 constexpr glm::vec3 kOfficeWallSize = {2.4f, 2.5f, 0.2f};
 
 // --- doors and keys ------------------------------------------------------------------
-
-// A leaf turns about its hinge, which stands at the object's origin on the leaf's outer edge
-// (-z for a left leaf, +z for a right one); its box and its look stay where `position` put them.
-void HingeOnEdge(ItemScript& door, bool left) {
-    const glm::vec3 toMiddle = {0, 0, (left ? 1 : -1) * kDoorLeaf.z / 2};
-    door.transform().SetPosition(door.transform().position() - toMiddle);
-    door.GetComponent<engine::BoxCollider>()->center = toMiddle;
-    door.GetComponent<engine::MeshFilter>()->center = toMiddle;
-}
-
-Corvane::DoorScript& CreateDoor(Scene& scene, Transform& stage, const std::string& name, glm::vec3 position,
-                                bool left = false) {
-    ItemScript& item = CreateItem(scene, stage, {name, ItemType::Door, InteractionType::Open, position, kDoorLeaf});
-    HingeOnEdge(item, left);
-    auto& swing = item.gameObject().AddComponent<engine::Animation>();
-    // Either leaf swings away from the player's start (towards -x).
-    swing.AddClip(clips::DoorSwing("Custom_Animation_DoorLeft_Open", -kDoorSwing, kDoorClipLength));
-    swing.AddClip(clips::DoorSwing("Custom_Animation_DoorRight_Open", kDoorSwing, kDoorClipLength));
-    auto& door = item.gameObject().AddComponent<Corvane::DoorScript>();
-    door.leftDoor = left;
-    return door;
-}
 
 void BuildDoors(Scene& scene, Transform& stage) {
     for (auto [name, position, left] : {std::tuple{"Gate Left", kGateLeftPosition, true},
@@ -104,29 +65,17 @@ glm::vec3 OnTable(glm::vec3 table, float along) { return table + glm::vec3(0, kO
 
 void BuildLeftTable(Scene& scene, Transform& stage) {
     CreateProp(scene, stage, "Left Table", kLeftTable, kTableSize);
-    ItemScript& key =
-        CreateItem(scene, stage, {"Gate Key", ItemType::Key, InteractionType::Grab, OnTable(kLeftTable, 0.8f), kSmall});
-    key.gameObject().AddComponent<Corvane::KeyScript>().KeyID = kGateKeyId;
-
-    ItemScript& note = CreateItem(
-        scene, stage, {"Welcome Note", ItemType::Note, InteractionType::Read, OnTable(kLeftTable, 0), kSmall});
-    auto& text = note.gameObject().AddComponent<Corvane::NoteScript>();
-    text.noteText = "Welcome, caretaker! The gate key is on this table and the broom leans by the dusty machine.";
-    text.meshRenderer = note.GetComponent<engine::MeshRenderer>();
-
-    CreateItem(scene, stage, {"Med Kit", ItemType::MedKit, InteractionType::Grab, OnTable(kLeftTable, -0.8f), kSmall});
+    CreateKey(scene, stage, "Gate Key", OnTable(kLeftTable, 0.8f), kGateKeyId);
+    CreateNote(scene, stage, "Welcome Note", OnTable(kLeftTable, 0),
+               "Welcome, caretaker! The gate key is on this table and the broom leans by the dusty machine.");
+    CreateMedKit(scene, stage, "Med Kit", OnTable(kLeftTable, -0.8f), kSmallThing);
 }
 
 void BuildRightTable(Scene& scene, Transform& stage) {
     CreateProp(scene, stage, "Right Table", kRightTable, kTableSize);
-    ItemScript& bag = CreateItem(
-        scene, stage, {"Money Bag", ItemType::MoneyBag, InteractionType::Grab, OnTable(kRightTable, -0.8f), kSmall});
-    auto& gain = bag.gameObject().AddComponent<Corvane::GainScript>();
-    gain.type = Corvane::CollactableType::Money;
-    gain.amount = kMoneyBagAmount;
-
-    CreateItem(scene, stage, {"Burger", ItemType::Food, InteractionType::Grab, OnTable(kRightTable, 0), kSmall});
-    CreateItem(scene, stage, {"Soda", ItemType::Drink, InteractionType::Grab, OnTable(kRightTable, 0.8f), kSmall});
+    CreateMoneyBag(scene, stage, "Money Bag", OnTable(kRightTable, -0.8f), kMoneyBagAmount);
+    CreateItem(scene, stage, {"Burger", ItemType::Food, InteractionType::Grab, OnTable(kRightTable, 0), kSmallThing});
+    CreateItem(scene, stage, {"Soda", ItemType::Drink, InteractionType::Grab, OnTable(kRightTable, 0.8f), kSmallThing});
 }
 
 // --- a drawer and a cabinet, each holding something ----------------------------------------
@@ -136,47 +85,24 @@ engine::Ref<GameObject> CreateInnerItem(Scene& scene, Transform& stage, const It
     return &CreateItem(scene, stage, entry).gameObject();
 }
 
-// Two leaves over the cabinet's front (+z), each hinged at its outer edge, for its clip to swing open.
-void AddCabinetLeaves(Scene& scene, ItemScript& cabinet) {
-    constexpr glm::vec4 kCabinetWhite = {0.93f, 0.93f, 0.9f, 1};
-    constexpr float kSide = 0.9f;
-    constexpr float kThickness = 0.04f;
-    // The cabinet's own model is open at the front: opened, the leaves show what it holds.
-    const std::pair<const char*, float> leaves[] = {{clips::kCabinetLeftLeaf, -1.0f}, {clips::kCabinetRightLeaf, 1.0f}};
-    for (auto [name, side] : leaves) {
-        GameObject& leaf = scene.CreateObject(name, &cabinet.transform());
-        leaf.transform().localPosition = {side * kSide / 2, 0, (kSide + kThickness) / 2};
-        SetModel(leaf, side < 0 ? model::kCabinetLeafLeft : model::kCabinetLeafRight, {kSide / 2, kSide, kThickness},
-                 kCabinetWhite, {-side * kSide / 4, 0, 0});
-    }
-}
-
 void BuildContainers(Scene& scene, Transform& stage) {
     constexpr glm::vec3 drawerPosition = {-2, 0.6f, -3.46f};
-    ItemScript& drawer = CreateItem(
-        scene, stage, {"Desk Drawer", ItemType::Drawer, InteractionType::Open, drawerPosition, {1, 0.4f, 0.6f}});
-    auto& slide = drawer.gameObject().AddComponent<engine::Animation>();
-    slide.AddClip(clips::DrawerSlide("DrawerOpen", drawer.transform(), kDrawerOut, true, kDrawerClipLength));
-    slide.AddClip(clips::DrawerSlide("DrawerClose", drawer.transform(), kDrawerOut, false, kDrawerClipLength));
     // Just in front of the drawer slid out, so once it is open the ray finds the rose first.
     const glm::vec3 rosePosition = drawerPosition + kDrawerOut + glm::vec3(0.2f, 0.15f, 0.4f);
-    drawer.gameObject().AddComponent<Corvane::DrawerScript>().itemInDrawer = CreateInnerItem(
-        scene, stage, {"Rose", ItemType::Flower, InteractionType::Grab, rosePosition, {0.3f, 0.2f, 0.3f}});
+    CreateDrawer(scene, stage, "Desk Drawer", drawerPosition, {1, 0.4f, 0.6f},
+                 CreateInnerItem(scene, stage,
+                                 {"Rose", ItemType::Flower, InteractionType::Grab, rosePosition, {0.3f, 0.2f, 0.3f}}));
 
     constexpr glm::vec3 cabinetPosition = {-2, 1.7f, -3.46f};
-    ItemScript& cabinet = CreateItem(scene, stage,
-                                     {"Wall Cabinet", ItemType::Cabinet, InteractionType::Open, cabinetPosition,
-                                      {0.9f, 0.9f, 0.9f}, Hand_Type::Any, true});
-    AddCabinetLeaves(scene, cabinet);
+    // Kept before the cabinet, so the cabinet's leaves and clip follow as they always have.
+    const engine::Ref<GameObject> bandages =
+        &CreateMedKit(scene, stage, "Bandages", cabinetPosition, {0.3f, 0.2f, 0.3f}).gameObject();
+    CreateCabinet(scene, stage, "Wall Cabinet", cabinetPosition, bandages);
     CreateProp(scene, stage, "Office Wall", kOfficeWallPosition, kOfficeWallSize);
     // Seen, not solid: the drawer's own box is what the player aims at.
     GameObject& desk = scene.CreateObject("Office Desk", &stage);
     desk.transform().SetPosition(kDeskPosition);
     SetModel(desk, model::kDesk, kDeskSize, KindOf(desk.name).color);
-    auto& doors = cabinet.gameObject().AddComponent<engine::Animation>();
-    doors.AddClip(clips::CabinetDoors("Open", kCabinetSwing, kCabinetClipLength));
-    cabinet.gameObject().AddComponent<Corvane::CabinetScript>().itemInCabinet = CreateInnerItem(
-        scene, stage, {"Bandages", ItemType::MedKit, InteractionType::Grab, cabinetPosition, {0.3f, 0.2f, 0.3f}});
 }
 
 // --- rubbish and the bin ---------------------------------------------------------------------

@@ -14,13 +14,14 @@
 #include "game/player/advanced_game_manager.h"
 #include "game/player/gain_script.h"
 #include "game/player/game_manager.h"
-#include "game/tasks/task_manager.h"
+#include "game/tasks/objective_sink.h"
 #include "game/world/on_object_enable_or_disable.h"
 #include "game/world/player_trigger_relay.h"
 #include "scenes/look.h"
 #include "scenes/models/models.h"
 #include "scenes/person_pose.h"
 #include "scenes/stage_items.h"
+#include "scenes/stage_shares.h"
 #include "scenes/ui_builder.h"
 
 namespace {
@@ -95,9 +96,8 @@ void BuildFences(Scene& scene, Transform& group, const engine::Ref<GameCanvas>& 
 void BuildRubbishAndBin(Scene& scene, Transform& group) {
     for (float side : {1.75f, -1.75f}) CreateCarryable(scene, group, kRubbishName, From(3, {side, 0.35f, -3.03f}), 0.7f);
     ItemScript& bin = CreateBin(scene, group, kStageBin, From(3, {0, 0.75f, -3}));
-    bin.eventToInvokeWhenInteract.AddListener([] {
-        if (Corvane::TaskManager* tasks = Corvane::TaskManager::Instance.Get()) tasks->CheckTask(kBinnedRubbish);
-    });
+    // Through the objective port, as every other objective: logged, then counted.
+    bin.eventToInvokeWhenInteract.AddListener([] { Corvane::ReportObjective(kBinnedRubbish); });
 }
 
 // Stage 4: three tall things to clean, ahead and to either side.
@@ -152,4 +152,5 @@ void BuildStageItems(Scene& scene) {
     BuildRubbishAndBin(scene, group(3));
     BuildDirtyThings(scene, group(4), hud);
     BuildVisitors(scene, group(6));
+    BuildStageShares(scene);
 }

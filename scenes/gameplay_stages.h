@@ -13,6 +13,7 @@
 //   6 (talk to visitors): two visitors waiting south of the start
 //   7 (paint the main building) and 8 (its ground floor): further south
 //   9: the end of the list, with nothing in it
+// Stages 1 to 8 each hold a share of the things to use as well (stage_shares.h).
 // Stage 2 greets the player with a hand tutorial on arrival, stage 4 with one
 // as it is switched on and another on arrival; the bin of stage 3 reports each
 // bag thrown into it.
@@ -56,7 +57,7 @@ inline constexpr const char* kCaretakerBadge = "Caretaker Badge";
 inline constexpr int kBadgeExperience = 2;
 
 // The things of stages 1, 2, 3, 4 and 6 under their stage roots, after the
-// guide points (stage 0's are gameplay_items.h's, the paint buildings of 7 and
-// 8 gameplay_tasks.h's).
+// guide points, then every stage's share (stage 0's are gameplay_items.h's,
+// the paint buildings of 7 and 8 gameplay_tasks.h's).
 // Built after the stage registry and the HUD, which it finds in the scene.
 void BuildStageItems(engine::Scene& scene);

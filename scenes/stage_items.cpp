@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/animation.h"
+#include "engine/objects.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
@@ -12,11 +14,16 @@
 #include "engine/render/renderer.h"
 #include "game/player/bin_script.h"
 #include "game/player/box_script.h"
+#include "game/player/gain_script.h"
+#include "game/player/hero_player_script.h"
+#include "game/player/key_script.h"
+#include "game/player/note_script.h"
 #include "game/player/item_to_maintain_script.h"
 #include "game/player/outline_effect.h"
 #include "game/player/game_manager.h"
 #include "game/player/maintenance_pose.h"
 #include "game/tasks/task_keys.h"
+#include "scenes/clips.h"
 #include "scenes/look.h"
 #include "scenes/models/models.h"
 
@@ -33,6 +40,14 @@ constexpr float kFillBarAbove = 0.3f; // over the item's top
 constexpr glm::vec3 kFillBarSize = {1, 0.12f, 1};
 constexpr glm::vec4 kFillBarColor = {0.35f, 0.9f, 0.4f, 1};
 constexpr glm::vec3 kBinStageSize = {1.3f, 0.4f, 1.3f}; // a layer of boxes or bags in the bin
+constexpr glm::vec3 kDoorLeaf = {0.2f, 2.2f, 1.1f}; // across x
+constexpr float kDoorClipLength = 1.5f;
+constexpr float kDoorSwing = 90; // degrees
+constexpr float kDrawerClipLength = 0.6f;
+constexpr float kCabinetSide = 0.9f;
+constexpr float kCabinetClipLength = 1;
+constexpr float kCabinetSwing = 100; // degrees: a little past square, as a cabinet leaf stops
+constexpr glm::vec4 kCabinetWhite = {0.93f, 0.93f, 0.9f, 1};
 
 engine::Ref<GameObject> CreateBinStage(Scene& scene, Transform& bin, const std::string& name, float height) {
     GameObject& stage = scene.CreateObject(name, &bin);
@@ -82,6 +97,28 @@ void CreateFinishedWork(Scene& scene, Corvane::ItemScript& item, const ItemSpec&
     item.eventToInvokeWhenInteract.AddListener([shown] {
         if (GameObject* object = shown.Get()) object->SetActive(true);
     });
+}
+
+// A leaf turns about its hinge, which stands at the object's origin on the leaf's outer edge
+// (-z for a left leaf, +z for a right one); its box and its look stay where `position` put them.
+void HingeOnEdge(Corvane::ItemScript& door, bool left) {
+    const glm::vec3 toMiddle = {0, 0, (left ? 1 : -1) * kDoorLeaf.z / 2};
+    door.transform().localPosition = door.transform().localPosition - toMiddle;
+    door.GetComponent<engine::BoxCollider>()->center = toMiddle;
+    door.GetComponent<engine::MeshFilter>()->center = toMiddle;
+}
+
+// Two leaves over the cabinet's front (+z), each hinged at its outer edge, for its clip to swing open.
+void AddCabinetLeaves(Scene& scene, Corvane::ItemScript& cabinet) {
+    constexpr float kThickness = 0.04f;
+    // The cabinet's own model is open at the front: opened, the leaves show what it holds.
+    const std::pair<const char*, float> leaves[] = {{clips::kCabinetLeftLeaf, -1.0f}, {clips::kCabinetRightLeaf, 1.0f}};
+    for (auto [name, side] : leaves) {
+        GameObject& leaf = scene.CreateObject(name, &cabinet.transform());
+        leaf.transform().localPosition = {side * kCabinetSide / 2, 0, (kCabinetSide + kThickness) / 2};
+        SetModel(leaf, side < 0 ? model::kCabinetLeafLeft : model::kCabinetLeafRight,
+                 {kCabinetSide / 2, kCabinetSide, kThickness}, kCabinetWhite, {-side * kCabinetSide / 4, 0, 0});
+    }
 }
 
 } // namespace
@@ -221,4 +258,84 @@ Corvane::ItemScript& CreateBin(Scene& scene, Transform& parent, const std::strin
     stages.trashBags = {CreateBinStage(scene, binTransform, name + " Bags 1", -0.4f),
                         CreateBinStage(scene, binTransform, name + " Bags 2", 0)};
     return bin;
+}
+
+Corvane::DoorScript& CreateDoor(Scene& scene, Transform& parent, const std::string& name, glm::vec3 position,
+                                bool left) {
+    Corvane::ItemScript& item = CreateItem(
+        scene, parent, {name, Corvane::ItemType::Door, Corvane::InteractionType::Open, position, kDoorLeaf});
+    HingeOnEdge(item, left);
+    auto& swing = item.gameObject().AddComponent<engine::Animation>();
+    // Either leaf swings towards -x.
+    swing.AddClip(clips::DoorSwing("Custom_Animation_DoorLeft_Open", -kDoorSwing, kDoorClipLength));
+    swing.AddClip(clips::DoorSwing("Custom_Animation_DoorRight_Open", kDoorSwing, kDoorClipLength));
+    auto& door = item.gameObject().AddComponent<Corvane::DoorScript>();
+    door.leftDoor = left;
+    return door;
+}
+
+Corvane::DrawerScript& CreateDrawer(Scene& scene, Transform& parent, const std::string& name, glm::vec3 position,
+                                    glm::vec3 size, engine::Ref<GameObject> inner) {
+    Corvane::ItemScript& drawer = CreateItem(
+        scene, parent, {name, Corvane::ItemType::Drawer, Corvane::InteractionType::Open, position, size});
+    auto& slide = drawer.gameObject().AddComponent<engine::Animation>();
+    slide.AddClip(clips::DrawerSlide("DrawerOpen", drawer.transform(), kDrawerOut, true, kDrawerClipLength));
+    slide.AddClip(clips::DrawerSlide("DrawerClose", drawer.transform(), kDrawerOut, false, kDrawerClipLength));
+    auto& script = drawer.gameObject().AddComponent<Corvane::DrawerScript>();
+    script.itemInDrawer = std::move(inner);
+    return script;
+}
+
+Corvane::CabinetScript& CreateCabinet(Scene& scene, Transform& parent, const std::string& name, glm::vec3 position,
+                                      engine::Ref<GameObject> inner) {
+    Corvane::ItemScript& cabinet = CreateItem(scene, parent,
+                                              {name, Corvane::ItemType::Cabinet, Corvane::InteractionType::Open,
+                                               position, glm::vec3(kCabinetSide), Corvane::Hand_Type::Any, true});
+    AddCabinetLeaves(scene, cabinet);
+    auto& doors = cabinet.gameObject().AddComponent<engine::Animation>();
+    doors.AddClip(clips::CabinetDoors("Open", kCabinetSwing, kCabinetClipLength));
+    auto& script = cabinet.gameObject().AddComponent<Corvane::CabinetScript>();
+    script.itemInCabinet = std::move(inner);
+    return script;
+}
+
+Corvane::ItemScript& CreateKey(Scene& scene, Transform& parent, const std::string& name, glm::vec3 position,
+                               int keyId) {
+    Corvane::ItemScript& key = CreateItem(
+        scene, parent, {name, Corvane::ItemType::Key, Corvane::InteractionType::Grab, position, kSmallThing});
+    key.gameObject().AddComponent<Corvane::KeyScript>().KeyID = keyId;
+    return key;
+}
+
+Corvane::ItemScript& CreateNote(Scene& scene, Transform& parent, const std::string& name, glm::vec3 position,
+                                const std::string& text) {
+    Corvane::ItemScript& note = CreateItem(
+        scene, parent, {name, Corvane::ItemType::Note, Corvane::InteractionType::Read, position, kSmallThing});
+    auto& script = note.gameObject().AddComponent<Corvane::NoteScript>();
+    script.noteText = text;
+    script.meshRenderer = note.GetComponent<engine::MeshRenderer>();
+    return note;
+}
+
+Corvane::ItemScript& CreateMoneyBag(Scene& scene, Transform& parent, const std::string& name, glm::vec3 position,
+                                    int amount) {
+    Corvane::ItemScript& bag = CreateItem(
+        scene, parent, {name, Corvane::ItemType::MoneyBag, Corvane::InteractionType::Grab, position, kSmallThing});
+    auto& gain = bag.gameObject().AddComponent<Corvane::GainScript>();
+    gain.type = Corvane::CollactableType::Money;
+    gain.amount = amount;
+    return bag;
+}
+
+Corvane::ItemScript& CreateMedKit(Scene& scene, Transform& parent, const std::string& name, glm::vec3 position,
+                                  glm::vec3 size) {
+    Corvane::ItemScript& kit = CreateItem(
+        scene, parent, {name, Corvane::ItemType::MedKit, Corvane::InteractionType::Grab, position, size});
+    const engine::Ref<GameObject> used = &kit.gameObject();
+    kit.eventToInvokeWhenInteract.AddListener([used] {
+        if (Corvane::HeroPlayerScript* hero = Corvane::HeroPlayerScript::Instance.Get()) hero->Heal();
+        // Gone at the frame's end: the use still reads its name for the objectives.
+        if (GameObject* object = used.Get()) engine::Destroy(*object);
+    });
+    return kit;
 }

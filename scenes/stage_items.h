@@ -14,6 +14,9 @@
 #include "engine/transform.h"
 #include "engine/ui/image.h"
 #include "game/core/enums.h"
+#include "game/player/cabinet_script.h"
+#include "game/player/door_script.h"
+#include "game/player/drawer_script.h"
 #include "game/player/item_script.h"
 
 struct ItemSpec {
@@ -52,3 +55,28 @@ Corvane::ItemScript& CreateCarryable(engine::Scene& scene, engine::Transform& pa
 // A bin whose trigger swallows thrown boxes and bags, with two fill stages for each.
 Corvane::ItemScript& CreateBin(engine::Scene& scene, engine::Transform& parent, const std::string& name,
                                glm::vec3 position);
+
+// A door leaf across x, hinged at its outer edge (-z for a left leaf, +z for a
+// right one), that swings away from +x; unlocked until the caller locks it.
+Corvane::DoorScript& CreateDoor(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                glm::vec3 position, bool left = false);
+// How far a drawer slides out.
+inline constexpr glm::vec3 kDrawerOut = {0, 0, 0.3f};
+// A drawer that slides out along +z, holding `inner` (none: empty).
+Corvane::DrawerScript& CreateDrawer(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                    glm::vec3 position, glm::vec3 size, engine::Ref<engine::GameObject> inner = {});
+// A cabinet open at its front (+z) behind two leaves, aimed at by its sphere, holding `inner` (none: empty).
+Corvane::CabinetScript& CreateCabinet(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                      glm::vec3 position, engine::Ref<engine::GameObject> inner = {});
+// Small things to pick up.
+Corvane::ItemScript& CreateKey(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                               glm::vec3 position, int keyId);
+Corvane::ItemScript& CreateNote(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                glm::vec3 position, const std::string& text);
+Corvane::ItemScript& CreateMoneyBag(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                    glm::vec3 position, int amount);
+// Used, a med kit heals the player and is gone.
+Corvane::ItemScript& CreateMedKit(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                  glm::vec3 position, glm::vec3 size);
+// The size of the small things on a table.
+inline constexpr glm::vec3 kSmallThing = {0.4f, 0.3f, 0.4f};

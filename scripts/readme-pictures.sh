@@ -18,7 +18,7 @@ shot() { printf -- '--screenshot %s:docs/%s.png ' "$1" "$2"; }
   $(shot 53.6 stage-3-fence) $(shot 62.5 stage-3-built) \
   $(shot 69.8 stage-4-rubbish) \
   $(shot 86.2 stage-5-clean) \
-  $(shot 115.5 stage-6-poster) \
+  $(shot 114.25 stage-6-poster) \
   $(shot 124.2 stage-7-visitors) \
   $(shot 134.6 stage-8-building) \
   $(shot 149.0 stage-9-ground-floor) \

@@ -130,6 +130,12 @@ const std::vector<MomentCase>& Moments() {
          37.5,
          {{"Panel_Inventory"}, {"Text_Warning", "Added to Inventory!"}, {"Text_SpendGetNotification", "-300"}},
          "Boot"},
+        // The bench just placed, under the crosshair: its name and its health.
+        {"PlacedBenchHealth",
+         Example("all-tasks.timeline"),
+         41.3,
+         {{"Text_Info", "Bench | Health: 100\n"}, {"Text_GrabHint", "G TO GRAB"}},
+         "Boot"},
         // Unfed and without a drink the caretaker dies after some eight minutes.
         {"GameOver", "", 505, {{"Text_GameOverTitle", "Game over"}, {"Button_GameOver_Restart", "Restart"}}},
         {"Success",

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -136,6 +137,51 @@ TEST_F(PlaythroughTest, EveryTaskIsDoneInOrderAndPaidBeforeTheNextIsHandedOut) {
     }
     EXPECT_EQ(lines_.back().at("money"), std::to_string(paid));
     EXPECT_EQ(lines_.back().at("task"), "1:1");
+}
+
+// After the first task, whose stage holds the first things, each kind of
+// thing is used in a later stage: the stages' shares, and the rubbish and
+// the bin of task 4. A use reports the interaction's name and then the
+// thing's, one line after the other.
+struct KindUsed {
+    const char* kind;
+    const char* interaction;
+    const char* name;
+};
+const KindUsed kKindsUsedLater[] = {
+    {"Door", "Open", "Shed Door"},
+    {"Key", "Grab", "Shed Key"},
+    {"Note", "Read", "Caretaker Note"},
+    {"Drawer", "Open", "Tool Drawer"},
+    {"Cabinet", "Open", "Supply Cabinet"},
+    {"MoneyBag", "Grab", "Money Bag"},
+    {"Food", "Grab", "Burger"},
+    {"Drink", "Grab", "Soda"},
+    {"MedKit", "Grab", "Med Kit"},
+    {"Box", "Carry", "Plastic Barrel Trash"},
+    // The bin of stage 3 reports each bag it swallows.
+    {"Bin", nullptr, "Binned Rubbish"},
+};
+
+TEST_F(PlaythroughTest, EachKindOfThingIsUsedAfterTheFirstTask) {
+    std::vector<std::string> log;
+    std::istringstream err(run().err);
+    for (std::string line; std::getline(err, line);) log.push_back(line);
+    const auto firstDone = std::find(log.begin(), log.end(), "[info] Objective: Dusty Machine");
+    ASSERT_NE(firstDone, log.end()) << "task 1 is done";
+    for (const KindUsed& used : kKindsUsedLater) {
+        SCOPED_TRACE(used.kind);
+        const auto at = std::find(firstDone, log.end(), std::string("[info] Objective: ") + used.name);
+        ASSERT_NE(at, log.end()) << used.name << " is used after task 1";
+        if (used.interaction) {
+            EXPECT_EQ(*(at - 1), std::string("[info] Objective: ") + used.interaction);
+        }
+    }
+    // The burger and the soda went to the stocks; the money bag's 200 bought a
+    // second poster, which waits in storage.
+    EXPECT_EQ(store().GetInt("Storage_Burger"), 1);
+    EXPECT_EQ(store().GetInt("Storage_Soda"), 1);
+    EXPECT_EQ(store().GetInt("Poster_Sunset"), 1);
 }
 
 TEST_F(PlaythroughTest, TheStoreOfTheRunHoldsThePayAndTheListStartedAgain) {

@@ -33,7 +33,6 @@ using Corvane::DayNightManager;
 using Corvane::HeroPlayerScript;
 using Corvane::ItemScript;
 
-constexpr float kDt = 0.02f;
 constexpr float kSunrise = 8 * 3600;
 constexpr double kGameDaySeconds = 675; // 86400 game seconds at 128 per second
 
@@ -76,7 +75,14 @@ protected:
         engine::GameObject& root = GameManager::Instance->Levels[stage]->gameObject();
         root.SetActive(true);
         engine_.Step(kDt);
-        auto* item = root.GetComponentInChildren<ItemScript>();
+        // The stage's paintable building, beside the stage's share of other things.
+        std::vector<ItemScript*> items;
+        root.GetComponentsInChildren(items);
+        ItemScript* item = nullptr;
+        for (ItemScript* candidate : items)
+            if (candidate->itemType == Corvane::ItemType::PaintBuilding ||
+                candidate->itemType == Corvane::ItemType::GroundFloor)
+                item = item ? item : candidate;
         EXPECT_NE(item, nullptr);
         return *item;
     }

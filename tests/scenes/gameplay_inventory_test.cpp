@@ -26,6 +26,7 @@
 #include "game/inventory/physical_equipment_details.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
+#include "game/player/fps_hand_rotator.h"
 #include "scenes/gameplay_inventory.h"
 #include "scenes/scene_list.h"
 
@@ -173,6 +174,30 @@ TEST_F(GameplayInventoryTest, ARestoredBenchIsTakenBackWithTheGrabKey) {
 
     Start();
     EXPECT_TRUE(inventory().CurrentEquipmentList.empty());
+}
+
+// The prompt over a placed piece names it with its health: worn, as the
+// store kept it, then whole again once repaired with the wrench.
+TEST_F(GameplayInventoryTest, APlacedBenchLookedAtShowsItsHealthWornAndRepaired) {
+    Buy(kShopBench);
+    LookDown(30);
+    TakeOut(kShopBench);
+    Tap(engine::KeyCode::Mouse0);
+    RunFor(0.5f);
+    EXPECT_EQ(hud().Text_Info->text, "Bench | Health: 100\n");
+
+    store().SetInt(std::string(kShopBench) + "0_Health", 40);
+    Start();
+    LookDown(30);
+    EXPECT_EQ(hud().Text_Info->text, "Bench | Health: 40\n");
+    EXPECT_TRUE(hud().Text_RepairHint->gameObject().activeInHierarchy()) << "worn, it can be repaired";
+
+    Corvane::FPSHandRotator::Instance->Switch_Hand(Corvane::Hand_Type::Repair);
+    RunFor(0.5f);
+    Tap(engine::KeyCode::R);
+    RunFor(0.2f);
+    EXPECT_EQ(hud().Text_Info->text, "Bench | Health: 100\n");
+    EXPECT_EQ(store().GetInt(std::string(kShopBench) + "0_Health"), 100);
 }
 
 TEST_F(GameplayInventoryTest, APosterPutOnTheLobbyBoardShowsThereAgainAfterAReload) {
