@@ -23,6 +23,7 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
     std::set<engine::KeyCode> held;
     std::map<std::string, float> axes;
     bool fingerDown = false;
+    bool focusAway = false;
     for (const TimelineEvent& event : timeline.events()) {
         EXPECT_GE(event.time, 0) << "line " << event.line;
         switch (event.kind) {
@@ -44,8 +45,11 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
             EXPECT_TRUE(fingerDown) << "line " << event.line << ": lifted but not down";
             fingerDown = false;
             break;
+        case TimelineEvent::Kind::FocusLost: focusAway = true; break;
+        case TimelineEvent::Kind::FocusGained: focusAway = false; break;
         }
     }
+    EXPECT_FALSE(focusAway) << "the focus never comes back";
     EXPECT_FALSE(fingerDown) << "a finger still down at the end";
     EXPECT_TRUE(held.empty()) << held.size() << " keys still held at the end";
     for (const auto& [name, value] : axes) EXPECT_EQ(value, 0) << name << " left at " << value;
