@@ -92,7 +92,6 @@ void AudioSource::AdvanceTime(float, float unscaledDt) {
 
 bool AudioListener::pause() { return listenerPaused || listenerPauseHeld; }
 void AudioListener::SetPause(bool paused) { listenerPaused = paused; }
-bool AudioListener::pauseHeld() { return listenerPauseHeld; }
 void AudioListener::HoldPause(bool held) { listenerPauseHeld = held; }
 float AudioListener::volume() { return listenerVolume; }
 void AudioListener::SetVolume(float v) { listenerVolume = v; }

@@ -72,7 +72,6 @@ private:
 namespace AudioListener {
 bool pause();
 void SetPause(bool paused);
-bool pauseHeld();
 void HoldPause(bool held);
 float volume();
 void SetVolume(float v);
