@@ -59,7 +59,7 @@ std::string ParseEvent(std::string_view line, const std::vector<std::string_view
     const std::optional<double> time = ParseNumber<double>(words[0]);
     if (!time || *time < 0) return Quoted(words[0]) + " is not a time in seconds (a number, 0 or more)";
     event.time = *time;
-    if (words.size() < 2) return "no event after the time (expected key, axis, click, touch or network)";
+    if (words.size() < 2) return "no event after the time (expected key, axis, click, touch, network or focus)";
 
     const std::string_view kind = words[1];
     if (kind == "key") {
@@ -113,7 +113,12 @@ std::string ParseEvent(std::string_view line, const std::vector<std::string_view
         event.kind = words[2] == "offline" ? TimelineEvent::Kind::NetworkOffline : TimelineEvent::Kind::NetworkOnline;
         return {};
     }
-    return "unknown event " + Quoted(kind) + " (expected key, axis, click, touch or network)";
+    if (kind == "focus") {
+        if (words.size() != 3 || (words[2] != "lost" && words[2] != "gained")) return "expected 'focus lost' or 'focus gained'";
+        event.kind = words[2] == "lost" ? TimelineEvent::Kind::FocusLost : TimelineEvent::Kind::FocusGained;
+        return {};
+    }
+    return "unknown event " + Quoted(kind) + " (expected key, axis, click, touch, network or focus)";
 }
 
 std::string Where(const TimelineEvent& event) {
@@ -211,6 +216,9 @@ void InputTimeline::ApplyDue(double frameTime, engine::Engine& engine) {
         case TimelineEvent::Kind::NetworkOnline:
             engine.network.Hold(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
             break;
+        // As the window reports it when the player switches away and back.
+        case TimelineEvent::Kind::FocusLost: engine.SetFocus(false); break;
+        case TimelineEvent::Kind::FocusGained: engine.SetFocus(true); break;
         }
     }
 }

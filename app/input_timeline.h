@@ -10,6 +10,8 @@
 //   <seconds> touch down|move|up X Y   a finger on the screen, on the 1920 x 1080 reference
 //                                      screen (y up from the bottom), scaled to the screen's size
 //   <seconds> network offline|online   what the device reports of its network from then on
+//   <seconds> focus lost|gained        the application loses or regains focus, as when the
+//                                      player switches to another window and back
 // with '#' starting a comment and blank lines ignored. Lines need not be in
 // time order; events of the same time keep their order in the file.
 
@@ -30,7 +32,10 @@
 inline constexpr double kTimeTolerance = 1e-6;
 
 struct TimelineEvent {
-    enum class Kind { KeyDown, KeyUp, Axis, Click, ClickPoint, TouchDown, TouchMove, TouchUp, NetworkOffline, NetworkOnline };
+    enum class Kind {
+        KeyDown, KeyUp, Axis, Click, ClickPoint, TouchDown, TouchMove, TouchUp, NetworkOffline, NetworkOnline,
+        FocusLost, FocusGained
+    };
     double time = 0;
     Kind kind = Kind::KeyDown;
     engine::KeyCode key = engine::KeyCode::None; // KeyDown, KeyUp

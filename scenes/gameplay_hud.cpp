@@ -421,7 +421,9 @@ void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
                                .gameObject();
     note.scrim.SetActive(false);
 
-    const UiModal gameOver = CreateModal(scene, "Panel_GameOver", &canvas, {620, 230}, {0.1f, 0.02f, 0.02f, 0.85f});
+    // Room for a second button under the restart: the level screens' way home.
+    const UiModal gameOver = CreateModal(scene, "Panel_GameOver", &canvas, {620, 230 + theme::kButtonHeight + theme::kGap},
+                                         {0.1f, 0.02f, 0.02f, 0.85f});
     AddTitle(scene, "Text_GameOverTitle", gameOver.dialog, "Game over");
     CreateHudButton(scene, hud, "Button_GameOver_Restart", gameOver.dialog, StackedButton(0, 120), "Restart",
                     &GameCanvas::Click_Restart, theme::kButtonGood);

@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/ads/rewarded_loading_ads.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/rewards/daily_reward_item.h"
 #include "game/rewards/daily_rewards_window.h"
@@ -170,6 +171,10 @@ constexpr float kRightColumn = 440;
 const UiPlace kPrizePlace =
     UiPlace::At(Anchor::TopRight, {kRightColumn, 360}, {-120, -(frontend::kTitleHeight + 2 * theme::kPadding)});
 const UiPlace kSpinPlace = UiPlace::At(Anchor::BottomRight, {kRightColumn - 40, 110}, {-140, 150});
+// Under the spin: a spin paid for by a rewarded ad.
+const UiPlace kAdSpinPlace = UiPlace::At(Anchor::BottomRight, {kRightColumn - 40, 96}, {-140, 150 - 96 - theme::kGap});
+// The reward kind of a spin after an ad.
+constexpr int kSpinRewardKind = 1;
 constexpr glm::vec4 kDisc = {0.22f, 0.25f, 0.32f, 1};
 // Darker than the buttons' green, so a count still reads where the wheel is drawn small.
 constexpr glm::vec4 kSegmentFaces[] = {theme::kButton, {0.1f, 0.4f, 0.2f, 1}};
@@ -232,6 +237,9 @@ Ostrell::SpinWheelController& BuildSpinWheel(Scene& scene, Transform& canvas) {
 
     CreateButton(scene, "Button_SpinWheel_Spin", &object.transform(), kSpinPlace, "Spin",
                  CallWhileAlive(target, &Ostrell::SpinWheelController::TurnWheel), theme::kButtonGood);
+    CreateButton(scene, "Button_SpinWheel_AdSpin", &object.transform(), kAdSpinPlace, "Spin with an ad", [] {
+        if (RewardedLoadingAds* rewarded = RewardedLoadingAds::ins.Get()) rewarded->setvalue(kSpinRewardKind);
+    });
     AddCloseButton(scene, object, "Button_SpinWheel_Close",
                    CallWhileAlive(target, &Ostrell::SpinWheelController::Close));
     wheel.ResultPanel = &CreateResultPanel(scene, object.transform(), "Panel_SpinWheel_Result", wheel.ResultIcon,

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 bool listenerPaused = false;
+bool listenerPauseHeld = false;
 float listenerVolume = 1;
 std::vector<PlayedSound> journal;
 constexpr std::size_t kJournalLimit = 512;
@@ -21,7 +22,7 @@ std::uint64_t lastPlayId = 0;
 
 void Record(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
     if (journal.size() >= kJournalLimit) journal.erase(journal.begin(), journal.begin() + kJournalLimit / 2);
-    const bool audible = !source.mute && volume > 0 && !listenerPaused && listenerVolume > 0;
+    const bool audible = !source.mute && volume > 0 && !AudioListener::pause() && listenerVolume > 0;
     journal.push_back({source.name(), clip.name, volume, oneShot, audible, Time::time()});
 }
 
@@ -74,7 +75,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::AdvanceTime(float, float unscaledDt) {
-    if (listenerPaused || paused_) return;
+    if (AudioListener::pause() || paused_) return;
     const float step = unscaledDt * std::max(0.0f, pitch);
     if (playing_ && clip) {
         time_ += step;
@@ -93,8 +94,9 @@ void AudioSource::AdvanceTime(float, float unscaledDt) {
     std::erase_if(oneShots_, [](const OneShot& s) { return s.remaining <= 0; });
 }
 
-bool AudioListener::pause() { return listenerPaused; }
+bool AudioListener::pause() { return listenerPaused || listenerPauseHeld; }
 void AudioListener::SetPause(bool paused) { listenerPaused = paused; }
+void AudioListener::HoldPause(bool held) { listenerPauseHeld = held; }
 float AudioListener::volume() { return listenerVolume; }
 void AudioListener::SetVolume(float v) { listenerVolume = v; }
 const AudioMixerGroupRef& AudioListener::defaultGroup() { return defaultOutput; }

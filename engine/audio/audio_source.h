@@ -78,9 +78,14 @@ private:
     std::vector<OneShot> oneShots_;
 };
 
+// The global pause has two holders. The plain pause is what anyone may set
+// and lift (a focus return lifts it); a screen that must stay silent while it
+// is up holds the pause instead, and only that screen's own release ends it.
+// The listener is paused while either is on.
 namespace AudioListener {
 bool pause();
 void SetPause(bool paused);
+void HoldPause(bool held);
 float volume();
 void SetVolume(float v);
 // The group of every source that names none (none: heard straight).

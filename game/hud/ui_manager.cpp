@@ -32,9 +32,19 @@ void SetShown(const engine::Ref<engine::GameObject>& panel, bool shown, std::str
     ShowField(panel, shown, "UI_Manager", name);
 }
 
+// A screen's pause is held, so that a focus return, which lifts the plain
+// pause, leaves the success and pause screens silent.
+void PauseSound() { engine::AudioListener::HoldPause(true); }
+
+// The screens' unpause lifts the pause whoever set it.
+void UnpauseSound() {
+    engine::AudioListener::HoldPause(false);
+    engine::AudioListener::SetPause(false);
+}
+
 void Resume() {
     engine::Time::SetTimeScale(1);
-    engine::AudioListener::SetPause(false);
+    UnpauseSound();
 }
 
 // The player stops being moved by physics once a sequence has begun.
@@ -75,7 +85,7 @@ void UI_Manager::ButtonSound() {
 void UI_Manager::Pausefun() {
     engine::Time::SetTimeScale(kSlowMotion);
     SetShown(PausePanal, true, "PausePanal");
-    engine::AudioListener::SetPause(true);
+    PauseSound();
     ButtonSound();
     LogLevelLine("Pause_Level_");
 }
@@ -84,7 +94,7 @@ void UI_Manager::ResumeFunction() {
     engine::Time::SetTimeScale(1);
     SetShown(PausePanal, false, "PausePanal");
     ButtonSound();
-    engine::AudioListener::SetPause(false);
+    UnpauseSound();
     LogLevelLine("Resume_Level_");
 }
 
@@ -122,7 +132,7 @@ engine::Routine UI_Manager::FailSequence() {
     engine::Time::SetTimeScale(kSlowMotion);
     SetShown(FailPanal, true, "FailPanal");
     co_await engine::Wait{1};
-    engine::AudioListener::SetPause(false);
+    UnpauseSound();
 }
 
 engine::Routine UI_Manager::SuccessSequence() {
@@ -133,7 +143,7 @@ engine::Routine UI_Manager::SuccessSequence() {
     engine::Time::SetTimeScale(kSlowMotion);
     SetShown(SuccessPanal, true, "SuccessPanal");
     co_await engine::Wait{1};
-    engine::AudioListener::SetPause(true);
+    PauseSound();
 }
 
 void UI_Manager::ClaimButton() {

@@ -24,6 +24,7 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
     std::map<std::string, float> axes;
     bool fingerDown = false;
     bool offline = false;
+    bool focusAway = false;
     for (const TimelineEvent& event : timeline.events()) {
         EXPECT_GE(event.time, 0) << "line " << event.line;
         switch (event.kind) {
@@ -47,8 +48,11 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
             break;
         case TimelineEvent::Kind::NetworkOffline: offline = true; break;
         case TimelineEvent::Kind::NetworkOnline: offline = false; break;
+        case TimelineEvent::Kind::FocusLost: focusAway = true; break;
+        case TimelineEvent::Kind::FocusGained: focusAway = false; break;
         }
     }
+    EXPECT_FALSE(focusAway) << "the focus never comes back";
     EXPECT_FALSE(fingerDown) << "a finger still down at the end";
     EXPECT_FALSE(offline) << "the device left offline at the end";
     EXPECT_TRUE(held.empty()) << held.size() << " keys still held at the end";

@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"nan key down E", "'nan' is not a time in seconds (a number, 0 or more)"},
         BadLine{"inf key down E", "'inf' is not a time in seconds (a number, 0 or more)"},
         BadLine{"1.5s key down E", "'1.5s' is not a time in seconds (a number, 0 or more)"},
-        BadLine{"1", "no event after the time (expected key, axis, click, touch or network)"},
-        BadLine{"1 press E", "unknown event 'press' (expected key, axis, click, touch or network)"},
+        BadLine{"1", "no event after the time (expected key, axis, click, touch, network or focus)"},
+        BadLine{"1 press E", "unknown event 'press' (expected key, axis, click, touch, network or focus)"},
         BadLine{"1 key down", "expected 'key down <KEY>' or 'key up <KEY>'"},
         BadLine{"1 key hold E", "expected 'key down <KEY>' or 'key up <KEY>'"},
         BadLine{"1 key down E F", "expected 'key down <KEY>' or 'key up <KEY>'"},
@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 touch move nan 5", "the touch point 'nan 5' is not two numbers"},
         BadLine{"1 network", "expected 'network offline' or 'network online'"},
         BadLine{"1 network down", "expected 'network offline' or 'network online'"},
-        BadLine{"1 network offline now", "expected 'network offline' or 'network online'"}));
+        BadLine{"1 network offline now", "expected 'network offline' or 'network online'"},
+        BadLine{"1 focus", "expected 'focus lost' or 'focus gained'"},
+        BadLine{"1 focus regained", "expected 'focus lost' or 'focus gained'"},
+        BadLine{"1 focus lost now", "expected 'focus lost' or 'focus gained'"}));
 
 TEST(InputTimelineTest, ReadsTouchesWithTheirPoints) {
     InputTimeline timeline;
@@ -127,6 +130,25 @@ TEST(InputTimelineTest, ReadsTouchesWithTheirPoints) {
     EXPECT_EQ(timeline.events()[2].point, glm::vec2(1920, 1080));
 }
 
+// The window's focus, as the player switching away and back gives it: each
+// reaches the engine's focus listeners when its time comes.
+TEST(InputTimelineTest, FocusEventsReachTheEngineInTheirOrder) {
+    InputTimeline timeline;
+    std::string error;
+    ASSERT_TRUE(timeline.Parse("1 focus lost\n2 focus gained # back\n", "t", error)) << error;
+    ASSERT_EQ(timeline.events().size(), 2u);
+    EXPECT_EQ(timeline.events()[0].kind, Kind::FocusLost);
+    EXPECT_EQ(timeline.events()[1].kind, Kind::FocusGained);
+
+    engine::Engine engine;
+    timeline.ApplyDue(0.5, engine);
+    EXPECT_TRUE(engine.hasFocus());
+    timeline.ApplyDue(1, engine);
+    EXPECT_FALSE(engine.hasFocus());
+    timeline.ApplyDue(2, engine);
+    EXPECT_TRUE(engine.hasFocus());
+}
+
 TEST(InputTimelineTest, SortsByTimeAndKeepsTheFileOrderOfEqualTimes) {
     InputTimeline timeline;
     std::string error;
@@ -141,7 +163,7 @@ TEST(InputTimelineTest, AFailedParseLeavesTheTimelineAsItWas) {
     std::string error;
     ASSERT_TRUE(timeline.Parse("1 key down E\n", "first", error));
     EXPECT_FALSE(timeline.Parse("1 key down E\n2 jump\n", "second", error));
-    EXPECT_EQ(error, "second:2: unknown event 'jump' (expected key, axis, click, touch or network)");
+    EXPECT_EQ(error, "second:2: unknown event 'jump' (expected key, axis, click, touch, network or focus)");
     ASSERT_EQ(timeline.events().size(), 1u);
     EXPECT_EQ(timeline.events()[0].key, KeyCode::E);
 }

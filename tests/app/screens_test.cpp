@@ -64,7 +64,7 @@ const Moment kMoments[] = {
     {"daily-rewards", "MainMenu", 2, {"Window_DailyRewards", "DailyReward_Day1", "Button_DailyRewards_Claim"}},
     {"daily-rewards-claimed", "MainMenu", 2.5, {"Panel_DailyRewards_Result", "Panel_DailyRewards_Result_Count"}},
     {"quests", "MainMenu", 2, {"Window_Quests", "QuestRow_Description"}},
-    {"wheel", "MainMenu", 2, {"Window_SpinWheel", "SpinWheel_Wheel", "Button_SpinWheel_Spin"}},
+    {"wheel", "MainMenu", 2, {"Window_SpinWheel", "SpinWheel_Wheel", "Button_SpinWheel_Spin", "Button_SpinWheel_AdSpin"}},
     {"wheel-spinning", "MainMenu", 4, {"Window_SpinWheel", "SpinWheel_Wheel"}},
     {"wheel-prize", "MainMenu", 8, {"Panel_SpinWheel_Result", "Panel_SpinWheel_Result_Count~x"}},
     {"cut-scene", "MainMenu", 6, {"Button_Skip"}},
@@ -81,8 +81,10 @@ const Moment kMoments[] = {
     {"pause-settings", "GamePlay", 7.5, {"Panel_Settings", "Button_Close_Settings"}},
     {"sleep", "GamePlay", 342, {"Image_Blinking"}},
     {"sleep-morning", "GamePlay", 345, {"Crosshair", "Text_Day~DAY 1"}},
-    {"game-over", "GamePlay", 505, {"Panel_GameOver", "Button_GameOver_Restart"}},
-    {"success", "Boot", 160, {"SuccessPanal", "Button_LevelNext"}},
+    {"level-pause", "GamePlay", 7, {"PausePanal", "Button_LevelResume", "Button_LevelRestart", "Button_LevelHome"}},
+    // The game over is the level's fail screen.
+    {"game-over", "GamePlay", 505, {"Panel_GameOver", "Button_GameOver_Restart", "Button_LevelFailHome"}},
+    {"success", "Boot", 160, {"SuccessPanal", "Button_LevelNext", "Button_LevelSuccessHome", "Button_LevelClaim"}},
     {"ad-break", "GamePlay", 62, {"Panel_AdBreak", "Text_AdBreakCountdown"}, "keyboard", {"--settings", "@settings.json"}},
     {"touch-controls", "GamePlay", 7, {"Joystick_Base", "Button_Interact", "Button_Jump", "Button_Grab"}, "touch"},
     // Offline: the menu's strip, the gameplay scene's copy, and the run's cover over either.

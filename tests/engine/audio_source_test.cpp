@@ -23,6 +23,7 @@ protected:
     AudioSourceTest() { AudioJournal::Clear(); }
     ~AudioSourceTest() override {
         AudioListener::SetPause(false);
+        AudioListener::HoldPause(false);
         AudioListener::SetVolume(1);
     }
 
@@ -105,6 +106,26 @@ TEST_F(AudioSourceTest, PausedListenerHoldsEverySource) {
     StepFor(0.2f);
     EXPECT_NEAR(source.time(), 0.3f, 1e-4f);
     EXPECT_EQ(source.ActiveOneShots(), 0u);
+}
+
+// A held pause outlasts the plain pause's lift (a focus return's) and ends
+// only when its holder lets go; either one pauses.
+TEST_F(AudioSourceTest, AHeldPauseOutlastsTheLiftOfThePlainPause) {
+    AudioSource& source = AddSource("Speaker", song);
+    source.Play();
+    AudioListener::HoldPause(true);
+    AudioListener::SetPause(false);
+    StepFor(0.2f);
+    EXPECT_TRUE(AudioListener::pause());
+    EXPECT_NEAR(source.time(), 0, 1e-4f);
+
+    AudioListener::SetPause(true);
+    AudioListener::HoldPause(false);
+    EXPECT_TRUE(AudioListener::pause()) << "the plain pause still stands";
+    AudioListener::SetPause(false);
+    StepFor(0.2f);
+    EXPECT_FALSE(AudioListener::pause());
+    EXPECT_NEAR(source.time(), 0.2f, 1e-4f);
 }
 
 TEST_F(AudioSourceTest, PauseAndUnPauseHoldOneSource) {

@@ -184,8 +184,8 @@ TEST_F(DrawingTest, RainDrawsParticlesWhenTheWeatherTurnsToRain) {
     const Picture wet = weather(true);
     const Picture again = weather(true);
 
-    // The open sky right of the lobby, under the HUD's top-right column.
-    const int x0 = 1065, y0 = 225, x1 = 1275, y1 = 300;
+    // The open sky left of the lobby, under the HUD's bars and task card.
+    const int x0 = 20, y0 = 180, x1 = 220, y1 = 300;
     int streaks = 0;
     int differences = 0;
     for (int y = y0; y < y1; ++y)

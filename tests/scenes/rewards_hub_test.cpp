@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -343,6 +345,44 @@ TEST_F(RewardsHubSceneTest, TheDrawnWheelEasesRoundAndStopsWithThePaidSegmentUnd
         ASSERT_TRUE(Click("Button_SpinWheel"));
     }
 }
+
+// The wheel's ad-backed spin, reward kind 1: the kind is stored, an
+// interstitial requested and the spin granted at once, but only online.
+struct AdSpinCase {
+    const char* name;
+    engine::NetworkReachability network;
+    bool spins;
+};
+
+void PrintTo(const AdSpinCase& c, std::ostream* out) { *out << c.name; }
+
+
+class RewardsHubAdSpinTest : public RewardsHubSceneTest, public ::testing::WithParamInterface<AdSpinCase> {};
+
+TEST_P(RewardsHubAdSpinTest, TheAdSpinButtonTurnsTheWheelOnlyOnline) {
+    const AdSpinCase& c = GetParam();
+    StartScene(engine_, "MainMenu"); // with the ad manager the boot scene keeps
+    engine_.Step(kDt);
+    ASSERT_TRUE(Click("Button_SpinWheel"));
+    Ostrell::SpinWheelController* wheel = Ostrell::SpinWheelController::ins.Get();
+    ASSERT_NE(wheel, nullptr);
+    engine::Application::SetInternetReachability(c.network);
+
+    ASSERT_TRUE(Click("Button_SpinWheel_AdSpin"));
+
+    EXPECT_EQ(engine_.store().GetInt("Reward"), 1);
+    EXPECT_EQ(wheel->_isStarted, c.spins);
+    if (!c.spins) return;
+    const int before = Coins();
+    for (int n = 0; n < 600 && wheel->_isStarted; ++n) engine_.Step(kDt);
+    EXPECT_EQ(Coins(), before + wheel->rewards[static_cast<std::size_t>(wheel->_randomRewardIndex)].count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Network, RewardsHubAdSpinTest,
+    ::testing::Values(AdSpinCase{"Online", engine::NetworkReachability::ReachableViaLocalAreaNetwork, true},
+                      AdSpinCase{"Offline", engine::NetworkReachability::NotReachable, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The needle is told from the disc and from the window round it (3:1, as a
 // control's outline must be).
