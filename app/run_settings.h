@@ -6,6 +6,8 @@
 //   "mediation", "secondNetwork": how each simulated ad network behaves
 //                    ({"fillRate": 0.9, "seed": 3, "revenue": 0.002})
 //   "webPages":      {"gameStorePage", "developerPage", "privacyPolicyPage"}
+//   "adHoldSeconds": game seconds a full-screen ad of either network stays up
+//                    unless closed first (0 to 600; default 5)
 // Paths are relative to the settings file.
 
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "sdk/ad_settings.h"
 
 struct RunSettings {
+    // Set when the file says how that network behaves or how long its ads stay.
     std::optional<sdk::SimulatedAdSettings> mediation;
     std::optional<sdk::SimulatedAdSettings> secondNetwork;
 };
