@@ -53,6 +53,7 @@ const AdMoment kMoments[] = {
     {"banner in play", 45, "AdCard_Banner", Place::BottomCentre, "Crosshair"},
     {"ad break notice", 66, "Panel_AdBreak", Place::Anywhere, "Crosshair"},
     {"interstitial of the ad break", 69, "AdCard_Interstitial", Place::FullScreen, "Button_AdClose_Interstitial"},
+    {"the ad break's interstitial closed by its button", 70.5, "AdCard_Interstitial", Place::None},
     {"medium rectangle with the pause menu", 76, "AdCard_MRec", Place::BottomLeft, "Button_Continue"},
 };
 

@@ -53,6 +53,6 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ExampleTimelineTest,
                          ::testing::Values("first-task.timeline", "use-items.timeline", "all-tasks.timeline",
-                                           "first-task-touch.timeline"));
+                                           "first-task-touch.timeline", "ads.timeline"));
 
 } // namespace
