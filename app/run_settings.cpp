@@ -1,5 +1,7 @@
 #include "app/run_settings.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
@@ -12,6 +14,9 @@
 namespace {
 
 using nlohmann::json;
+
+// Ten minutes: longer is a mistake, not an ad.
+constexpr double kMostAdHoldSeconds = 600;
 
 bool ReadPath(const json& object, const char* key, const std::filesystem::path& base, std::filesystem::path& path,
               std::string& error) {
@@ -51,7 +56,9 @@ bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, s
         return false;
     }
     sdk::JsonProblems problems;
-    sdk::WarnUnknownKeys(object, {"adPlacements", "remoteConfig", "mediation", "secondNetwork", "webPages", "internetProbe"},
+    sdk::WarnUnknownKeys(object,
+                         {"adPlacements", "remoteConfig", "mediation", "secondNetwork", "webPages", "internetProbe",
+                          "adHoldSeconds"},
                          "",
                          problems);
     const std::filesystem::path base = file.parent_path();
@@ -88,6 +95,17 @@ bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, s
         if (!networkProblems.errors.empty()) return fail(std::string("\"") + key + "\": " + networkProblems.errors.front());
         for (const std::string& warning : networkProblems.warnings)
             problems.warnings.push_back(std::string("\"") + key + "\": " + warning);
+    }
+    if (const auto found = object.find("adHoldSeconds"); found != object.end()) {
+        if (!found->is_number() || !std::isfinite(found->get<double>()) || found->get<double>() < 0 ||
+            found->get<double>() > kMostAdHoldSeconds)
+            return fail("\"adHoldSeconds\" must be a number of seconds from 0 to 600, not " +
+                        (found->is_number() ? found->dump() : sdk::JsonTypeName(*found)));
+        const float hold = found->get<float>();
+        for (auto* network : {&read.mediation, &read.secondNetwork}) {
+            if (!*network) *network = sdk::SimulatedAdSettings{};
+            (*network)->holdSeconds = hold;
+        }
     }
     MenuWebPages pages = WebPagesSettings();
     if (const auto found = object.find("webPages"); found != object.end()) {

@@ -8,6 +8,8 @@
 //   "webPages":      {"gameStorePage", "developerPage", "privacyPolicyPage"}
 //   "internetProbe": the http(s) address the menu's internet check sends a HEAD
 //                    to; empty (as it starts): no probe, the device's word is taken
+//   "adHoldSeconds": game seconds a full-screen ad of either network stays up
+//                    unless closed first (0 to 600; default 5)
 // Paths are relative to the settings file.
 
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "sdk/ad_settings.h"
 
 struct RunSettings {
+    // Set when the file says how that network behaves or how long its ads stay.
     std::optional<sdk::SimulatedAdSettings> mediation;
     std::optional<sdk::SimulatedAdSettings> secondNetwork;
 };

@@ -11,6 +11,8 @@
 #include "game/ads/rewarded_video_adz.h"
 #include "game/hud/game_canvas.h"
 #include "game/hud/ui_manager.h"
+#include "game/inventory/speech_manager.h"
+#include "game/player/mechanic_selection_manager.h"
 #include "game/tasks/custom_timer.h"
 #include "game/world/on_object_enable_or_disable.h"
 #include "scenes/ui_builder.h"
@@ -20,6 +22,9 @@ namespace {
 // The notice is up for 2.2 s: from 3.2 the whole seconds shown run 3, 2, 1 as the ad comes nearer.
 constexpr float kBreakCountFrom = 3.2f;
 constexpr int kAdBreakSortingOrder = 20;
+// Above the crosshair, which the player keeps aiming with while it counts.
+constexpr glm::vec2 kNoticeSize = {700, 200};
+constexpr glm::vec2 kNoticeAboveCentre = {0, 250};
 
 using engine::GameObject;
 
@@ -54,13 +59,20 @@ void BuildGameplayAds(engine::Scene& scene, Corvane::GameCanvas& hud) {
     // A root of its own that sorts over the HUD, so no panel hides it.
     GameObject& layer = CreateUiObject(scene, "Canvas_AdBreak", &ads.transform(), UiPlace::Fill());
     layer.AddComponent<engine::Canvas>().sortingOrder = kAdBreakSortingOrder;
-    engine::Image& notice = CreatePanel(scene, "Panel_AdBreak", &layer.transform(), UiPlace::At(engine::Anchor::Center, {700, 200}));
+    engine::Image& notice = CreatePanel(scene, "Panel_AdBreak", &layer.transform(), UiPlace::At(engine::Anchor::Center, kNoticeSize, kNoticeAboveCentre));
     CreateLabel(scene, "Text_AdBreak", &notice.transform(), UiPlace::TopStrip(96, theme::kPadding, theme::kPadding),
                 "Ad coming up...", theme::kFontTitle, engine::TextAnchor::MiddleCenter);
     AddBreakCountdown(scene, notice.gameObject());
     notice.gameObject().SetActive(false);
     adBreak.panel = &notice.gameObject();
-    adBreak.checkPanel = {hud.Panel_Pause, hud.Panel_Settings, hud.Panel_Inventory, hud.Panel_Note, hud.Panel_GameOver};
+    // No break over a panel the player is busy in: the menus, the shop (and
+    // inventory), a note, the seller's talk, the tool panel and the map.
+    adBreak.checkPanel = {hud.Panel_Pause, hud.Panel_Settings, hud.Panel_Inventory, hud.Panel_Note,
+                          hud.Panel_GameOver, hud.MapPanel};
+    if (const auto* speech = scene.FindObjectOfType<Corvane::SpeechManager>(true))
+        adBreak.checkPanel.push_back(speech->Panel_Speech);
+    if (const auto* tools = scene.FindObjectOfType<Corvane::MechanicSelectionManager>(true))
+        adBreak.checkPanel.push_back(tools->Panel_MechanicSelection);
 
     ads.AddComponent<RewardedLoadingAds>();
     ads.AddComponent<RewardedVideoAdz>();

@@ -4,7 +4,9 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ads/ad_request_scripts.h"
+#include "game/ads/ads_manager.h"
 #include "game/ads/rewarded_loading_ads.h"
 #include "game/ads/rewarded_video_adz.h"
 #include "game/frontend/main_menu_handler.h"
@@ -27,6 +29,24 @@ void AddAdHint(engine::Scene& scene, const char* buttonName, const char* hintNam
         .AddComponent<Adtext>();
 }
 
+// The rewarded ad's scene control, under the free-coins button: the same free
+// coins, paid only when the network reports the ad watched to its end.
+void AddRewardedCoins(engine::Scene& scene) {
+    engine::GameObject* freeCoins = scene.FindActive("Button_FreeCoins");
+    if (!freeCoins) return;
+    const auto* beside = freeCoins->GetComponent<engine::RectTransform>();
+    if (!beside) return;
+    UiPlace place = UiPlace::At(beside->anchorMin, beside->sizeDelta,
+                                beside->anchoredPosition - glm::vec2(0, beside->sizeDelta.y + theme::kGap));
+    CreateButton(scene, "Button_RewardedCoins", freeCoins->transform().parent(), place, "Video coins", [] {
+        Ads_Manager* ads = Ads_Manager::instance.Get();
+        if (!ads) return;
+        ads->ShowRewardedVideo([] {
+            if (MainMenuHandler* menu = MainMenuHandler::Instance.Get()) menu->freecoinEvent();
+        });
+    }, theme::kButtonGood);
+}
+
 } // namespace
 
 void BuildMainMenuAds(engine::Scene& scene, MainMenuHandler& handler) {
@@ -47,6 +67,8 @@ void BuildMainMenuAds(engine::Scene& scene, MainMenuHandler& handler) {
     RequestOn(handler.ExitPanal, &ShowInterstitialAdsScipt::IsExitAds);
     if (engine::GameObject* exit = handler.ExitPanal.Get()) exit->AddComponent<ShowMediumRectangle>();
 
+    AddRewardedCoins(scene);
     AddAdHint(scene, "Button_FreeCoins", "Text_FreeCoinsAd");
+    AddAdHint(scene, "Button_RewardedCoins", "Text_RewardedCoinsAd");
     AddAdHint(scene, "Button_DoubleCoins", "Text_DoubleCoinsAd");
 }

@@ -4,7 +4,9 @@
 // prize wheel's spin (1) go through, the banners, an interstitial request on
 // each panel of the play chain (menu slots 1 to 6, in the order the chain
 // shows them) and on the exit dialog, the medium rectangle while the exit
-// dialog is open, and the "AD" hints on the two coin buttons.
+// dialog is open, the rewarded ad's own button under free coins (its coins
+// paid only for an ad watched to the end), and the "AD" hints on the coin
+// buttons.
 
 namespace engine {
 class Scene;

@@ -4,7 +4,9 @@
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
 #include "game/ads/ads_manager.h"
+#include "game/frontend/analytics_bootstrap.h"
 #include "game/services/remote_configuration_setting.h"
+#include "scenes/ad_cards.h"
 #include "scenes/ui_builder.h"
 
 // Over the scenes' own canvases (0) and their notices.
@@ -15,8 +17,12 @@ Ads_Manager& BuildAdServices(engine::Scene& scene) {
     auto& remote = object.AddComponent<RemoteConfigurationSetting>();
     auto& ads = object.AddComponent<Ads_Manager>();
     ads.remoteSetting = &remote;
-    // Both banners, each under its own remote switch.
+    // Both banners, each under its own remote switch, at the foot's middle,
+    // which the menu, the cut-scene and the HUD leave free (its corners hold
+    // the skip button and the touch controls, the top the HUD's bars).
     ads.isDoubleBannerBanner = true;
+    ads._BannerPosition = sdk::MediationAdPosition::BottomCenter;
+    ads._BannerPosition2 = sdk::MediationAdPosition::BottomCenter;
 
     // Shown for a second when a rewarded ad cannot be; a child, so it lives as
     // long; on a canvas of its own over whatever scene is up.
@@ -27,5 +33,10 @@ Ads_Manager& BuildAdServices(engine::Scene& scene) {
                 theme::kFontBody, engine::TextAnchor::MiddleCenter);
     notice.SetActive(false);
     ads.NoAdLoaded = &notice;
+
+    BuildAdCards(scene, object);
+    // Ad revenue is an analytics event: collection starts with the ads, on
+    // whichever scene the run starts in.
+    object.AddComponent<AnalyticsBootstrap>();
     return ads;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "game/frontend/analytics_bootstrap.h"
 #include "game/frontend/boot_scene_loader.h"
 #include "scenes/ad_services.h"
 #include "scenes/internet_watcher.h"
@@ -27,7 +26,6 @@ void BuildBootScene(engine::Scene& scene) {
 
     engine::GameObject& boot = scene.CreateObject("Boot");
     boot.AddComponent<BootSceneLoader>().loadAfter = kSplashAfter;
-    boot.AddComponent<AnalyticsBootstrap>();
     BuildRunServices(scene);
 }
 

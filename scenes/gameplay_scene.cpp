@@ -93,7 +93,6 @@ void BuildGamePlayScene(Scene& scene, Corvane::ControllerType controls) {
     Corvane::GameCanvas& hud = BuildGameplayHud(scene);
     BuildTouchControls(scene, hud, player.controller, controls);
     BuildLevelScreens(scene, hud);
-    BuildGameplayAds(scene, hud);
     BuildToolPanel(scene, hud);
     BuildSoundService(scene);
     BuildGameplayItems(scene);
@@ -106,6 +105,7 @@ void BuildGamePlayScene(Scene& scene, Corvane::ControllerType controls) {
     BuildVehicles(scene);
     BuildWorldProps(scene, hud, player.player.transform());
     BuildGameplayDayNight(scene);
+    BuildGameplayAds(scene, hud);
     // The clock's texts join the money and experience in the HUD's top-right corner.
     DockClockInHud(hud, scene);
     BuildSceneNetCheck(scene);

@@ -1,6 +1,6 @@
 #pragma once
 // How a simulated ad network behaves: the share of loads that fill, the seed
-// of its draws and what an impression pays. Read from a JSON object such as
+// of its draws, what an impression pays and how long a full-screen ad stays. Read from a JSON object such as
 // {"fillRate": 0.8, "seed": 7, "revenue": 0.002, "networkName": "..."}; keys
 // that are missing keep the defaults given.
 
@@ -12,11 +12,16 @@
 
 namespace sdk {
 
+inline constexpr float kDefaultAdHoldSeconds = 5;
+
 struct SimulatedAdSettings {
     double fillRate = 1;     // 0..1, the chance that a load fills
     std::uint32_t seed = 1;  // the same seed gives the same fills
     double revenue = 0.001;  // USD per paid impression
     std::string networkName; // the network that served the ad
+    // Game seconds a full-screen ad stays up unless the player closes it
+    // first; set for both networks by the run's settings ("adHoldSeconds").
+    float holdSeconds = kDefaultAdHoldSeconds;
 };
 
 struct JsonProblems;

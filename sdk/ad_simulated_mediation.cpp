@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "sdk/ad_full_screen_play.h"
 
 namespace sdk {
 namespace {
@@ -17,6 +18,27 @@ MediationAds*& Installed() {
 bool Online() {
     return engine::Engine::CurrentOrNull() &&
            engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+AdCardPlace PlaceOf(MediationAdPosition position) {
+    switch (position) {
+    case MediationAdPosition::TopLeft: return AdCardPlace::TopLeft;
+    case MediationAdPosition::TopCenter: return AdCardPlace::Top;
+    case MediationAdPosition::TopRight: return AdCardPlace::TopRight;
+    case MediationAdPosition::Centered: return AdCardPlace::Center;
+    case MediationAdPosition::CenterLeft: return AdCardPlace::Left;
+    case MediationAdPosition::CenterRight: return AdCardPlace::Right;
+    case MediationAdPosition::BottomLeft: return AdCardPlace::BottomLeft;
+    case MediationAdPosition::BottomCenter: return AdCardPlace::Bottom;
+    case MediationAdPosition::BottomRight: return AdCardPlace::BottomRight;
+    }
+    return AdCardPlace::Top;
+}
+
+AdCardKind FullScreenKind(const std::string& format) {
+    if (format == "REWARDED") return AdCardKind::Rewarded;
+    if (format == "APPOPEN") return AdCardKind::AppOpen;
+    return AdCardKind::Interstitial;
 }
 
 } // namespace
@@ -90,6 +112,7 @@ void SimulatedMediation::CompleteLoad(const std::string& unit, MediationFormatEv
         state.loading = false;
         state.loaded = filled;
         state.paidThisLoad = false;
+        DrawView(unit);
         if (filled) {
             events.loaded.Invoke(unit, InfoFor(unit));
             PayViewIfShown(unit);
@@ -130,17 +153,42 @@ void SimulatedMediation::SetBannerBackgroundColor(const std::string& unit, Media
 
 void SimulatedMediation::UpdateBannerPosition(const std::string& unit, MediationAdPosition position) {
     units_[unit].position = position;
+    DrawView(unit);
 }
 
 void SimulatedMediation::UpdateMRecPosition(const std::string& unit, MediationAdPosition position) {
     units_[unit].position = position;
+    DrawView(unit);
 }
 
 void SimulatedMediation::SetViewVisible(const std::string& unit, bool visible) {
     const auto found = units_.find(unit);
     if (found == units_.end() || !found->second.created) return; // nothing made for that unit
     found->second.visible = visible;
+    DrawView(unit);
     if (visible) PayViewIfShown(unit);
+}
+
+void SimulatedMediation::DrawView(const std::string& unit) {
+    const auto found = units_.find(unit);
+    if (found == units_.end()) return;
+    Unit& state = found->second;
+    AdPresenter* presenter = AdPresenterInUse();
+    if (state.created && state.visible && state.loaded) {
+        if (!state.card) state.card = NextAdCardId();
+        AdCard card;
+        const bool mrec = state.format == "MREC";
+        card.kind = mrec ? AdCardKind::MRec : AdCardKind::Banner;
+        card.place = PlaceOf(state.position);
+        card.network = settings_.networkName;
+        card.unit = unit;
+        card.width = mrec ? 300 : (state.width > 0 ? static_cast<int>(state.width) : 320);
+        card.height = mrec ? 250 : 50;
+        if (presenter) presenter->ShowCard(state.card, card);
+    } else if (state.card) {
+        if (presenter) presenter->HideCard(state.card);
+        state.card = 0;
+    }
 }
 
 void SimulatedMediation::PayViewIfShown(const std::string& unit) {
@@ -178,17 +226,23 @@ void SimulatedMediation::ShowFullScreen(const std::string& unit, MediationFormat
     }
     units_[unit].loaded = false; // an ad is shown once
     displayed_.push_back(unit);
-    Later([this, unit, &events, rewards] {
+    AdCard card;
+    card.kind = FullScreenKind(units_[unit].format);
+    card.network = settings_.networkName;
+    card.unit = unit;
+    FullScreenMoments moments;
+    moments.displayed = [this, unit, &events] {
         const MediationAdInfo info = InfoFor(unit);
         events.displayed.Invoke(unit, info);
         events.revenuePaid.Invoke(unit, info);
-        // On screen for this frame; closed in the next.
-        Later([this, unit, &events, rewards] {
-            const MediationAdInfo closing = InfoFor(unit);
-            if (rewards) events.rewardReceived.Invoke(unit, {"coins", 1}, closing);
-            events.hidden.Invoke(unit, closing);
-        });
-    });
+    };
+    // A rewarded ad pays its reward only for a hold watched to its end.
+    moments.closed = [this, unit, &events, rewards](bool completed) {
+        const MediationAdInfo closing = InfoFor(unit);
+        if (rewards && completed) events.rewardReceived.Invoke(unit, {"coins", 1}, closing);
+        events.hidden.Invoke(unit, closing);
+    };
+    PlayFullScreenAd(card, settings_.holdSeconds, alive_, std::move(moments));
 }
 
 bool SimulatedMediation::IsViewVisible(const std::string& unit) const {

@@ -1,10 +1,12 @@
 #pragma once
 // The mediation SDK used off the phone. A load fills by the seeded fill rate
-// (never while the device is offline or for an empty ad unit); a shown
-// full-screen ad is displayed and pays in the next frame and closes in the
-// frame after, a rewarded one granting its reward just before it closes; a
-// shown banner or medium rectangle pays once per load. What is on screen is
-// kept so tests and the runner can see it.
+// (never while the device is offline or for an empty ad unit). A shown
+// full-screen ad is drawn, displayed and paid in the next frame and stays for
+// the settings' hold (sdk/ad_full_screen_play.h); a rewarded one grants its
+// reward only when the hold runs out, just before it closes, never on an
+// early close. A banner or medium rectangle is drawn in its place while it is
+// shown and loaded, and pays once per load. What is on screen is kept so
+// tests and the runner can see it, and drawn by the installed presenter.
 
 #include <functional>
 #include <map>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "sdk/ad_mediation.h"
+#include "sdk/ad_presenter.h"
 #include "sdk/ad_settings.h"
 
 namespace sdk {
@@ -79,12 +82,15 @@ private:
         float width = 0;
         MediationColor background;
         int loadRequests = 0;
+        AdPresenter::CardId card = 0; // its card while drawn, else 0
     };
 
     void CreateView(const std::string& unit, const std::string& format, MediationAdPosition position,
                     MediationFormatEvents& events);
     void SetViewVisible(const std::string& unit, bool visible);
     void PayViewIfShown(const std::string& unit);
+    // Draws a banner or medium rectangle while it is shown and loaded, else takes it away.
+    void DrawView(const std::string& unit);
     void LoadFullScreen(const std::string& unit, const std::string& format, MediationFormatEvents& events);
     void ShowFullScreen(const std::string& unit, MediationFormatEvents& events, bool rewards);
     bool IsLoaded(const std::string& unit) const;

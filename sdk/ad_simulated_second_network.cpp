@@ -6,6 +6,8 @@
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "sdk/ad_full_screen_play.h"
+#include "sdk/ad_presenter.h"
 
 namespace sdk {
 namespace {
@@ -38,7 +40,8 @@ AdValue PaidValue(const SimulatedAdSettings& settings) {
 
 class SimulatedFullScreenAd final : public FullScreenAd, public std::enable_shared_from_this<SimulatedFullScreenAd> {
 public:
-    SimulatedFullScreenAd(SimulatedSecondNetwork& network, std::string unit) : network_(network), unit_(std::move(unit)) {}
+    SimulatedFullScreenAd(SimulatedSecondNetwork& network, std::string unit, AdCardKind kind)
+        : network_(network), unit_(std::move(unit)), kind_(kind) {}
 
     bool CanShowAd() const override { return !shown_ && !destroyed_; }
     void Show() override {
@@ -53,26 +56,47 @@ public:
         shown_ = true;
         network_.RecordOpened(unit_);
         const AdValue value = PaidValue(network_.settings());
-        SimulatedSecondNetwork& network = network_;
-        network_.Later([weak, value, &network] {
+        AdCard card;
+        card.kind = kind_;
+        card.network = network_.settings().networkName;
+        card.unit = unit_;
+        // The ad plays out once shown, destroyed or not, as the phone's does;
+        // only its events stop with it.
+        FullScreenMoments moments;
+        moments.displayed = [weak, value] {
             auto ad = weak.lock();
             if (!ad || ad->destroyed_) return;
             ad->events.opened.Invoke();
             ad->events.impressionRecorded.Invoke();
             ad->events.paid.Invoke(value);
-            network.Later([weak] {
-                if (auto closing = weak.lock(); closing && !closing->destroyed_) closing->events.closed.Invoke();
-            });
-        });
+        };
+        moments.closed = [weak](bool /*completed*/) {
+            if (auto closing = weak.lock(); closing && !closing->destroyed_) closing->events.closed.Invoke();
+        };
+        PlayFullScreenAd(card, network_.settings().holdSeconds, network_.aliveToken(), std::move(moments));
     }
     void Destroy() override { destroyed_ = true; }
 
 private:
     SimulatedSecondNetwork& network_; // outlives its ads' events (Later checks)
     std::string unit_;
+    AdCardKind kind_;
     bool shown_ = false;
     bool destroyed_ = false;
 };
+
+AdCardPlace PlaceOf(AdPosition position) {
+    switch (position) {
+    case AdPosition::Top: return AdCardPlace::Top;
+    case AdPosition::Bottom: return AdCardPlace::Bottom;
+    case AdPosition::TopLeft: return AdCardPlace::TopLeft;
+    case AdPosition::TopRight: return AdCardPlace::TopRight;
+    case AdPosition::BottomLeft: return AdCardPlace::BottomLeft;
+    case AdPosition::BottomRight: return AdCardPlace::BottomRight;
+    case AdPosition::Center: return AdCardPlace::Center;
+    }
+    return AdCardPlace::Top;
+}
 
 class SimulatedBannerView final : public BannerView, public std::enable_shared_from_this<SimulatedBannerView> {
 public:
@@ -92,6 +116,7 @@ public:
                 return;
             }
             view->record_->loaded = true;
+            view->Draw();
             view->loaded.Invoke();
             if (!view->record_->hidden) view->Impress(value);
         });
@@ -100,13 +125,46 @@ public:
         if (record_->destroyed) return;
         const bool wasVisible = record_->visible();
         record_->hidden = false;
+        Draw();
         if (!wasVisible && record_->loaded) Impress(PaidValue(network_.settings()));
     }
-    void Hide() override { record_->hidden = true; }
-    void SetPosition(AdPosition position) override { record_->position = position; }
-    void Destroy() override { record_->destroyed = true; }
+    void Hide() override {
+        record_->hidden = true;
+        Draw();
+    }
+    void SetPosition(AdPosition position) override {
+        record_->position = position;
+        Draw();
+    }
+    void Destroy() override {
+        record_->destroyed = true;
+        Draw();
+    }
+    ~SimulatedBannerView() override {
+        record_->destroyed = true;
+        Draw();
+    }
 
 private:
+    // On the screen while it is visible, in its place.
+    void Draw() {
+        AdPresenter* presenter = AdPresenterInUse();
+        if (record_->visible()) {
+            if (!card_) card_ = NextAdCardId();
+            AdCard card;
+            card.kind = AdCardKind::Banner;
+            card.place = PlaceOf(record_->position);
+            card.network = network_.settings().networkName;
+            card.unit = record_->unit;
+            card.width = record_->size.width > 0 ? record_->size.width : 320;
+            card.height = record_->size.height > 0 ? record_->size.height : 50;
+            if (presenter) presenter->ShowCard(card_, card);
+        } else if (card_) {
+            if (presenter) presenter->HideCard(card_);
+            card_ = 0;
+        }
+    }
+
     void Impress(const AdValue& value) {
         network_.Later([weak = weak_from_this(), value] {
             auto view = weak.lock();
@@ -118,6 +176,7 @@ private:
 
     SimulatedSecondNetwork& network_;
     std::shared_ptr<SimulatedSecondNetwork::ViewRecord> record_;
+    AdPresenter::CardId card_ = 0;
 };
 
 } // namespace
@@ -150,6 +209,7 @@ AdSize AnchoredAdaptiveAdSize(int width) {
 
 SimulatedSecondNetwork::SimulatedSecondNetwork(SimulatedAdSettings settings, AdapterStatusMap adapters)
     : settings_(std::move(settings)), adapters_(std::move(adapters)), draws_(settings_.seed) {
+    if (settings_.networkName.empty()) settings_.networkName = "Simulated second network";
     if (adapters_.empty())
         adapters_.push_back({"sdk.second.network.MobileAds", {AdapterState::Ready, "Ready"}});
 }
@@ -203,10 +263,10 @@ std::shared_ptr<BannerView> SimulatedSecondNetwork::CreateBannerView(const std::
     return std::make_shared<SimulatedBannerView>(*this, record);
 }
 
-void SimulatedSecondNetwork::LoadFullScreen(const std::string& unit, LoadCompletion completion) {
+void SimulatedSecondNetwork::LoadFullScreen(const std::string& unit, AdCardKind kind, LoadCompletion completion) {
     const std::optional<AdError> error = DrawLoad(unit);
     std::shared_ptr<FullScreenAd> ad;
-    if (!error) ad = std::make_shared<SimulatedFullScreenAd>(*this, unit);
+    if (!error) ad = std::make_shared<SimulatedFullScreenAd>(*this, unit, kind);
     Later([completion = std::move(completion), ad, error] {
         if (completion) completion(ad, error);
     });
@@ -214,12 +274,12 @@ void SimulatedSecondNetwork::LoadFullScreen(const std::string& unit, LoadComplet
 
 void SimulatedSecondNetwork::LoadInterstitialAd(const std::string& unit, const AdRequest& /*request*/,
                                                 LoadCompletion completion) {
-    LoadFullScreen(unit, std::move(completion));
+    LoadFullScreen(unit, AdCardKind::Interstitial, std::move(completion));
 }
 
 void SimulatedSecondNetwork::LoadAppOpenAd(const std::string& unit, const AdRequest& /*request*/,
                                            LoadCompletion completion) {
-    LoadFullScreen(unit, std::move(completion));
+    LoadFullScreen(unit, AdCardKind::AppOpen, std::move(completion));
 }
 
 } // namespace sdk

@@ -1,9 +1,10 @@
 #pragma once
 // The second network's SDK used off the phone. Start-up reports the adapters
 // of its settings; a load fills by the seeded fill rate (never offline, for an
-// empty ad unit or before start-up); a shown ad opens, records its impression
-// and pays in the next frame and closes in the frame after. Banner views
-// report what is on screen.
+// empty ad unit or before start-up); a shown ad is drawn, opens, records its
+// impression and pays in the next frame and closes when the settings' hold
+// runs out or the player closes it (sdk/ad_full_screen_play.h). A banner view
+// is drawn in its place while visible and reports what is on screen.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/ad_presenter.h"
 #include "sdk/ad_second_network.h"
 #include "sdk/ad_settings.h"
 
@@ -49,9 +51,10 @@ public:
     std::optional<AdError> DrawLoad(const std::string& unit);
     void RecordOpened(const std::string& unit) { opened_.push_back(unit); }
     const SimulatedAdSettings& settings() const { return settings_; }
+    std::weak_ptr<int> aliveToken() const { return alive_; }
 
 private:
-    void LoadFullScreen(const std::string& unit, LoadCompletion completion);
+    void LoadFullScreen(const std::string& unit, AdCardKind kind, LoadCompletion completion);
 
     SimulatedAdSettings settings_;
     AdapterStatusMap adapters_;

@@ -1,6 +1,7 @@
 #include "game/ads/ad_request_scripts.h"
 
 #include "engine/application.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/objects.h"
 #include "game/ads/ads_manager.h"
@@ -83,7 +84,24 @@ void ShowInterstitialAdsScipt::OnEnable() {
     }
 }
 
-void Adtext::OnEnable() {
+void Adtext::Awake() {
+    // The switches take a fetch's values in their own listener, which may
+    // come after this one: read them on the next frame.
+    const engine::Ref<Adtext> alive = this;
+    subscription_ = sdk::RemoteConfigService().SubscribeFetchCompleted([alive](const sdk::ConfigResponse&) {
+        engine::Engine::Current().Post([alive] {
+            if (Adtext* label = alive.Get()) label->ApplySwitch();
+        });
+    });
+}
+
+void Adtext::OnEnable() { ApplySwitch(); }
+
+void Adtext::OnDestroy() {
+    if (subscription_) sdk::RemoteConfigService().UnsubscribeFetchCompleted(subscription_);
+}
+
+void Adtext::ApplySwitch() {
     const RemoteConfigurationSetting* remote = RemoteConfigurationSetting::instance.Get();
     gameObject().SetActive(remote && remote->IsShowAdtext);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "sdk/remote_config.h"
 
 class Ads_Manager;
 
@@ -50,8 +51,16 @@ public:
     void OnEnable() override;
 };
 
-// Stays visible only while the remote switch IsShowAdtext is on.
+// Stays visible only while the remote switch IsShowAdtext is on: set when
+// enabled, and again after every completed fetch, so a label built before the
+// first fetch (a scene the run starts in) shows once the switch arrives.
 class Adtext final : public engine::Behaviour {
 public:
+    void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void ApplySwitch();
+    sdk::RemoteConfig::Subscription subscription_ = 0;
 };

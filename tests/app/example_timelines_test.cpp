@@ -62,6 +62,6 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
 INSTANTIATE_TEST_SUITE_P(Shipped, ExampleTimelineTest,
                          ::testing::Values("first-task.timeline", "use-items.timeline", "all-tasks.timeline",
                                            "first-task-touch.timeline", "offline.timeline",
-                                           "rewards-hub.timeline"));
+                                           "rewards-hub.timeline", "ads.timeline"));
 
 } // namespace

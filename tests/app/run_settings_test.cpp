@@ -51,6 +51,16 @@ TEST_F(RunSettingsTest, PutsThePlacementsRemoteValuesNetworksAndPagesInUse) {
     EXPECT_EQ(WebPagesSettings().gameStorePage, DefaultWebPages().gameStorePage) << "a page not given stays";
 }
 
+TEST_F(RunSettingsTest, TheAdHoldIsSetForBothNetworksKeepingWhatElseTheySay) {
+    ASSERT_TRUE(Load(R"({"mediation": {"fillRate": 0.5}, "adHoldSeconds": 2.5})")) << error_;
+    ASSERT_TRUE(settings_.mediation);
+    ASSERT_TRUE(settings_.secondNetwork) << "a network the file says nothing else of still takes the hold";
+    EXPECT_FLOAT_EQ(settings_.mediation->holdSeconds, 2.5f);
+    EXPECT_DOUBLE_EQ(settings_.mediation->fillRate, 0.5);
+    EXPECT_FLOAT_EQ(settings_.secondNetwork->holdSeconds, 2.5f);
+    EXPECT_DOUBLE_EQ(settings_.secondNetwork->fillRate, sdk::SimulatedAdSettings{}.fillRate);
+}
+
 TEST_F(RunSettingsTest, AnEmptyObjectChangesNothing) {
     ASSERT_TRUE(Load("{}")) << error_;
     EXPECT_FALSE(settings_.mediation);
@@ -110,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSettings{"ProbeWithoutAHost", R"({"internetProbe": "https:///path"})",
                                   "\"internetProbe\" must name a host"},
                       BadSettings{"ProbeWithAUser", R"({"internetProbe": "https://me:pw@x.org"})",
-                                  "must name a host (and no user)"}),
+                                  "must name a host (and no user)"},
+                      BadSettings{"HoldNotANumber", R"({"adHoldSeconds": "5"})", "\"adHoldSeconds\" must be a number"},
+                      BadSettings{"HoldBelowZero", R"({"adHoldSeconds": -1})", "from 0 to 600, not -1"},
+                      BadSettings{"HoldOverTenMinutes", R"({"adHoldSeconds": 601})", "from 0 to 600, not 601"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunSettingsTest, AFileThatIsNotThereIsRefused) {

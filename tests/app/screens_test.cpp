@@ -86,6 +86,18 @@ const Moment kMoments[] = {
     {"game-over", "GamePlay", 505, {"Panel_GameOver", "Button_GameOver_Restart", "Button_LevelFailHome"}},
     {"success", "Boot", 160, {"SuccessPanal", "Button_LevelNext", "Button_LevelSuccessHome", "Button_LevelClaim"}},
     {"ad-break", "GamePlay", 62, {"Panel_AdBreak", "Text_AdBreakCountdown"}, "keyboard", {"--settings", "@settings.json"}},
+    // Each kind of ad the simulated networks draw, under the example ad settings.
+    {"ad-app-open", "Boot", 1, {"AdCard_AppOpen", "Text_AdCountdown_AppOpen~Closes in", "Button_AdClose_AppOpen"},
+     "keyboard", {"--settings", "@ads-settings.json"}},
+    {"ad-banner", "Boot", 9, {"AdCard_Banner", "AdCard_Banner_Text~Banner ad", "Button_Play"}, "keyboard",
+     {"--settings", "@ads-settings.json"}},
+    {"ad-rewarded", "MainMenu", 3, {"AdCard_Rewarded", "Text_AdCountdown_Rewarded~Reward in", "Button_AdClose_Rewarded"},
+     "keyboard", {"--settings", "@ads-settings.json"}},
+    {"ad-interstitial", "MainMenu", 3,
+     {"AdCard_Interstitial", "Text_AdCountdown_Interstitial~Closes in", "Button_AdClose_Interstitial"}, "keyboard",
+     {"--settings", "@ads-settings.json"}},
+    {"ad-mrec", "GamePlay", 7, {"AdCard_MRec", "AdCard_MRec_Text~Medium rectangle", "Button_Continue"}, "keyboard",
+     {"--settings", "@ads-settings.json"}},
     {"touch-controls", "GamePlay", 7, {"Joystick_Base", "Button_Interact", "Button_Jump", "Button_Grab"}, "touch"},
     // Offline: the menu's strip, the gameplay scene's copy, and the run's cover over either.
     {"menu-internet-strip", "MainMenu", 5.5, {"Panel_InternetCheck", "Text_InternetCheck", "Button_Play"}},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/rewarded_loading_ads.h"
 #include "game/ads/rewarded_video_adz.h"
+#include "engine/ui/rect_transform.h"
 #include "game/hud/game_canvas.h"
+#include "game/inventory/speech_manager.h"
+#include "game/player/mechanic_selection_manager.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
 #include "game/services/remote_configuration_setting.h"
@@ -33,6 +37,14 @@
 namespace {
 
 constexpr float kDt = 0.02f;
+
+// A full-screen ad closes on the frame after it is drawn: these tests are
+// about what asks for ads, not how long one stays.
+sdk::SimulatedAdSettings ClosingAtOnce() {
+    sdk::SimulatedAdSettings settings;
+    settings.holdSeconds = 0;
+    return settings;
+}
 
 class AdServicesTest : public ::testing::Test {
 protected:
@@ -74,8 +86,8 @@ protected:
 
     TempDir dir;
     engine::CapturingLogSink log;
-    sdk::SimulatedMediation mediation;
-    sdk::SimulatedSecondNetwork second;
+    sdk::SimulatedMediation mediation{ClosingAtOnce()};
+    sdk::SimulatedSecondNetwork second{ClosingAtOnce()};
     sdk::SettingsRemoteConfig config;
     engine::Engine engine;
 };
@@ -260,6 +272,62 @@ TEST_F(GameplayAdsTest, TheBreakNoticeCountsDownToItsInterstitial) {
     EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "2");
     Frames(50);
     EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "1");
+}
+
+} // namespace
+
+namespace {
+
+// A panel the player is busy in, opened as the game opens it.
+struct BusyPanelCase {
+    const char* what;
+    const char* panel; // its object
+    std::function<void()> open;
+};
+
+class AdBreakHeldBackTest : public GameplayAdsTest, public ::testing::WithParamInterface<BusyPanelCase> {};
+
+TEST_P(AdBreakHeldBackTest, NoBreakLandsWhileThePanelIsOpenAndTheNextComesOnceItCloses) {
+    LoadGameplayWithAds(R"({"AdInter": true, "GamePlayAdTime": 1})");
+    GetParam().open();
+    engine::GameObject* panel = engine.FindActive(GetParam().panel);
+    ASSERT_NE(panel, nullptr) << "opened";
+    Frames(100); // two breaks due
+    EXPECT_FALSE(engine.FindActive("Panel_AdBreak")) << "no notice over " << GetParam().what;
+    EXPECT_TRUE(mediation.displayedFullScreenAds().empty());
+
+    panel->SetActive(false);
+    Frames(60);
+    EXPECT_TRUE(engine.FindActive("Panel_AdBreak")) << "the countdown ran on: a break is due once it closes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, AdBreakHeldBackTest,
+    ::testing::Values(
+        BusyPanelCase{"Shop", "Panel_Inventory",
+                      [] { Corvane::GameCanvas::Instance->Show_Panel_SellerShop(); }},
+        BusyPanelCase{"SellerTalk", "Panel_Speech",
+                      [] { Corvane::SpeechManager::instance->Show_Speach("Welcome!", "Seller", nullptr); }},
+        BusyPanelCase{"ToolPanel", "Panel_MechanicSelection",
+                      [] { Corvane::MechanicSelectionManager::Instance->Toogle_Panel_MechanicSelection(); }},
+        BusyPanelCase{"Map", "MapPanel", [] { Corvane::GameCanvas::Instance->ToogleMap(); }}),
+    [](const ::testing::TestParamInfo<BusyPanelCase>& info) { return std::string(info.param.what); });
+
+TEST_F(GameplayAdsTest, TheBreakNoticeLeavesTheCrosshairAndTheScreenCentreClear) {
+    LoadGameplayWithAds(R"({"AdInter": true, "GamePlayAdTime": 1})");
+    engine::GameObject* notice = nullptr;
+    for (int frame = 0; frame < 200 && !notice; ++frame) {
+        Frames(1);
+        notice = engine.FindActive("Panel_AdBreak");
+    }
+    ASSERT_NE(notice, nullptr);
+    Frames(1); // laid out
+    const engine::ScreenBox box = notice->GetComponent<engine::RectTransform>()->ScreenBounds();
+    ASSERT_FALSE(box.empty());
+    const glm::vec2 centre = glm::vec2(engine::Screen::width(), engine::Screen::height()) * 0.5f;
+    EXPECT_FALSE(box.Contains(centre));
+    const auto* crosshair = engine.FindObjectOfType<Corvane::GameCanvas>(true)->Crosshair->GetComponent<engine::RectTransform>();
+    EXPECT_TRUE(box.Intersect(crosshair->ScreenBounds()).empty());
 }
 
 } // namespace

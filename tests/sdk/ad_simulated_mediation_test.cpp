@@ -43,7 +43,7 @@ protected:
 
     engine::CapturingLogSink log;
     engine::Engine engine;
-    sdk::SimulatedMediation sdk{{.fillRate = 1, .seed = 3, .revenue = 0.002, .networkName = "Sim"}};
+    sdk::SimulatedMediation sdk{{.fillRate = 1, .seed = 3, .revenue = 0.002, .networkName = "Sim", .holdSeconds = 0}};
     std::vector<std::string> events;
 };
 

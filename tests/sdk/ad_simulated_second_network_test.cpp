@@ -34,7 +34,7 @@ protected:
 
     engine::CapturingLogSink log;
     engine::Engine engine;
-    sdk::SimulatedSecondNetwork network{{.fillRate = 1, .seed = 5, .revenue = 0.0025, .networkName = {}}};
+    sdk::SimulatedSecondNetwork network{{.fillRate = 1, .seed = 5, .revenue = 0.0025, .networkName = {}, .holdSeconds = 0}};
 };
 
 TEST_F(SimulatedSecondNetworkTest, StartUpReportsItsOwnAdapterReadyOnALaterFrame) {

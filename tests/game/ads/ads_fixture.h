@@ -26,6 +26,14 @@ namespace ads_test {
 
 inline constexpr float kDt = 0.02f;
 
+// A full-screen ad closes on the frame after it is drawn: these tests are
+// about the manager's rules, not how long an ad stays (ad_drawing_test.cpp).
+inline sdk::SimulatedAdSettings ClosingAtOnce() {
+    sdk::SimulatedAdSettings settings;
+    settings.holdSeconds = 0;
+    return settings;
+}
+
 inline AdPlacements TestPlacements() {
     AdPlacements p;
     p.LovinSdkKey = "test-sdk-key";
@@ -97,8 +105,8 @@ protected:
     void Offline() { engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable); }
     void Later(std::chrono::milliseconds by) { now += by; }
 
-    sdk::SimulatedMediation mediation;
-    sdk::SimulatedSecondNetwork second;
+    sdk::SimulatedMediation mediation{ClosingAtOnce()};
+    sdk::SimulatedSecondNetwork second{ClosingAtOnce()};
     sdk::LogAdRevenueAttribution attribution;
     sdk::LogAnalytics analytics;
     std::chrono::system_clock::time_point now = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365 * 50);

@@ -208,9 +208,10 @@ TEST_P(OneAdPerTapTest, TheFocusReturnAfterAClosedAdShowsNothingMore) {
     Later(1h);
 
     manager.ShowInterstitial();
-    Frames(6); // shown, closed, and whatever follows it shown and closed
-    engine.SetFocus(false);
-    engine.SetFocus(true);
+    // Shown, closed, and whatever follows it shown and closed; the network
+    // hands the focus back once the last has closed.
+    Frames(6);
+    EXPECT_TRUE(engine.hasFocus());
     Frames(3);
 
     EXPECT_EQ(mediation.displayedFullScreenAds(), std::vector<std::string>{"inter"});
