@@ -19,8 +19,6 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "game/player/game_manager.h"
@@ -30,10 +28,11 @@
 #include "game/world/weather_manager.h"
 #include "platform/game_view.h"
 #include "platform/render/offscreen_context.h"
-#include "platform/render/frustum.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/primitive_meshes.h"
 #include "platform/render/render_target.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/texture_cache.h"
 #include "platform/render/view_matrices.h"
 #include "scenes/gameplay_civilians.h"
 #include "scenes/scene_list.h"
@@ -174,10 +173,11 @@ void BM_CivilianCrowdDrawOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_CivilianCrowdDrawOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor for the same frame: the parts the main camera sees (each posed
-// part whose bounding sphere is in its view), uploaded and drawn with one
-// instanced draw per mesh by a program that only places and colours them,
-// into the same target cleared the same way.
+// The floor for the same frame: the parts the renderer draws in the main
+// camera's view (those whose bounding sphere is in it, each at the detail and
+// shape the renderer chose), uploaded and drawn with one instanced draw per
+// mesh by a program that only places and colours them, into the same target
+// cleared the same way.
 class BareInstancedDraw {
 public:
     explicit BareInstancedDraw(engine::Engine& engine)
@@ -186,23 +186,15 @@ public:
         if (!camera) return;
         viewProjection_ = platform::ProjectionMatrix(*camera, static_cast<float>(kSize.x) / kSize.y) *
                           platform::ViewMatrix(camera->transform());
-        const platform::Frustum frustum(viewProjection_);
-        std::vector<engine::PosedPart> parts;
-        for (engine::Scene* scene : {&engine.persistentScene(), &engine.activeScene()})
-            for (const auto& object : scene->objects()) {
-                if (!object->activeInHierarchy()) continue;
-                const auto* renderer = object->GetComponent<engine::MeshRenderer>();
-                const auto* filter = object->GetComponent<engine::MeshFilter>();
-                if (!renderer || !renderer->IsEnabled() || !filter) continue;
-                parts.clear();
-                engine::PoseModel(*filter, parts);
-                for (const engine::PosedPart& part : parts) {
-                    const glm::mat4 model = object->transform().localToWorldMatrix() * part.local;
-                    const platform::BoundingSphere sphere = platform::PlacedSphere(model, meshes_.BoundingRadius(part.shape));
-                    if (!frustum.Sees(sphere.centre, sphere.radius)) continue;
-                    byShape_[static_cast<int>(part.shape)].push_back(model);
-                }
-            }
+        std::vector<platform::SceneRenderer::DrawnPart> parts;
+        {
+            platform::TextureCache textures;
+            platform::SceneRenderer renderer(textures);
+            renderer.Draw(engine, kSize);
+            renderer.ViewParts(parts);
+        }
+        for (const platform::SceneRenderer::DrawnPart& part : parts)
+            byShape_[static_cast<int>(part.shape)].push_back(part.model);
         for (const auto& models : byShape_)
             for (const glm::mat4& model : models) {
                 platform::MeshInstance instance;

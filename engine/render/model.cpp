@@ -59,6 +59,24 @@ glm::mat4 Motion(const PartDesign& part, const ModelPose& pose) {
            glm::translate(glm::mat4(1.0f), -part.pivot);
 }
 
+ModelDetail DetailOf(const ModelDesign& model, ModelDetail detail) {
+    if (detail == ModelDetail::Far && !model.far.empty()) return ModelDetail::Far;
+    if (detail != ModelDetail::Full && !model.distant.empty()) return ModelDetail::Distant;
+    return ModelDetail::Full;
+}
+
+const std::vector<PartDesign>& PartsAt(const ModelDesign& model, ModelDetail detail) {
+    switch (DetailOf(model, detail)) {
+    case ModelDetail::Far: return model.far;
+    case ModelDetail::Distant: return model.distant;
+    default: return model.parts;
+    }
+}
+
+const ModelDesign* ModelOf(const MeshFilter& filter) {
+    return filter.model.empty() ? nullptr : ModelLibrary::Find(filter.model);
+}
+
 } // namespace
 
 void ModelLibrary::Register(ModelDesign model) {
@@ -84,8 +102,8 @@ std::vector<const ModelDesign*> ModelLibrary::All() {
     return all;
 }
 
-void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts) {
-    const ModelDesign* model = filter.model.empty() ? nullptr : ModelLibrary::Find(filter.model);
+void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts, ModelDetail detail) {
+    const ModelDesign* model = ModelOf(filter);
     if (!model) {
         if (!filter.model.empty()) {
             // Told once per name: drawn every frame.
@@ -106,7 +124,7 @@ void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts) {
     for (int axis = 0; axis < 3; ++axis)
         if (model->size[axis] > 0) stretch[axis] = filter.size[axis] / model->size[axis];
     const glm::mat4 fit = glm::scale(glm::translate(glm::mat4(1.0f), filter.center), stretch);
-    for (const PartDesign& design : model->parts) {
+    for (const PartDesign& design : PartsAt(*model, detail)) {
         if (!Shown(design, filter.pose)) continue;
         PosedPart part;
         part.shape = design.shape;
@@ -117,6 +135,11 @@ void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts) {
         part.surface = design.surface;
         parts.push_back(part);
     }
+}
+
+ModelDetail PosedDetail(const MeshFilter& filter, ModelDetail detail) {
+    const ModelDesign* model = ModelOf(filter);
+    return model ? DetailOf(*model, detail) : ModelDetail::Full;
 }
 
 } // namespace engine

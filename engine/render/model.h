@@ -87,12 +87,20 @@ struct PartDesign {
     float showTo = 0;
 };
 
+// How much of a model to pose, by how large the object shows: every part, a
+// few merged ones that still read as the thing a few dozen pixels tall, or
+// its bare mass for a handful of pixels (and for a shadow cast from afar).
+enum class ModelDetail : std::uint8_t { Full, Distant, Far };
+
 // A kind's model. Authored at `size`; a filter of another size stretches it
-// to fit, each axis on its own (a zero size: drawn as authored).
+// to fit, each axis on its own (a zero size: drawn as authored). A detail
+// without parts of its own poses the next finer one's.
 struct ModelDesign {
     std::string name;
     glm::vec3 size{0, 0, 0};
     std::vector<PartDesign> parts;
+    std::vector<PartDesign> distant{};
+    std::vector<PartDesign> far{};
 };
 
 // The models by kind. Registering a name again replaces it.
@@ -105,9 +113,12 @@ public:
     static std::vector<const ModelDesign*> All();
 };
 
-// Appends the posed parts of the filter's model to `parts`; a filter without a
-// model (or with an unknown one) is its one primitive at its size and centre,
-// taking its material slot.
-void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts);
+// Appends the posed parts of the filter's model at `detail` to `parts`; a
+// filter without a model (or with an unknown one) is its one primitive at its
+// size and centre, taking its material slot, at any detail.
+void PoseModel(const MeshFilter& filter, std::vector<PosedPart>& parts, ModelDetail detail = ModelDetail::Full);
+// The detail whose parts PoseModel poses for `detail`: two details giving the
+// same one pose the same parts.
+ModelDetail PosedDetail(const MeshFilter& filter, ModelDetail detail);
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/engine.h"
@@ -45,6 +46,15 @@ constexpr glm::vec3 kNightAmbientFloor = {0.42f, 0.46f, 0.62f};
 // Under this many pixels across a round part reads as its box; under one it is not seen.
 constexpr float kCoarsePixels = 6;
 constexpr float kUnseenPixels = 1;
+// A model under this many pixels across (its whole sphere) is drawn at its
+// distant detail, under the second at its far one: a person about 11 and 44
+// metres off at 720 lines.
+constexpr float kDistantPixels = 120;
+constexpr float kFarPixels = 30;
+// A caster takes the detail of a thing this many times smaller on screen.
+constexpr float kCasterCoarsening = 4;
+// In front of the camera's plane by less than this, a sphere is near whatever its size.
+constexpr float kNear = 0.01f;
 
 // The box a round shape fits in is its stand-in when small: a tenth of its triangles.
 engine::PrimitiveType Coarse(engine::PrimitiveType shape) {
@@ -99,6 +109,12 @@ MeshInstance Instance(const glm::mat4& model, glm::vec4 color, glm::vec3 emissio
     return instance;
 }
 
+// The detail a model needs at `pixels` across on screen.
+engine::ModelDetail DetailFor(float pixels) {
+    if (pixels >= kDistantPixels) return engine::ModelDetail::Full;
+    return pixels >= kFarPixels ? engine::ModelDetail::Distant : engine::ModelDetail::Far;
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -135,45 +151,73 @@ void SceneRenderer::ReportOnce(std::set<std::string, std::less<>>& reported, con
     engine::Log::Warning("'" + name + "' " + message);
 }
 
-void SceneRenderer::Gather(engine::Scene& scene, int cullingMask) {
+void SceneRenderer::Gather(engine::Scene& scene, int cullingMask, const Sizing& sizing) {
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy() || !OnLayers(object->layer, cullingMask)) continue;
         for (const auto& component : object->components()) {
             auto* renderer = dynamic_cast<engine::MeshRenderer*>(component.get());
             if (!renderer || !renderer->IsEnabled()) continue;
-            parts_.clear();
-            if (const auto* filter = object->GetComponent<engine::MeshFilter>()) {
-                engine::PoseModel(*filter, parts_);
-            } else {
-                ReportOnce(meshReported_, object->name, "has a mesh renderer but no mesh filter; drawn as a unit box");
-                parts_.push_back({});
-            }
             const glm::mat4 world = object->transform().localToWorldMatrix();
-            for (const engine::PosedPart& part : parts_) {
-                Item item{part.shape, part.shape, part.shape, part.surface, glm::vec2(0), false, renderer->outlined, renderer->outlineColor,
-                          part.color, glm::vec3(0), world * part.local, 0};
-                if (part.materialSlot >= 0) {
-                    // A slot past the last reads as the first.
-                    std::size_t slot = static_cast<std::size_t>(part.materialSlot);
-                    if (slot >= renderer->sharedMaterials.size()) slot = 0;
-                    const engine::Material* material =
-                        slot < renderer->sharedMaterials.size() ? renderer->sharedMaterials[slot].get() : nullptr;
-                    if (!material) {
-                        ReportOnce(materialReported_, object->name,
-                                   "has a mesh renderer without a material; drawn in grey");
-                        material = &defaultMaterial_;
-                    }
-                    item.color *= material->color();
-                    // The texture lives as long as the material holding it, past this frame.
-                    const engine::TextureRef texture = material->mainTexture();
-                    item.texture = texture ? std::string_view(texture->name) : std::string_view();
-                    item.offset = material->mainTextureOffset();
-                    item.emission = Emission(*material);
-                }
-                item.transparent = item.color.a < 0.999f;
-                items_.push_back(item);
+            const auto* filter = object->GetComponent<engine::MeshFilter>();
+            if (!filter) {
+                ReportOnce(meshReported_, object->name, "has a mesh renderer but no mesh filter; drawn as a unit box");
+                parts_.assign(1, {});
+                AddParts(*object, *renderer, world, true, true);
+                continue;
             }
+            // The whole object's sphere sizes it; a near one (or one reaching
+            // the camera) is drawn in full. Its shadow, blurred and seen
+            // along the ground, takes the detail of a thing a few times smaller.
+            const BoundingSphere sphere =
+                PlacedSphere(glm::translate(world, filter->center), 0.5f * glm::length(filter->size));
+            const float diameter = 2 * sphere.radius;
+            const float depth = glm::dot(sizing.depthRow, glm::vec4(sphere.centre, 1));
+            const float distance = glm::distance(sphere.centre, sizing.eye);
+            const engine::ModelDetail seen = engine::PosedDetail(
+                *filter, depth - sphere.radius > kNear ? DetailFor(diameter * sizing.pixelScale / depth)
+                                                       : engine::ModelDetail::Full);
+            const engine::ModelDetail cast =
+                sizing.shadows
+                    ? engine::PosedDetail(*filter, distance - sphere.radius > kNear
+                                                       ? DetailFor(diameter * sizing.pixelScale /
+                                                                   (distance * kCasterCoarsening))
+                                                       : engine::ModelDetail::Full)
+                    : seen;
+            parts_.clear();
+            engine::PoseModel(*filter, parts_, seen);
+            AddParts(*object, *renderer, world, true, cast == seen);
+            if (cast == seen) continue;
+            parts_.clear();
+            engine::PoseModel(*filter, parts_, cast);
+            AddParts(*object, *renderer, world, false, true);
         }
+    }
+}
+
+void SceneRenderer::AddParts(const engine::GameObject& object, const engine::MeshRenderer& renderer,
+                             const glm::mat4& world, bool seen, bool casts) {
+    for (const engine::PosedPart& part : parts_) {
+        Item item{part.shape, part.shape, part.shape, part.surface, glm::vec2(0), false, renderer.outlined,
+                  renderer.outlineColor, part.color, glm::vec3(0), world * part.local, 0, seen, casts};
+        if (part.materialSlot >= 0) {
+            // A slot past the last reads as the first.
+            std::size_t slot = static_cast<std::size_t>(part.materialSlot);
+            if (slot >= renderer.sharedMaterials.size()) slot = 0;
+            const engine::Material* material =
+                slot < renderer.sharedMaterials.size() ? renderer.sharedMaterials[slot].get() : nullptr;
+            if (!material) {
+                ReportOnce(materialReported_, object.name, "has a mesh renderer without a material; drawn in grey");
+                material = &defaultMaterial_;
+            }
+            item.color *= material->color();
+            // The texture lives as long as the material holding it, past this frame.
+            const engine::TextureRef texture = material->mainTexture();
+            item.texture = texture ? std::string_view(texture->name) : std::string_view();
+            item.offset = material->mainTextureOffset();
+            item.emission = Emission(*material);
+        }
+        item.transparent = item.color.a < 0.999f;
+        items_.push_back(item);
     }
 }
 
@@ -255,8 +299,6 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
 
     items_.clear();
     lights_ = Lights{};
-    Gather(engine.persistentScene(), camera.cullingMask);
-    Gather(engine.activeScene(), camera.cullingMask);
     const glm::vec3 eye = camera.transform().position();
     const Frustum view(viewProjection);
     GatherLights(engine.persistentScene(), eye, view);
@@ -265,8 +307,12 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
 
     // The map's view from straight above has no use for the sun's shadow.
     const bool shadows = lights_.sunColor != glm::vec3(0) && !camera.orthographic;
+    const float pixelScale = std::abs(projection[1][1]) * 0.5f * static_cast<float>(viewport.y);
+    const Sizing sizing{glm::row(viewProjection, 3), pixelScale, eye, shadows};
+    Gather(engine.persistentScene(), camera.cullingMask, sizing);
+    Gather(engine.activeScene(), camera.cullingMask, sizing);
     if (shadows) shadow_.Fit(lights_.sunDirection, eye, camera.transform().forward());
-    Sort(viewProjection, std::abs(projection[1][1]) * 0.5f * static_cast<float>(viewport.y), eye, shadows);
+    Sort(viewProjection, pixelScale, eye, shadows);
     Upload();
     if (shadows) DrawShadowMap(viewport);
     DrawItems(viewProjection, eye, shadows);
@@ -285,12 +331,11 @@ void SceneRenderer::Sort(const glm::mat4& viewProjection, float pixelScale, glm:
     // The ground is at height 0; a low sun draws shadows long, up to the map's own length.
     const float sunHeight = std::max(-lights_.sunDirection.y, 0.05f);
     const float texel = 2 * ShadowMap::kReach / ShadowMap::kSize;
-    constexpr float kNear = 0.01f;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         const BoundingSphere sphere = PlacedSphere(item.model, meshes_.BoundingRadius(item.primitive));
         const float diameter = 2 * sphere.radius;
-        if (view.Sees(sphere.centre, sphere.radius)) {
+        if (item.seen && view.Sees(sphere.centre, sphere.radius)) {
             item.depth = glm::dot(depthRow, glm::vec4(sphere.centre, 1));
             // A sphere reaching the camera's plane is near, whatever its size.
             const float front = item.depth - sphere.radius;
@@ -305,7 +350,7 @@ void SceneRenderer::Sort(const glm::mat4& viewProjection, float pixelScale, glm:
         // the view: on its way down along the sun to the ground. One under a
         // texel of the map leaves no mark; one small on screen casts its box,
         // its shadow being about as small there.
-        if (shadows && item.color.a >= kCastingAlpha && diameter >= texel &&
+        if (shadows && item.casts && item.color.a >= kCastingAlpha && diameter >= texel &&
             sun.Sees(sphere.centre, sphere.radius)) {
             const float drop = std::clamp((sphere.centre.y + sphere.radius) / sunHeight, 0.0f, ShadowMap::kShadowLength);
             if (view.SeesSwept(sphere.centre, sphere.radius, lights_.sunDirection * drop)) {
@@ -336,6 +381,11 @@ void SceneRenderer::Sort(const glm::mat4& viewProjection, float pixelScale, glm:
         if (item.shape != item.primitive) ++coarseParts_;
     }
     for (std::uint32_t i : casters_) shadowTriangles_ += meshes_.Get(items_[i].casterShape).indexCount / 3;
+}
+
+void SceneRenderer::ViewParts(std::vector<DrawnPart>& parts) const {
+    parts.clear();
+    for (std::uint32_t i : drawn_) parts.push_back({items_[i].shape, items_[i].model});
 }
 
 void SceneRenderer::Upload() {

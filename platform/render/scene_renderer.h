@@ -30,6 +30,8 @@
 
 namespace engine {
 class Engine;
+class GameObject;
+class MeshRenderer;
 class Scene;
 class Camera;
 } // namespace engine
@@ -63,6 +65,12 @@ public:
     double shadowTriangles() const { return shadowTriangles_; }
     // Parts drawn as a box in the view for being a few pixels across.
     int coarseParts() const { return coarseParts_; }
+    // The shape and placement of each part drawn in the view, in drawing order.
+    struct DrawnPart {
+        engine::PrimitiveType shape;
+        glm::mat4 model;
+    };
+    void ViewParts(std::vector<DrawnPart>& parts) const;
 
 private:
     struct Item {
@@ -78,6 +86,16 @@ private:
         glm::vec3 emission;
         glm::mat4 model;
         float depth; // along the view, for drawing see-through parts back to front
+        bool seen;   // posed for the view, at the detail its size there needs
+        bool casts;  // posed for the shadow map, likewise
+    };
+    // What sizes an object on screen: pixels across per metre at one metre's
+    // depth, along the view.
+    struct Sizing {
+        glm::vec4 depthRow;
+        float pixelScale;
+        glm::vec3 eye;
+        bool shadows;
     };
     struct Lights {
         glm::vec3 sunDirection{0, -1, 0};
@@ -87,7 +105,9 @@ private:
         glm::vec3 pointColors[kMaxPointLights]{};
     };
 
-    void Gather(engine::Scene& scene, int cullingMask);
+    void Gather(engine::Scene& scene, int cullingMask, const Sizing& sizing);
+    void AddParts(const engine::GameObject& object, const engine::MeshRenderer& renderer, const glm::mat4& world,
+                  bool seen, bool casts);
     void GatherLights(engine::Scene& scene, glm::vec3 cameraPosition, const Frustum& view);
     // `pixelScale`: pixels across per metre at one metre's depth.
     void Sort(const glm::mat4& viewProjection, float pixelScale, glm::vec3 eye, bool shadows);

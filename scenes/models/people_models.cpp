@@ -136,8 +136,7 @@ PartDesign Nodding(PartDesign part) {
 }
 
 // Body, limbs and face; the hair or cap goes on top.
-ModelDesign Person(const char* name, std::vector<PartDesign> headwear) {
-    ModelDesign person{name, {0.8f, 1.8f, 0.8f}, {}};
+void AddFullBody(ModelDesign& person, std::vector<PartDesign> headwear) {
     // Left leg leads at phase 0; each arm swings with the opposite leg.
     AddLeg(person, 1, 0);
     AddLeg(person, -1, glm::pi<float>());
@@ -153,20 +152,74 @@ ModelDesign Person(const char* name, std::vector<PartDesign> headwear) {
     person.parts.push_back(Nodding(Part(PrimitiveType::Sphere, {0.22f, 0.22f, 0.22f}, {0, 1.67f, 0}, look::kSkin)));
     person.parts.push_back(Nodding(Part(PrimitiveType::Box, {0.04f, 0.05f, 0.05f}, {0, 1.66f, 0.11f}, look::kSkin)));
     for (PartDesign& part : headwear) person.parts.push_back(Nodding(std::move(part)));
+}
+
+// A dozen metres off: a leg with its shoe in one, the hips under the shirt,
+// an arm as sleeve and bare forearm, a square head; a third fewer parts, all
+// boxes, walking and talking as the full body does.
+void AddDistantBody(ModelDesign& person, std::vector<PartDesign> headwear) {
+    auto& parts = person.distant;
+    for (const float side : {1.0f, -1.0f}) {
+        const float x = side * 0.11f;
+        parts.push_back(Swinging(Part(PrimitiveType::Box, {0.16f, 0.95f, 0.19f}, {x, 0.475f, 0.02f}, kTrousers),
+                                 PoseChannel::Stride, {x, kHipHeight, 0}, kLegSwing, side > 0 ? 0 : glm::pi<float>(),
+                                 PoseChannel::Speed, kWalkingSpeed));
+    }
+    parts.push_back(Breathing(Clothes(PrimitiveType::Box, {0.46f, 0.62f, 0.24f}, {0, 1.2f, 0})));
+    for (const float side : {1.0f, -1.0f}) {
+        const float x = side * 0.29f;
+        for (PartDesign part : {Clothes(PrimitiveType::Box, {0.12f, 0.32f, 0.13f}, {x, 1.32f, 0}),
+                                Part(PrimitiveType::Box, {0.095f, 0.41f, 0.1f}, {x, 0.985f, 0}, look::kSkin)}) {
+            part = Swinging(std::move(part), PoseChannel::Stride, {x, kShoulderHeight, 0}, kArmSwing,
+                            side > 0 ? glm::pi<float>() : 0, PoseChannel::Speed, kWalkingSpeed);
+            parts.push_back(side > 0 ? std::move(part) : WhileTalking(std::move(part), false));
+        }
+    }
+    const float x = -0.29f;
+    parts.push_back(
+        WhileTalking(Clothes(PrimitiveType::Box, {0.12f, 0.32f, 0.13f}, {x, 1.32f, 0.04f}, {-15, 0, 0}), true));
+    parts.push_back(WhileTalking(Swinging(Part(PrimitiveType::Box, {0.095f, 0.41f, 0.1f}, {x, 1.22f, 0.29f},
+                                               look::kSkin, {-100, 0, 0}),
+                                          PoseChannel::Breath, {x, 1.17f, 0.08f}, kGesture, 0, PoseChannel::Talk, 1),
+                                 true));
+    // The head and neck in one.
+    parts.push_back(Nodding(Part(PrimitiveType::Box, {0.2f, 0.28f, 0.2f}, {0, 1.64f, 0}, look::kSkin)));
+    for (PartDesign& part : headwear) parts.push_back(Nodding(std::move(part)));
+}
+
+// A handful of pixels tall, or the shadow of one further off: legs, body and
+// head, standing still.
+void AddFarBody(ModelDesign& person) {
+    person.far = {Part(PrimitiveType::Box, {0.36f, 0.9f, 0.18f}, {0, 0.45f, 0}, kTrousers),
+                  Clothes(PrimitiveType::Box, {0.62f, 0.62f, 0.24f}, {0, 1.2f, 0}),
+                  Part(PrimitiveType::Box, {0.2f, 0.28f, 0.2f}, {0, 1.64f, 0}, look::kSkin)};
+}
+
+ModelDesign Person(const char* name, std::vector<PartDesign> headwear, std::vector<PartDesign> distantHeadwear) {
+    ModelDesign person{name, {0.8f, 1.8f, 0.8f}, {}};
+    AddFullBody(person, std::move(headwear));
+    AddDistantBody(person, std::move(distantHeadwear));
+    AddFarBody(person);
     return person;
 }
 
 ModelDesign Civilian() {
     return Person(model::kCivilian,
-                  {Part(PrimitiveType::Sphere, {0.235f, 0.235f, 0.235f}, {0, 1.69f, -0.025f}, kHair)});
+                  {Part(PrimitiveType::Sphere, {0.235f, 0.235f, 0.235f}, {0, 1.69f, -0.025f}, kHair)},
+                  // Over the top and the back of the head, the face left bare.
+                  {Part(PrimitiveType::Box, {0.215f, 0.05f, 0.215f}, {0, 1.795f, -0.0075f}, kHair),
+                   Part(PrimitiveType::Box, {0.215f, 0.2f, 0.13f}, {0, 1.72f, -0.045f}, kHair)});
 }
 
 // A peaked cap and an apron over the clothes.
 ModelDesign Seller() {
+    const PartDesign brim = Part(PrimitiveType::Box, {0.2f, 0.02f, 0.12f}, {0, 1.72f, 0.15f}, kCap);
     ModelDesign seller = Person(model::kSeller,
-                              {Part(PrimitiveType::Cylinder, {0.235f, 0.09f, 0.235f}, {0, 1.75f, -0.005f}, kCap),
-                               Part(PrimitiveType::Box, {0.2f, 0.02f, 0.12f}, {0, 1.72f, 0.15f}, kCap)});
-    seller.parts.push_back(Breathing(Part(PrimitiveType::Box, {0.34f, 0.6f, 0.02f}, {0, 1.05f, 0.125f}, kApron)));
+                                {Part(PrimitiveType::Cylinder, {0.235f, 0.09f, 0.235f}, {0, 1.75f, -0.005f}, kCap), brim},
+                                {Part(PrimitiveType::Box, {0.22f, 0.09f, 0.22f}, {0, 1.77f, -0.005f}, kCap), brim});
+    const PartDesign apron = Breathing(Part(PrimitiveType::Box, {0.34f, 0.6f, 0.02f}, {0, 1.05f, 0.125f}, kApron));
+    seller.parts.push_back(apron);
+    seller.distant.push_back(apron);
     return seller;
 }
 

@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/engine.h"
@@ -18,6 +19,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/model.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -28,6 +30,8 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/render/view_matrices.h"
+#include "scenes/look.h"
+#include "scenes/models/models.h"
 #include "tests/platform/picture.h"
 #include "tests/platform/screenshot_fixture.h"
 
@@ -194,6 +198,67 @@ TEST_F(SceneRendererTest, SmallPartsOnScreenAreDrawnCoarseOrNotAtAll) {
     EXPECT_TRUE(SameHue(shot.At(far.x, far.y), {0, 1, 0}));
     const glm::ivec2 near = PixelOf({-1.5f, 0, 5});
     EXPECT_TRUE(SameHue(shot.At(near.x, near.y), {1, 0, 0}));
+}
+
+// A person near is drawn in full; a dozen metres off and more as a few
+// boxes, and a handful of pixels tall as fewer still; its shadow takes the
+// detail of a person a few times further, and past the shadow map's reach
+// around the player it casts none. At 20 m it still shows its
+// trousers, its clothes and its face where they stand.
+TEST_F(SceneRendererTest, APersonFarOffIsDrawnAndCastAtTheDetailItsSizeNeeds) {
+    RegisterModels();
+    constexpr glm::ivec2 kWide = {1280, 720};
+    constexpr glm::vec4 kClothes = {0.25f, 0.5f, 0.3f, 1};
+    using engine::ModelDetail;
+    const struct {
+        float distance;
+        ModelDetail seen;
+        ModelDetail cast;
+        bool inShadowMap;
+    } cases[] = {
+        {2, ModelDetail::Full, ModelDetail::Full, true},
+        {6, ModelDetail::Full, ModelDetail::Distant, true},
+        {20, ModelDetail::Distant, ModelDetail::Far, true},
+        {60, ModelDetail::Far, ModelDetail::Far, false},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject* person = nullptr;
+        Load([&](engine::Scene& scene) {
+            Camera(scene, {0, 1.6f, 0}, {0, 1.2f, c.distance});
+            Sun(scene, glm::normalize(glm::vec3(0.3f, -1, 0.4f))).SetIntensity(0.5f);
+            person = &scene.CreateObject("Civilian");
+            person->transform().localPosition = {0, 0, c.distance};
+            // Facing the camera.
+            person->transform().localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+            SetModel(*person, model::kCivilian, {0.8f, 1.8f, 0.8f}, kClothes);
+        });
+        const auto count = [&](ModelDetail detail) {
+            std::vector<engine::PosedPart> parts;
+            engine::PoseModel(*person->GetComponent<engine::MeshFilter>(), parts, detail);
+            return static_cast<int>(parts.size());
+        };
+        platform::RenderTarget target(kWide);
+        target.Bind();
+        renderer_->Draw(engine_, kWide);
+        EXPECT_EQ(renderer_->drawnParts(), count(c.seen)) << c.distance << " m";
+        EXPECT_EQ(renderer_->shadowCasters(), c.inShadowMap ? count(c.cast) : 0) << c.distance << " m";
+        if (c.distance != 20) continue;
+        const Picture shot = Draw(kWide);
+        const glm::mat4 viewProjection = platform::ProjectionMatrix(*engine::Camera::main(), 16.0f / 9) *
+                                         platform::ViewMatrix(engine::Camera::main()->transform());
+        const auto seenAt = [&](glm::vec3 offset) {
+            const glm::vec4 clip = viewProjection * glm::vec4(glm::vec3(0, 0, c.distance) + offset, 1);
+            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            return shot.At(static_cast<int>((ndc.x * 0.5f + 0.5f) * kWide.x),
+                           static_cast<int>((0.5f - ndc.y * 0.5f) * kWide.y));
+        };
+        std::vector<engine::PosedPart> full;
+        engine::PoseModel(*person->GetComponent<engine::MeshFilter>(), full);
+        const glm::vec3 trousers = glm::vec3(full[0].color);
+        EXPECT_TRUE(SameHue(seenAt({0.1f, 0.45f, -0.1f}), trousers)) << "a leg";
+        EXPECT_TRUE(SameHue(seenAt({0, 1.2f, -0.12f}), glm::vec3(kClothes))) << "the chest";
+        EXPECT_TRUE(SameHue(seenAt({0, 1.6f, -0.1f}), glm::vec3(look::kSkin))) << "the face";
+    }
 }
 
 // A box over a plane, the sun high and a little to the side: the ground under

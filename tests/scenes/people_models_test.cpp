@@ -51,6 +51,81 @@ TEST(PeopleModelsTest, EveryKindIsRegisteredAndBuiltOfSeveralParts) {
     }
 }
 
+// Seen from afar a person is fewer parts, all boxes, standing as tall, its
+// legs in the trousers' colour, its body in its clothes and its head bare on
+// top of it; the distant one walks and talks as the full one does.
+TEST(PeopleModelsTest, FromAfarAPersonIsAFewBoxesThatStillReadAsThem) {
+    RegisterModels();
+    using engine::ModelDetail;
+    const auto posed = [](const char* kind, ModelDetail detail, float speed, float talk) {
+        engine::MeshFilter filter;
+        filter.model = kind;
+        filter.size = {0.8f, 1.8f, 0.8f};
+        filter.pose.Set(PoseChannel::Speed, speed);
+        filter.pose.Set(PoseChannel::Stride, 1.2f);
+        filter.pose.Set(PoseChannel::Talk, talk);
+        filter.pose.Set(PoseChannel::Breath, 1);
+        std::vector<engine::PosedPart> parts;
+        engine::PoseModel(filter, parts, detail);
+        return parts;
+    };
+    const auto span = [](const std::vector<engine::PosedPart>& parts) {
+        float low = 1e9f, high = -1e9f;
+        for (const auto& part : parts)
+            for (const float end : {-0.5f, 0.5f}) {
+                const float y = glm::vec3(part.local * glm::vec4(0, end, 0, 1)).y;
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        return glm::vec2(low, high);
+    };
+    // The part covering a point of the body, by the middle nearest to it.
+    const auto at = [](const std::vector<engine::PosedPart>& parts, glm::vec3 point) {
+        return *std::min_element(parts.begin(), parts.end(), [&](const auto& a, const auto& b) {
+            return glm::distance(glm::vec3(a.local[3]), point) < glm::distance(glm::vec3(b.local[3]), point);
+        });
+    };
+    const struct {
+        ModelDetail detail;
+        std::size_t mostParts;
+    } details[] = {{ModelDetail::Distant, 13}, {ModelDetail::Far, 3}};
+    for (const char* kind : {model::kCivilian, model::kSeller}) {
+        const auto full = posed(kind, ModelDetail::Full, 0, 0);
+        for (const auto& d : details) {
+            const auto parts = posed(kind, d.detail, 0, 0);
+            const std::string what = std::string(kind) + " at detail " + std::to_string(static_cast<int>(d.detail));
+            EXPECT_LE(parts.size(), d.mostParts) << what;
+            EXPECT_LE(parts.size() * 3, full.size() * 2) << what;
+            EXPECT_TRUE(std::all_of(parts.begin(), parts.end(), [](const auto& p) { return p.shape == PrimitiveType::Box; }))
+                << what;
+            EXPECT_NEAR(span(parts).x, span(full).x, 0.01f) << what << " stands on the ground";
+            EXPECT_NEAR(span(parts).y, span(full).y, 0.06f) << what << " is as tall";
+            const engine::PosedPart leg = at(parts, {0.1f, 0.45f, 0});
+            EXPECT_EQ(leg.materialSlot, -1) << what;
+            EXPECT_EQ(leg.color, at(full, {0.11f, 0.5f, 0}).color) << what << ": trousers";
+            EXPECT_EQ(at(parts, {0, 1.2f, 0}).materialSlot, 0) << what << ": clothes";
+            EXPECT_EQ(at(parts, {0, 1.62f, 0.05f}).color, look::kSkin) << what << ": a bare face";
+        }
+        // Walking, the distant legs swing as the full ones; talking, the
+        // forearm comes up before the chest.
+        const auto walking = posed(kind, ModelDetail::Distant, 1.1f, 0);
+        const auto walkingFull = posed(kind, ModelDetail::Full, 1.1f, 0);
+        EXPECT_GT(std::abs(people_test::LegAngle(walking, 0)), 10) << kind;
+        EXPECT_NEAR(people_test::LegAngle(walking, 0), people_test::LegAngle(walkingFull, people_test::kLeftLeg), 0.01f)
+            << kind;
+        EXPECT_NEAR(people_test::LegAngle(walking, 1), people_test::LegAngle(walkingFull, people_test::kRightLeg), 0.01f)
+            << kind;
+        const auto raised = [](const std::vector<engine::PosedPart>& parts) {
+            return std::count_if(parts.begin(), parts.end(), [](const auto& p) {
+                return p.color == look::kSkin && p.local[3].z > 0.2f && p.local[3].y > 1.1f && p.local[3].y < 1.45f;
+            });
+        };
+        EXPECT_EQ(raised(posed(kind, ModelDetail::Distant, 0, 0)), 0) << kind;
+        EXPECT_GE(raised(posed(kind, ModelDetail::Distant, 0, 1)), 1) << kind << " talking";
+        EXPECT_GE(raised(posed(kind, ModelDetail::Full, 0, 1)), 1) << kind << " talking in full";
+    }
+}
+
 // What a player tells a held tool by: its outline, top to bottom.
 struct Outline {
     std::vector<PrimitiveType> shapes;

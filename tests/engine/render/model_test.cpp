@@ -174,4 +174,50 @@ TEST(ModelTest, AModelAuthoredAtOneSizeStretchesToTheFiltersSize) {
     EXPECT_EQ(Posed(filter).size(), 2u);
 }
 
+// A detail with parts of its own poses them, stretched and moved as the full
+// ones are; one without poses the next finer detail's; a filter without a
+// model is its primitive at every detail.
+TEST(ModelTest, EachDetailPosesItsOwnPartsOrTheNextFinerOnes) {
+    auto parts = [](int count, float height) {
+        std::vector<PartDesign> list(static_cast<std::size_t>(count));
+        for (PartDesign& part : list) part.position = {0, height, 0};
+        return list;
+    };
+    ModelDesign layered{"TestLayered", {1, 2, 1}, parts(5, 1)};
+    layered.distant = parts(3, 0.5f);
+    layered.far = parts(1, 0.25f);
+    ModelLibrary::Register(layered);
+    ModelDesign twoLevels{"TestTwoLevels", {}, parts(4, 1)};
+    twoLevels.distant = parts(2, 0.5f);
+    ModelLibrary::Register(twoLevels);
+    ModelLibrary::Register({"TestOneLevel", {}, parts(6, 1)});
+
+    using engine::ModelDetail;
+    const struct {
+        const char* model;
+        ModelDetail asked;
+        ModelDetail posed;
+        std::size_t count;
+        float height; // of the first part's middle, in the filter's units
+    } cases[] = {
+        {"TestLayered", ModelDetail::Full, ModelDetail::Full, 5, 2},
+        {"TestLayered", ModelDetail::Distant, ModelDetail::Distant, 3, 1},
+        {"TestLayered", ModelDetail::Far, ModelDetail::Far, 1, 0.5f},
+        {"TestTwoLevels", ModelDetail::Far, ModelDetail::Distant, 2, 0.5f},
+        {"TestOneLevel", ModelDetail::Distant, ModelDetail::Full, 6, 1},
+        {"TestOneLevel", ModelDetail::Far, ModelDetail::Full, 6, 1},
+        {"", ModelDetail::Far, ModelDetail::Full, 1, 0},
+    };
+    for (const auto& c : cases) {
+        MeshFilter filter;
+        filter.model = c.model;
+        filter.size = {1, 4, 1}; // twice TestLayered's height
+        std::vector<PosedPart> posed;
+        engine::PoseModel(filter, posed, c.asked);
+        ASSERT_EQ(posed.size(), c.count) << c.model << " " << static_cast<int>(c.asked);
+        EXPECT_EQ(engine::PosedDetail(filter, c.asked), c.posed) << c.model << " " << static_cast<int>(c.asked);
+        EXPECT_FLOAT_EQ(Middle(posed[0]).y, c.height) << c.model << " " << static_cast<int>(c.asked);
+    }
+}
+
 } // namespace
