@@ -130,6 +130,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
     items_.reserve(kInitialInstances);
     drawn_.reserve(kInitialInstances);
     casters_.reserve(kInitialInstances);
+    shadowDraws_.reserve(kInitialInstances);
     instances_.reserve(2 * kInitialInstances);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     instanceCapacity_ = instances_.capacity();
@@ -411,18 +412,14 @@ void SceneRenderer::Upload() {
 }
 
 void SceneRenderer::DrawShadowMap(glm::ivec2 viewport) {
-    shadow_.Begin();
-    const std::size_t base = drawn_.size();
-    std::size_t first = 0;
-    while (first < casters_.size()) {
-        const engine::PrimitiveType primitive = items_[casters_[first]].casterShape;
-        std::size_t last = first + 1;
-        while (last < casters_.size() && items_[casters_[last]].casterShape == primitive) ++last;
-        shadow_.Draw(meshes_, primitive, static_cast<int>(base + first), static_cast<int>(last - first));
-        ++drawCalls_;
-        first = last;
+    shadowDraws_.clear();
+    const int base = static_cast<int>(drawn_.size());
+    for (std::size_t i = 0; i < casters_.size(); ++i) {
+        const Item& item = items_[casters_[i]];
+        shadowDraws_.push_back({item.casterShape, &item.model, base + static_cast<int>(i)});
     }
-    shadow_.End(viewport);
+    shadow_.Draw(meshes_, shadowDraws_, viewport);
+    drawCalls_ += shadow_.drawCalls();
 }
 
 void SceneRenderer::DrawOutlines(const glm::mat4& viewProjection, glm::ivec2 viewport) {

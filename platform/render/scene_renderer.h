@@ -60,6 +60,8 @@ public:
     // Parts drawn in the camera's view, and those drawn into the shadow map.
     int drawnParts() const { return drawnParts_; }
     int shadowCasters() const { return shadowCasters_; }
+    // Of those, the ones drawn this frame: the sun's map keeps what stood still.
+    int shadowCastersRedrawn() const { return shadow_.castersDrawn(); }
     // Triangles drawn in the view, and into the shadow map.
     double drawnTriangles() const { return drawnTriangles_; }
     double shadowTriangles() const { return shadowTriangles_; }
@@ -136,6 +138,7 @@ private:
     std::vector<Item> items_;
     std::vector<std::uint32_t> drawn_;   // items in the view, in drawing order
     std::vector<std::uint32_t> casters_; // items in the shadow map's view, by shape
+    std::vector<ShadowCaster> shadowDraws_; // casters_, as the shadow map takes them
     std::vector<MeshInstance> instances_; // drawn_'s, then casters_'
     std::vector<engine::PosedPart> parts_;
     Lights lights_;

@@ -1,6 +1,8 @@
 #include "platform/render/shadow_map.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,12 +28,32 @@ void main() {}
 // How far towards the sun casters are taken from: a tall building outside
 // the square still throws its shadow into it.
 constexpr float kTowardsSun = 80;
+// The sun's direction in steps of this, each part: the day turns it by one
+// every few seconds, which moves a shadow by millimetres.
+constexpr float kSunStep = 1.0f / 1024;
+
+// A caster as its shape and place: the same key, the same depths in the map.
+std::uint64_t Key(const ShadowCaster& caster) {
+    std::uint32_t words[16];
+    std::memcpy(words, glm::value_ptr(*caster.model), sizeof(words));
+    std::uint64_t key = static_cast<std::uint64_t>(caster.shape) + 1;
+    for (std::uint32_t word : words) {
+        key = (key ^ word) * 0x9e3779b97f4a7c15ULL;
+        key ^= key >> 31;
+    }
+    return key;
+}
+
+bool Holds(const std::vector<std::uint64_t>& sorted, std::uint64_t key) {
+    return std::binary_search(sorted.begin(), sorted.end(), key);
+}
 
 } // namespace
 
-ShadowMap::ShadowMap() : program_("shadow", kVertex, kFragment) {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+ShadowMap::Layer ShadowMap::MakeLayer() {
+    Layer layer;
+    glGenTextures(1, &layer.texture);
+    glBindTexture(GL_TEXTURE_2D, layer.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -43,21 +65,33 @@ ShadowMap::ShadowMap() : program_("shadow", kVertex, kFragment) {
 
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+    glGenFramebuffers(1, &layer.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layer.texture, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
+    return layer;
+}
+
+ShadowMap::ShadowMap() : map_(MakeLayer()), still_(MakeLayer()), program_("shadow", kVertex, kFragment) {
     viewProjectionUniform_ = program_.Uniform("uViewProjection");
+    constexpr std::size_t kInitialCasters = 1024;
+    for (auto* keys : {&keys_, &sortedKeys_, &stillKeys_}) keys->reserve(kInitialCasters);
+    ages_.reserve(kInitialCasters);
+    nextAges_.reserve(kInitialCasters);
 }
 
 ShadowMap::~ShadowMap() {
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &texture_);
+    for (const Layer& layer : {map_, still_}) {
+        glDeleteFramebuffers(1, &layer.framebuffer);
+        glDeleteTextures(1, &layer.texture);
+    }
 }
 
 void ShadowMap::Fit(glm::vec3 sunDirection, glm::vec3 eye, glm::vec3 forward) {
+    sunDirection = glm::round(sunDirection / kSunStep) * kSunStep;
+    sunDirection = glm::length(sunDirection) > 0 ? glm::normalize(sunDirection) : glm::vec3(0, -1, 0);
     glm::vec3 ahead = {forward.x, 0, forward.z};
     ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec3(0);
     // Most of the square lies in front of the player, some behind for what
@@ -82,12 +116,11 @@ glm::mat4 ShadowMap::textureMatrix() const {
     return toTexture * viewProjection_;
 }
 
-void ShadowMap::Begin() {
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+void ShadowMap::Begin(const Layer& layer, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
     glViewport(0, 0, kSize, kSize);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -100,15 +133,83 @@ void ShadowMap::Begin() {
     glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
 }
 
-void ShadowMap::Draw(const PrimitiveMeshes& meshes, engine::PrimitiveType primitive, int first, int count) {
-    meshes.BindInstances(primitive, first);
-    glDrawElementsInstanced(GL_TRIANGLES, meshes.Get(primitive).indexCount, GL_UNSIGNED_INT, nullptr, count);
+template <class Pick>
+void ShadowMap::DrawRuns(const PrimitiveMeshes& meshes, std::span<const ShadowCaster> casters, Pick pick) {
+    std::size_t first = 0;
+    while (first < casters.size()) {
+        if (!pick(first)) {
+            ++first;
+            continue;
+        }
+        // One draw for neighbours of one shape whose instances follow on.
+        std::size_t last = first + 1;
+        while (last < casters.size() && pick(last) && casters[last].shape == casters[first].shape &&
+               casters[last].instance == casters[last - 1].instance + 1)
+            ++last;
+        meshes.BindInstances(casters[first].shape, casters[first].instance);
+        glDrawElementsInstanced(GL_TRIANGLES, meshes.Get(casters[first].shape).indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(last - first));
+        ++drawCalls_;
+        castersDrawn_ += static_cast<int>(last - first);
+        first = last;
+    }
 }
 
-void ShadowMap::End(glm::ivec2 viewport) {
+void ShadowMap::Draw(const PrimitiveMeshes& meshes, std::span<const ShadowCaster> casters, glm::ivec2 viewport) {
+    drawCalls_ = 0;
+    castersDrawn_ = 0;
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+
+    keys_.clear();
+    for (const ShadowCaster& caster : casters) keys_.push_back(Key(caster));
+    sortedKeys_.assign(keys_.begin(), keys_.end());
+    std::sort(sortedKeys_.begin(), sortedKeys_.end());
+
+    // How long each has stood still: the last frame's ages, matched by key.
+    nextAges_.clear();
+    std::size_t last = 0;
+    for (std::uint64_t key : sortedKeys_) {
+        while (last < ages_.size() && ages_[last].first < key) ++last;
+        const bool stood = last < ages_.size() && ages_[last].first == key;
+        nextAges_.push_back({key, stood ? ages_[last++].second + 1 : 0});
+    }
+    ages_.swap(nextAges_);
+    bool newlyStill = false;
+    for (const auto& [key, age] : ages_)
+        if (age >= kStillFrames && !Holds(stillKeys_, key)) newlyStill = true;
+
+    const bool fitHeld = viewProjection_ == lastFit_;
+    // The kept layer serves while its fit holds and all it holds is still here, unmoved.
+    bool stillServes = stillDrawn_ && viewProjection_ == stillFit_ &&
+                       std::includes(sortedKeys_.begin(), sortedKeys_.end(), stillKeys_.begin(), stillKeys_.end());
+    if ((!stillServes || newlyStill) && fitHeld) {
+        stillKeys_.clear();
+        for (const auto& [key, age] : ages_)
+            if (age >= kStillFrames) stillKeys_.push_back(key);
+        Begin(still_, true);
+        DrawRuns(meshes, casters, [&](std::size_t i) { return Holds(stillKeys_, keys_[i]); });
+        stillFit_ = viewProjection_;
+        stillDrawn_ = true;
+        stillServes = true;
+    }
+    if (stillServes) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map_.framebuffer);
+        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        Begin(map_, false);
+        DrawRuns(meshes, casters, [&](std::size_t i) { return !Holds(stillKeys_, keys_[i]); });
+    } else {
+        // The map moved: all of it drawn, and kept only once it holds still.
+        stillDrawn_ = false;
+        Begin(map_, true);
+        DrawRuns(meshes, casters, [](std::size_t) { return true; });
+    }
+    lastFit_ = viewProjection_;
+
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previousFramebuffer_));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
     glViewport(0, 0, viewport.x, viewport.y);
 }
 

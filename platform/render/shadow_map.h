@@ -2,7 +2,17 @@
 // The sun's shadow: a depth map drawn from the sun over a square of the world
 // around what the camera looks at near it, which the mesh programs compare
 // against with a soft filter. Fitted anew each frame, its centre moved only in
-// whole texels so a still edge does not shimmer while the player walks.
+// whole texels and the sun's direction in steps too small to see, so a still
+// edge does not shimmer while the player walks and a still map stays the same.
+//
+// What stands still is kept: while the fit holds, the casters that have not
+// moved for kStillFrames are drawn once into a layer of their own, and each
+// frame starts from a copy of that layer and draws only the rest on it.
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +23,14 @@ namespace platform {
 
 class PrimitiveMeshes;
 
+// A part drawn into the map: its shape and place, and where its instance is
+// in the mesh instance buffer.
+struct ShadowCaster {
+    engine::PrimitiveType shape;
+    const glm::mat4* model;
+    int instance;
+};
+
 class ShadowMap {
 public:
     static constexpr int kSize = 1024;
@@ -20,6 +38,9 @@ public:
     static constexpr float kReach = 28;
     // The longest shadow looked for from a caster.
     static constexpr float kShadowLength = 40;
+    // Frames a caster stays put before it is kept: one that only pauses
+    // between steps is not worth drawing the kept layer again for.
+    static constexpr int kStillFrames = 8;
 
     ShadowMap();
     ~ShadowMap();
@@ -35,20 +56,43 @@ public:
     float texel() const { return 1.0f / kSize; }
     // A texel and a half, in metres: how far off a surface its lookup goes.
     float normalOffset() const { return 1.5f * 2 * kReach / kSize; }
-    unsigned texture() const { return texture_; }
+    unsigned texture() const { return map_.texture; }
 
-    // Draws into the map until End, which gives back the framebuffer bound before.
-    void Begin();
-    void Draw(const PrimitiveMeshes& meshes, engine::PrimitiveType primitive, int first, int count);
-    void End(glm::ivec2 viewport);
+    // The map of these casters, sorted by shape, from the fit; gives back the
+    // framebuffer bound before, with `viewport`.
+    void Draw(const PrimitiveMeshes& meshes, std::span<const ShadowCaster> casters, glm::ivec2 viewport);
+    // Of the last Draw: its instanced draws, and the casters drawn (the still
+    // layer's when it was drawn anew, and what moved on it).
+    int drawCalls() const { return drawCalls_; }
+    int castersDrawn() const { return castersDrawn_; }
 
 private:
-    unsigned framebuffer_ = 0;
-    unsigned texture_ = 0;
-    int previousFramebuffer_ = 0;
+    struct Layer {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+    };
+    static Layer MakeLayer();
+    void Begin(const Layer& layer, bool clear);
+    // Draws the casters for which `pick` holds, in runs of one shape.
+    template <class Pick>
+    void DrawRuns(const PrimitiveMeshes& meshes, std::span<const ShadowCaster> casters, Pick pick);
+
+    Layer map_;   // what the mesh programs sample
+    Layer still_; // the casters that stood still, under the last fit they were drawn with
     GlProgram program_;
     int viewProjectionUniform_ = -1;
     glm::mat4 viewProjection_{1.0f};
+    glm::mat4 lastFit_{0.0f};
+    glm::mat4 stillFit_{0.0f};
+    bool stillDrawn_ = false;
+    std::vector<std::uint64_t> keys_;       // this frame's casters', in their order
+    std::vector<std::uint64_t> sortedKeys_; // and sorted
+    // The last frame's, sorted, each with the frames it had stood still.
+    std::vector<std::pair<std::uint64_t, int>> ages_;
+    std::vector<std::pair<std::uint64_t, int>> nextAges_;
+    std::vector<std::uint64_t> stillKeys_;  // in the still layer, sorted
+    int drawCalls_ = 0;
+    int castersDrawn_ = 0;
 };
 
 } // namespace platform
