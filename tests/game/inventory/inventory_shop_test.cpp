@@ -187,6 +187,50 @@ INSTANTIATE_TEST_SUITE_P(
                                    kBenchPrice - 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The built-object store holds slots 0 to 999 of a kind; a stored count is
+// read within them, so two billion reads as the last.
+struct FullStoreCase {
+    const char* name;
+    const char* kind;
+    int storedCount; // under the kind's "_Count"
+    int stock;
+    bool bought;
+};
+void PrintTo(const FullStoreCase& c, std::ostream* os) { *os << c.name; }
+
+class InventoryFullStoreTest : public InventoryShopTest, public ::testing::WithParamInterface<FullStoreCase> {};
+
+TEST_P(InventoryFullStoreTest, APieceWithoutASlotToComeIsNotSold) {
+    const FullStoreCase& c = GetParam();
+    SetBalances(1100, 10);
+    store().SetInt(std::string(c.kind) + "_Count", c.storedCount);
+    SetStock(c.kind, c.stock);
+    const int price = inventory().FindRow(c.kind)->EquipmentDetail->Price;
+    Row(c.kind).Interact();
+    EXPECT_EQ(Notice(), c.bought ? "Added to Inventory!" : "No Room Left!");
+    EXPECT_EQ(Money(), c.bought ? 1100 - price : 1100);
+    EXPECT_EQ(Stock(c.kind), c.bought ? c.stock + 1 : c.stock);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, InventoryFullStoreTest,
+    ::testing::Values(FullStoreCase{"CountAtTheTop", kBench, 2147483647, 0, false},
+                      FullStoreCase{"LastSlotUsed", kBench, 999, 0, false},
+                      FullStoreCase{"OneSlotLeft", kBench, 998, 0, true},
+                      FullStoreCase{"OneSlotLeftForThePieceInStock", kBench, 998, 1, false},
+                      FullStoreCase{"PostersTakeNoSlot", kSunsetPoster, 2147483647, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InventoryShopTest, APieceInStockWithoutASlotLeftStaysInStock) {
+    store().SetInt("Bench_Count", 999);
+    SetStock(kBench, 1);
+    TakeOut(kBench);
+    EXPECT_EQ(Hologram(), nullptr);
+    EXPECT_EQ(Notice(), "No Room Left!");
+    EXPECT_NE(manager().CurrentMode, Mode::InInventoryLocating);
+    EXPECT_EQ(Stock(kBench), 1);
+}
+
 TEST_F(InventoryShopTest, APurchaseAddsToTheStoredStock) {
     SetBalances(1000, 10);
     SetStock(kLamp, 4);
