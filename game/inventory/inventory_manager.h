@@ -92,6 +92,9 @@ public:
     // Whether two kinds' stored keys would meet: the same name, or one name the
     // other followed by "_Count" or by a digit (a slot number).
     static bool NamesCollide(const std::string& a, const std::string& b);
+    // The game's stored key (or family of keys) that a kind of this name
+    // would share keys with, described; empty when there is none.
+    static std::string GameKeyMet(const std::string& name);
 
     void Awake() override;
     void Start() override;
