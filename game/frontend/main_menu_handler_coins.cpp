@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/core/scene_field.h"
 #include "game/core/stored_key_constants.h"
 #include "game/frontend/main_menu_handler.h"
 
@@ -34,7 +34,7 @@ void StoreBalance(std::int64_t balance) {
 
 void MainMenuHandler::RefreshCoin() {
     if (!_Coin) {
-        engine::Log::Error("MainMenuHandler: _Coin is not set");
+        ReportMissingField("MainMenuHandler", "_Coin");
         return;
     }
     _Coin->text = std::to_string(Balance());

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "game/core/scene_field.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void RandomTimeDisplay::OnDisable() {
 }
 
 engine::Routine RandomTimeDisplay::CountDown() {
-    if (!timeText) engine::Log::Error("RandomTimeDisplay: timeText is not set on '" + gameObject().name + "'");
+    if (!timeText) ReportMissingField("RandomTimeDisplay on '" + gameObject().name + "'", "timeText");
     while (true) {
         if (remainingTime <= 0) {
             if (timeText) timeText->text = "00:00:00";

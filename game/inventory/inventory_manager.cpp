@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "game/core/stored_key_constants.h"
 #include "game/inventory/equipment_script.h"
 #include "game/inventory/physical_equipment_details.h"
 #include "game/player/item_script.h"
@@ -23,12 +24,25 @@ bool Extends(const std::string& longer, const std::string& stem) {
 
 } // namespace
 
+std::string InventoryManager::GameKeyMet(const std::string& name) {
+    for (std::string_view key : StoredKeyConstants::kNamedKeys)
+        if (NamesCollide(name, std::string(key))) return "'" + std::string(key) + "'";
+    for (std::string_view stem : StoredKeyConstants::kNumberedKeyStems)
+        if (NamesCollide(name, std::string(stem))) return "'" + std::string(stem) + "' followed by a number";
+    for (std::string_view stem : StoredKeyConstants::kNamedKeyStems)
+        if (name.starts_with(stem)) return "'" + std::string(stem) + "' followed by a name";
+    for (std::string_view ending : StoredKeyConstants::kKeyEndings)
+        if (name.ends_with(ending)) return "ending in '" + std::string(ending) + "'";
+    return {};
+}
+
 bool InventoryManager::NamesCollide(const std::string& a, const std::string& b) {
     return a == b || Extends(a, b) || Extends(b, a);
 }
 
 // Every stored key of a kind starts with its name: a kind whose keys would
-// overwrite an earlier kind's is left out of the catalogue, whole.
+// overwrite the game's other keys or an earlier kind's is left out of the
+// catalogue, whole.
 void InventoryManager::RefuseCollidingNames() {
     std::vector<engine::PrefabRef> accepted;
     for (const engine::PrefabRef& equipment : Equipments) {
@@ -39,6 +53,11 @@ void InventoryManager::RefuseCollidingNames() {
         }
         if (details->Name.empty()) {
             engine::Log::Error("InventoryManager: an equipment kind without a name is left out of the shop");
+            continue;
+        }
+        if (const std::string key = GameKeyMet(details->Name); !key.empty()) {
+            engine::Log::Warning("InventoryManager: the equipment kind '" + details->Name + "' is left out of the shop: " +
+                                 "its stored keys would meet the game's key " + key);
             continue;
         }
         const auto clash = std::find_if(accepted.begin(), accepted.end(), [&](const engine::PrefabRef& earlier) {

@@ -69,12 +69,17 @@ public:
     void target();
 
     // The built-object store (inventory_manager_store.cpp).
-    void SavetoSystem(engine::GameObject& newOne, EquipmentScript& equipment);
+    // False when the piece could not be stored (its kind has no slot left):
+    // the piece then claims no slot (PhysicalEquipmentDetails::kNoSlot).
+    bool SavetoSystem(engine::GameObject& newOne, EquipmentScript& equipment);
     void LoadBuiltObjects();
     void Recover(const std::string& name);
     // A piece taken back: it leaves CurrentEquipmentList, and its own stored
     // slot (its equipmentIndex) is cleared; a piece at the same spot keeps its.
     void RemovefromSystem(engine::Transform& oldOne, const std::string& name);
+
+    // How many more pieces of the kind the store can take.
+    static int FreeSlots(const std::string& name);
 
     // The first row of that kind, or null.
     EquipmentScript* FindRow(const std::string& name) const;
@@ -87,6 +92,9 @@ public:
     // Whether two kinds' stored keys would meet: the same name, or one name the
     // other followed by "_Count" or by a digit (a slot number).
     static bool NamesCollide(const std::string& a, const std::string& b);
+    // The game's stored key (or family of keys) that a kind of this name
+    // would share keys with, described; empty when there is none.
+    static std::string GameKeyMet(const std::string& name);
 
     void Awake() override;
     void Start() override;

@@ -194,8 +194,13 @@ void InventoryManager::LocateDecoration(engine::GameObject& hologram) {
     ReportObjective(ToString(EquipmentType::Decoration));
     ReportObjective("Build");
     EquipmentScript* row = PlacingRow();
-    if (row) SavetoSystem(hologram, *row);
-    else engine::Log::Error("InventoryManager: no row of '" + placingKind_ + "' to store the piece under");
+    if (row) {
+        SavetoSystem(hologram, *row);
+    } else {
+        engine::Log::Error("InventoryManager: no row of '" + placingKind_ + "' to store the piece under");
+        if (auto* details = hologram.GetComponent<PhysicalEquipmentDetails>())
+            details->equipmentIndex = PhysicalEquipmentDetails::kNoSlot;
+    }
     CurrentEquipmentList.emplace_back(&hologram);
     FinishLocating(row);
 }

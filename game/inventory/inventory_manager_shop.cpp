@@ -1,5 +1,6 @@
 // The two views of the rows, buying a piece and taking one out for placing.
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kInsufficientExperience = "Insufficent Experience!";
 constexpr const char* kInsufficientMoney = "Insufficent Money!";
 constexpr const char* kAddedToInventory = "Added to Inventory!";
+constexpr const char* kNoRoomLeft = "No Room Left!";
 
 void Notice(const std::string& text, bool positive) {
     if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->Show_Warning_Not(text, positive);
@@ -36,6 +38,11 @@ void DestroyChildren(const engine::Ref<engine::GameObject>& container) {
 }
 
 int OneMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
+
+// Every decoration in stock is one more slot in the built-object store; posters take none.
+bool RoomForAnother(const PhysicalEquipmentDetails& kind, int inStock) {
+    return kind.equipmentType == EquipmentType::Poster || InventoryManager::FreeSlots(kind.Name) > std::max(inStock, 0);
+}
 
 } // namespace
 
@@ -93,9 +100,11 @@ void InventoryManager::Buy(EquipmentScript& equipment) {
     manager->UpdatePlayerValues();
     if (manager->playerValues.Experience < details->RequiredExperience) return Notice(kInsufficientExperience, false);
     if (manager->playerValues.Money < details->Price) return Notice(kInsufficientMoney, false);
-    manager->Spend(details->Price);
     // From the store, not the row: another row of the same kind may have changed it.
-    equipment.CurrentInStorage = OneMore(EquipmentScript::StoredStock(details->Name));
+    const int stock = EquipmentScript::StoredStock(details->Name);
+    if (!RoomForAnother(*details, stock)) return Notice(kNoRoomLeft, false);
+    manager->Spend(details->Price);
+    equipment.CurrentInStorage = OneMore(stock);
     EquipmentScript::StoreStock(details->Name, equipment.CurrentInStorage);
     Notice(kAddedToInventory, true);
 }
@@ -107,6 +116,8 @@ void InventoryManager::Use(EquipmentScript& equipment) {
         engine::Log::Error("InventoryManager: a row without its kind cannot be placed");
         return;
     }
+    // A piece located without a slot would be gone at the next start.
+    if (!RoomForAnother(*details, 0)) return Notice(kNoRoomLeft, false);
     // A hologram left from before would stand in the world for good.
     DropHologram();
     if (FPSHandRotator* hands = FPSHandRotator::Instance.Get()) hands->Switch_Hand(Hand_Type::Build);

@@ -75,28 +75,31 @@ void SaveStore() {
 
 } // namespace
 
-void InventoryManager::SavetoSystem(engine::GameObject& newOne, EquipmentScript& equipment) {
+int InventoryManager::FreeSlots(const std::string& name) { return kMaxSlots - 1 - HighestSlot(name); }
+
+bool InventoryManager::SavetoSystem(engine::GameObject& newOne, EquipmentScript& equipment) {
+    auto* details = newOne.GetComponent<PhysicalEquipmentDetails>();
+    if (!details) engine::Log::Error("InventoryManager: the piece '" + newOne.name + "' has no PhysicalEquipmentDetails");
     const PhysicalEquipmentDetails* kind = equipment.EquipmentDetail.Get();
-    if (!kind) {
-        engine::Log::Error("InventoryManager: a row without its kind cannot store a piece");
-        return;
+    const int highest = kind ? HighestSlot(kind->Name) : kMaxSlots - 1;
+    if (!kind || highest >= kMaxSlots - 1) {
+        engine::Log::Error(kind ? "InventoryManager: '" + kind->Name + "' has no slot left to store a piece in"
+                                : "InventoryManager: a row without its kind cannot store a piece");
+        // A copy of the template would say slot 0, and taking it back would clear that slot.
+        if (details) details->equipmentIndex = PhysicalEquipmentDetails::kNoSlot;
+        return false;
     }
     const std::string& name = kind->Name;
-    const int highest = HighestSlot(name);
-    if (highest >= kMaxSlots - 1) {
-        engine::Log::Error("InventoryManager: '" + name + "' has no slot left to store a piece in");
-        return;
-    }
-    const int slot = highest < 0 ? 0 : highest + 1;
+    const int slot = highest + 1;
     engine::Store& store = engine::Prefs();
     store.SetInt(name + kCountSuffix, slot);
     const engine::Transform& pose = newOne.transform();
     StoreVector(store, name, slot, kPositionKeys, pose.position());
     StoreVector(store, name, slot, kRotationKeys, pose.eulerAngles());
     StoreVector(store, name, slot, kScaleKeys, pose.localScale);
-    if (auto* details = newOne.GetComponent<PhysicalEquipmentDetails>()) details->equipmentIndex = slot;
-    else engine::Log::Error("InventoryManager: the piece '" + newOne.name + "' has no PhysicalEquipmentDetails");
+    if (details) details->equipmentIndex = slot;
     SaveStore();
+    return true;
 }
 
 void InventoryManager::LoadBuiltObjects() {

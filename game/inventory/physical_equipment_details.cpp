@@ -31,9 +31,7 @@ std::string PhysicalEquipmentDetails::HealthKey() const {
 
 void PhysicalEquipmentDetails::Fix() {
     Health = TotalHealth;
-    engine::Store& store = engine::Prefs();
-    store.SetInt(HealthKey(), Health);
-    SaveStore();
+    StoreHealth();
     if (InventoryManager* inventory = InventoryManager::Instance.Get())
         inventory->CreateBuildParticle(transform().position());
     if (FaultParticle) FaultParticle->Stop();
@@ -42,6 +40,12 @@ void PhysicalEquipmentDetails::Fix() {
 void PhysicalEquipmentDetails::UseTheEquipment() {
     if (Consumption >= Health && FaultParticle && !FaultParticle->isPlaying()) FaultParticle->Play();
     Health = Worn(Health, Consumption);
+    StoreHealth();
+}
+
+void PhysicalEquipmentDetails::StoreHealth() const {
+    // Without a slot there is no health key of its own to write.
+    if (equipmentIndex == kNoSlot) return;
     engine::Prefs().SetInt(HealthKey(), Health);
     SaveStore();
 }

@@ -16,6 +16,8 @@ namespace Corvane {
 
 class PhysicalEquipmentDetails final : public engine::Behaviour {
 public:
+    // A copy standing in the world without a slot of its own (its store was full).
+    static constexpr int kNoSlot = -1;
     int equipmentIndex = 0; // slot of this placed copy in the built-object store; 0 on a template
     int Health = 100;
     int TotalHealth = 100;
@@ -41,6 +43,9 @@ public:
     void LoadProfile();
     // Name, slot and "_Health", joined without separators.
     std::string HealthKey() const;
+
+private:
+    void StoreHealth() const; // saved at once
 };
 
 } // namespace Corvane

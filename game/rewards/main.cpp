@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/core/scene_field.h"
 #include "game/rewards/daily_rewards_window.h"
 #include "game/rewards/quest_manager.h"
 #include "game/rewards/quest_window.h"
@@ -44,7 +45,7 @@ void Main::Awake() {
         store.SetString(kNextRewardTime, now.ToString());
     }
     if (!store.HasKey(kSignUpTime)) store.SetString(kSignUpTime, now.ToString());
-    if (!rewardTimerText) engine::Log::Error("Main: rewardTimerText is not set");
+    if (!rewardTimerText) ReportMissingField("Main", "rewardTimerText");
     ShowQuestWindow(false);
     ShowSpinWheelWindow(false);
     ShowMainMenu(true);

@@ -1,13 +1,14 @@
 #include "game/rewards/sound_controller.h"
 
 #include "engine/log.h"
+#include "game/core/scene_field.h"
 
 namespace Ostrell {
 
 void SoundController::Awake() {
     instance = this;
     if (!AudioListenerObject) {
-        engine::Log::Error("SoundController: AudioListenerObject is not set");
+        ReportMissingField("SoundController", "AudioListenerObject");
     } else {
         for (auto& slot : audioSourceSlots) slot = &AudioListenerObject->AddComponent<engine::AudioSource>();
     }

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "game/core/scene_field.h"
 #include "game/frontend/main_menu_handler.h"
 #include "game/rewards/main.h"
 #include "game/rewards/reward_item_component.h"
@@ -50,11 +51,11 @@ void SpinWheelController::ApplyValues() {
 void SpinWheelController::TurnWheel() {
     if (_isStarted) return;
     // Without segments there is nothing to draw (and the angle would divide by zero).
-    if (rewards.empty() || !Wheel) {
-        engine::Log::Error(rewards.empty() ? "SpinWheelController: no segments to spin"
-                                           : "SpinWheelController: Wheel is not set");
+    if (rewards.empty()) {
+        engine::Log::Error("SpinWheelController: no segments to spin");
         return;
     }
+    if (!Wheel) return ReportMissingField("SpinWheelController", "Wheel");
     if (engine::Collider2D* arrow = SpinWheelArrowCollider.Get()) {
         arrow->gameObject().SetActive(true);
         arrow->SetEnabled(true);

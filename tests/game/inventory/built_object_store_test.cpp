@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
@@ -183,6 +184,27 @@ TEST_F(BuiltObjectStoreTest, AKindWithoutSlotsRestoresAndClearsNothing) {
     engine::GameObject& piece = engine_.CreateObject("Loose bench");
     piece.transform().SetPosition({2, 0.5f, 1});
     piece.AddComponent<PhysicalEquipmentDetails>().Name = kBench; // slot 0, as the stored one
+    inventory().RemovefromSystem(piece.transform(), kBench);
+    EXPECT_TRUE(SlotStored(0));
+}
+
+// A store that can take no more pieces of the kind refuses the write: the
+// piece claims no slot, so neither its health nor its take-back touches
+// another piece's slot 0.
+TEST_F(BuiltObjectStoreTest, APieceTheStoreRefusedClaimsNoSlot) {
+    StoreSlot(0, {2, 0.5f, 1});
+    store().SetInt("Bench0_Health", 40);
+    store().SetInt("Bench_Count", 999);
+    engine::GameObject& piece = inventory().Equipments[0]->Instantiate({3, 0.5f, -1}, glm::quat(1, 0, 0, 0),
+                                                                      &inventory_.shop->transform());
+    EXPECT_FALSE(inventory().SavetoSystem(piece, Row(kBench)));
+    auto& details = *piece.GetComponent<PhysicalEquipmentDetails>();
+    EXPECT_EQ(details.equipmentIndex, PhysicalEquipmentDetails::kNoSlot);
+    EXPECT_EQ(store().GetInt("Bench_Count", -1), 999);
+
+    details.UseTheEquipment();
+    details.Fix();
+    EXPECT_EQ(store().GetInt("Bench0_Health", 0), 40);
     inventory().RemovefromSystem(piece.transform(), kBench);
     EXPECT_TRUE(SlotStored(0));
 }

@@ -12,12 +12,18 @@
 #include "engine/game_object.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/ui/outline.h"
+#include "engine/log.h"
 #include "game/core/enums.h"
+#include "game/core/stored_key_constants.h"
 #include "game/hud/game_canvas.h"
+#include "game/inventory/change_materials_poster.h"
 #include "game/inventory/equipment_script.h"
+#include "game/inventory/food_drink_consume.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/panel_inventory_tabs_selector.h"
+#include "game/player/advanced_game_manager.h"
 #include "game/tasks/player_controller.h"
+#include "game/tasks/task_keys.h"
 #include "tests/game/inventory/inventory_fixture.h"
 
 namespace Corvane::testing {
@@ -83,6 +89,45 @@ TEST_F(InventoryCatalogueTest, KindsWhoseKeysWouldMeetAnEarlierKindsAreLeftOut) 
     EXPECT_EQ(std::count(errors.begin(), errors.end(),
                          "InventoryManager: an equipment kind without a name is left out of the shop"),
               1);
+}
+
+// Kinds named as the game's own stored keys, taken from their owners, would
+// overwrite them (a "Money" bench's stock is the money) and are left out;
+// names that merely begin like a key stay.
+class InventoryGameKeysTest : public InventoryFixture {
+protected:
+    void SetUp() override {
+        for (const std::string& name :
+             {std::string(AdvancedGameManager::kMoneyKey), FoodDrinkConsume::StockKey("Burger"), StoredKeyConstants::Level,
+              TaskAssignedKey(2), std::string("TaskAssigned"), TaskAmountKey(1), StoredKeyConstants::coin,
+              ChangeMaterialsPoster::PlacedKey(kBoardName), std::string("HandTutorialcleanMachine1"),
+              std::string("Taskmaster"), std::string("MoneyTree")})
+            kinds_.push_back({name, EquipmentType::Decoration, 10, 1});
+        LoadItemsScene();
+    }
+};
+
+TEST_F(InventoryGameKeysTest, KindsNamedLikeTheGamesKeysAreLeftOutWithAWarning) {
+    std::vector<std::string> names;
+    for (const auto& row : inventory().Inventories) names.push_back(row->EquipmentDetail->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{kBench, kLamp, kSunsetPoster, "Taskmaster", "MoneyTree"}));
+    const std::vector<std::string> warnings = log_.TextsAtLevel(engine::LogLevel::Warning);
+    for (const char* line :
+         {"InventoryManager: the equipment kind 'Money' is left out of the shop: its stored keys would meet the game's key 'Money'",
+          "InventoryManager: the equipment kind 'Storage_Burger' is left out of the shop: its stored keys would meet the game's "
+          "key 'Storage_' followed by a name",
+          "InventoryManager: the equipment kind 'TaskAssigned2' is left out of the shop: its stored keys would meet the game's "
+          "key 'TaskAssigned' followed by a number"})
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), line), 1) << line;
+    for (const char* refused : {"Task", "TaskAssigned", "Task_Amount1", "TotalCoins", "Board_Lobby_PosterPlaced",
+                                "HandTutorialcleanMachine1"})
+        EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                [&](const std::string& w) {
+                                    return w.find("'" + std::string(refused) + "' is left out") != std::string::npos;
+                                }),
+                  1)
+            << refused;
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 struct CollisionCase {
@@ -186,6 +231,50 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseCase{"ShortOfMoney", kBenchPrice - 1, kBenchExperience, "Insufficent Money!",
                                    kBenchPrice - 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The built-object store holds slots 0 to 999 of a kind; a stored count is
+// read within them, so two billion reads as the last.
+struct FullStoreCase {
+    const char* name;
+    const char* kind;
+    int storedCount; // under the kind's "_Count"
+    int stock;
+    bool bought;
+};
+void PrintTo(const FullStoreCase& c, std::ostream* os) { *os << c.name; }
+
+class InventoryFullStoreTest : public InventoryShopTest, public ::testing::WithParamInterface<FullStoreCase> {};
+
+TEST_P(InventoryFullStoreTest, APieceWithoutASlotToComeIsNotSold) {
+    const FullStoreCase& c = GetParam();
+    SetBalances(1100, 10);
+    store().SetInt(std::string(c.kind) + "_Count", c.storedCount);
+    SetStock(c.kind, c.stock);
+    const int price = inventory().FindRow(c.kind)->EquipmentDetail->Price;
+    Row(c.kind).Interact();
+    EXPECT_EQ(Notice(), c.bought ? "Added to Inventory!" : "No Room Left!");
+    EXPECT_EQ(Money(), c.bought ? 1100 - price : 1100);
+    EXPECT_EQ(Stock(c.kind), c.bought ? c.stock + 1 : c.stock);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, InventoryFullStoreTest,
+    ::testing::Values(FullStoreCase{"CountAtTheTop", kBench, 2147483647, 0, false},
+                      FullStoreCase{"LastSlotUsed", kBench, 999, 0, false},
+                      FullStoreCase{"OneSlotLeft", kBench, 998, 0, true},
+                      FullStoreCase{"OneSlotLeftForThePieceInStock", kBench, 998, 1, false},
+                      FullStoreCase{"PostersTakeNoSlot", kSunsetPoster, 2147483647, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InventoryShopTest, APieceInStockWithoutASlotLeftStaysInStock) {
+    store().SetInt("Bench_Count", 999);
+    SetStock(kBench, 1);
+    TakeOut(kBench);
+    EXPECT_EQ(Hologram(), nullptr);
+    EXPECT_EQ(Notice(), "No Room Left!");
+    EXPECT_NE(manager().CurrentMode, Mode::InInventoryLocating);
+    EXPECT_EQ(Stock(kBench), 1);
+}
 
 TEST_F(InventoryShopTest, APurchaseAddsToTheStoredStock) {
     SetBalances(1000, 10);
