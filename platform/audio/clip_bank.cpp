@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "platform/files/asset_folder.h"
 #include "platform/files/sound_file.h"
 
 namespace platform {
 
 ClipBank::ClipBank(int sampleRate, std::filesystem::path folder)
     : sampleRate_(sampleRate),
-      folder_(folder.empty() ? std::filesystem::path(CARETAKER_ASSET_DIR) / "audio" : std::move(folder)) {}
+      folder_(folder.empty() ? AssetFolder() / "audio" : std::move(folder)) {}
 
 const ClipSamples& ClipBank::For(const engine::AudioClip& clip) {
     if (const auto found = clips_.find(clip.name); found != clips_.end()) return found->second;

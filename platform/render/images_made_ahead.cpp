@@ -4,6 +4,7 @@
 #include <atomic>
 #include <utility>
 
+#include "platform/files/asset_folder.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/icon_atlas.h"
 
@@ -36,7 +37,7 @@ PreparedImage PrepareImage(std::string_view name) {
     return MakeNow(name);
 }
 
-ImagesMadeAhead::ImagesMadeAhead(const std::vector<std::string>& names) : ImagesMadeAhead(CARETAKER_ASSET_DIR, names) {}
+ImagesMadeAhead::ImagesMadeAhead(const std::vector<std::string>& names) : ImagesMadeAhead(AssetFolder(), names) {}
 
 ImagesMadeAhead::ImagesMadeAhead(std::filesystem::path assets, const std::vector<std::string>& names)
     : textures_(std::move(assets) / "textures") {

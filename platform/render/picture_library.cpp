@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/asset_folder.h"
 #include "platform/render/generated_image.h"
 #include "platform/render/icon_atlas.h"
 #include "platform/render/picture_catalog.h"
@@ -44,7 +45,7 @@ std::string PictureSourceOf(std::string_view name) {
     if (name.empty()) return {};
     const std::string named(name);
     std::error_code missing;
-    if (std::filesystem::exists(std::filesystem::path(CARETAKER_ASSET_DIR) / "textures" / (named + ".png"), missing))
+    if (std::filesystem::exists(AssetFolder() / "textures" / (named + ".png"), missing))
         return "file:" + named;
     if (const CatalogPicture* picture = FindCatalogPicture(name)) {
         if (picture->kind == CatalogPicture::Kind::Drawn) return "drawn:" + std::string(picture->drawnName);

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/log.h"
+#include "platform/files/asset_folder.h"
 #include "platform/files/png_file.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -32,7 +33,7 @@ unsigned Upload(const std::vector<MipLevel>& levels) {
 
 } // namespace
 
-TextureCache::TextureCache() : TextureCache(CARETAKER_ASSET_DIR) {}
+TextureCache::TextureCache() : TextureCache(AssetFolder()) {}
 
 TextureCache::TextureCache(std::filesystem::path assets) : directory_(std::move(assets) / "textures") {
     white_ = Upload(TextureLevels(1, 1, {255, 255, 255, 255}));
