@@ -183,7 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFile(dir / "settings.json", R"({"adPlacements": "placements.json"})");
                       return Play(dir, {"--settings", SettingsIn(dir)});
                   },
-                  "placements.json': \"LovinSdkKey\" must be a string, not a number (read as empty)"}),
+                  "placements.json': \"LovinSdkKey\" must be a string, not a number (read as empty)"},
+        WarnedRun{"DuplicateKey", Settings(R"({"adHoldSeconds": 3, "adHoldSeconds": 4})"),
+                  "settings.json': duplicate key \"adHoldSeconds\" (the last one is read)"},
+        WarnedRun{"RemoteValueOfTheWrongType", RemoteValues(R"({"AdInter": "yes"})"),
+                  "remote.json': \"AdInter\" must be true or false, not a string (read as false)"},
+        WarnedRun{"RemoteKeyUnknown", RemoteValues(R"({"AdInterr": true})"), "remote.json': unknown key \"AdInterr\" (ignored)"},
+        WarnedRun{"RemoteKeyTwice", RemoteValues(R"({"AdInter": false, "AdInter": false})"),
+                  "remote.json': duplicate key \"AdInter\" (the last one is read)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClickNamesTest, ReachTheLogWithoutTheirControlCharacters) {
