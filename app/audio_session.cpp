@@ -32,7 +32,7 @@ bool AudioSession::Close(std::string& error) {
     device_.reset();
     if (!wav_) return true;
     const bool ok = wav_->Close();
+    if (!ok) error = "cannot write the sound to '" + wavPath_.string() + "': " + wav_->failure();
     wav_.reset();
-    if (!ok) error = "cannot write the sound to '" + wavPath_.string() + "'";
     return ok;
 }

@@ -145,6 +145,22 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     };
     for (const std::string& option : screenshots) options.screenshots.push_back(timed(option));
     for (const std::string& option : uiReports) options.uiReports.push_back(timed(option));
+    if (options.seconds) {
+        // A file due after the last frame could never be made.
+        auto afterTheEnd = [&](const std::vector<TimedFile>& files, const char* option) {
+            for (const TimedFile& file : files)
+                if (file.seconds > *options.seconds + kTimeTolerance) {
+                    err << option << ": " << file.seconds << " s is after the run's end (--seconds " << *options.seconds
+                        << ")\n";
+                    return true;
+                }
+            return false;
+        };
+        if (afterTheEnd(options.screenshots, "--screenshot") || afterTheEnd(options.uiReports, "--ui-report")) {
+            parsed.exitCode = kExitUsage;
+            return parsed;
+        }
+    }
     parsed.run = true;
     return parsed;
 }

@@ -51,11 +51,11 @@ void LogWarnings(const std::filesystem::path& file, const std::vector<std::strin
 bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, std::string& error) {
     json object;
     std::string why;
-    if (!sdk::ReadJsonObject(file, object, why)) {
+    sdk::JsonProblems problems;
+    if (!sdk::ReadJsonObject(file, object, why, &problems)) {
         error = "cannot read the settings file " + why;
         return false;
     }
-    sdk::JsonProblems problems;
     sdk::WarnUnknownKeys(object,
                          {"adPlacements", "remoteConfig", "mediation", "secondNetwork", "webPages", "internetProbe",
                           "adHoldSeconds"},
@@ -73,7 +73,8 @@ bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, s
         !ReadPath(object, "remoteConfig", base, remoteValues, why))
         return fail(why);
     if (!remoteValues.empty()) {
-        // Read once now so a mistake is a message at start, not a quiet default later.
+        // Read once now so a mistake is a message at start, not a quiet default
+        // later; what it holds is judged as the game reads it, at the fetch.
         json values;
         if (!sdk::ReadJsonObject(remoteValues, values, why)) {
             error = "cannot read the remote configuration " + why;

@@ -62,14 +62,7 @@ Runner::Runner(RunOptions options, std::ostream& out, std::ostream& err, SceneLi
     : options_(std::move(options)), out_(out), err_(err), scenes_(std::move(scenes)) {}
 
 Runner::~Runner() {
-    if (engine_ && screenshotsTaken_ < options_.screenshots.size())
-        err_ << "caretaker: the run ended at " << elapsed() << " s, before the screenshot at "
-             << options_.screenshots[screenshotsTaken_].seconds << " s\n";
-    if (audio_) {
-        std::string error;
-        if (!audio_->Close(error)) err_ << "caretaker: " << error << '\n';
-        audio_.reset();
-    }
+    (void)FinishOutputs();
     view_.reset();
     // The engine saves the store as it goes, and may log while doing so.
     engine_.reset();
@@ -307,9 +300,37 @@ void Runner::PrintDueStatus() {
     }
 }
 
+bool Runner::FinishOutputs() {
+    if (outputsFinished_) return true;
+    outputsFinished_ = true;
+    bool complete = true;
+    if (audio_) {
+        std::string error;
+        if (!audio_->Close(error)) {
+            err_ << "caretaker: " << error << '\n';
+            complete = false;
+        }
+        audio_.reset();
+    }
+    if (!engine_) return complete;
+    auto missed = [this](const std::vector<TimedFile>& files, std::size_t done, const char* what) {
+        if (done >= files.size()) return false;
+        err_ << "caretaker: the run ended at " << elapsed() << " s, before the " << what << " at " << files[done].seconds
+             << " s\n";
+        return true;
+    };
+    if (missed(options_.screenshots, screenshotsTaken_, "screenshot")) complete = false;
+    if (missed(options_.uiReports, uiReportsWritten_, "UI report")) complete = false;
+    return complete;
+}
+
 int Runner::Run(const std::function<bool()>& interrupted) {
-    if (!Open()) return kExitUsage;
+    if (!Open()) {
+        outputsFinished_ = true; // nothing was played to miss
+        return kExitUsage;
+    }
     while (!IsOver() && !(interrupted && interrupted()))
         if (!StepFrame()) break;
-    return screenshotFailed_ ? kExitUsage : kExitOk;
+    const bool complete = FinishOutputs();
+    return complete && !screenshotFailed_ ? kExitOk : kExitUsage;
 }

@@ -119,6 +119,9 @@ private:
     bool OpenAudio();
     void TakeDueScreenshots();
     void WriteDueUiReports();
+    // Finishes the WAV and names the timed files the run ended before; false
+    // when any output is missing. Once: Run's exit code, else the destructor.
+    bool FinishOutputs();
 
     RunOptions options_;
     engine::LogLevel previousMinLevel_ = engine::Log::MinLevel();
@@ -141,6 +144,7 @@ private:
     std::size_t screenshotsTaken_ = 0;
     std::size_t uiReportsWritten_ = 0;
     bool screenshotFailed_ = false;
+    bool outputsFinished_ = false;
     int nextStatusSecond_ = 1;
     std::chrono::steady_clock::time_point lastFrame_;
     bool shownLastFrame_ = false; // the window drew and presented the last frame

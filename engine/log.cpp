@@ -44,13 +44,54 @@ LogSink* Log::Sink() { return currentSink; }
 void Log::SetMinLevel(LogLevel level) { minLevel = level; }
 LogLevel Log::MinLevel() { return minLevel; }
 
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
+
+// The length of the valid UTF-8 sequence at the start of `text` and its code
+// point; 0 when it is not one (overlong, a surrogate, past U+10FFFF, cut short).
+std::size_t DecodeUtf8(std::string_view text, char32_t& point) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        point = lead;
+        return 1;
+    }
+    if (lead >= 0xc2 && lead <= 0xdf) length = 2, least = 0x80, point = lead & 0x1f;
+    else if (lead >= 0xe0 && lead <= 0xef) length = 3, least = 0x800, point = lead & 0x0f;
+    else if (lead >= 0xf0 && lead <= 0xf4) length = 4, least = 0x10000, point = lead & 0x07;
+    else return 0;
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xc0) != 0x80) return 0;
+        point = point << 6 | (next & 0x3f);
+    }
+    if (point < least || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return 0;
+    return length;
+}
+
+bool IsControl(char32_t point) {
+    return point < 0x20 || (point >= 0x7f && point <= 0x9f) || point == 0x2028 || point == 0x2029;
+}
+
+} // namespace
+
 std::string StripControlCharacters(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\t') out.push_back(' ');
-        else if (u >= 0x20 && u != 0x7f) out.push_back(c);
+    while (!text.empty()) {
+        char32_t point = 0;
+        const std::size_t length = DecodeUtf8(text, point);
+        if (length == 0) {
+            out += kReplacement;
+            text.remove_prefix(1);
+            continue;
+        }
+        if (point == '\t') out.push_back(' ');
+        else if (!IsControl(point)) out += text.substr(0, length);
+        text.remove_prefix(length);
     }
     return out;
 }

@@ -36,7 +36,9 @@ public:
     static LogLevel MinLevel();
 };
 
-// Removes ASCII control characters (and DEL), keeping tabs as spaces.
+// Removes control characters, ASCII (and DEL) and Unicode's (C1, the line
+// and paragraph separators), keeping tabs as spaces; a byte that is not part
+// of valid UTF-8 becomes U+FFFD.
 std::string StripControlCharacters(std::string_view text);
 
 struct LogLine {

@@ -59,11 +59,11 @@ SimulatedAdSettings SimulatedAdSettingsFromJson(const nlohmann::json& object, Si
 SimulatedAdSettings ReadSimulatedAdSettings(const std::filesystem::path& file, SimulatedAdSettings defaults) {
     nlohmann::json object;
     std::string error;
-    if (!ReadJsonObject(file, object, error)) {
+    JsonProblems problems;
+    if (!ReadJsonObject(file, object, error, &problems)) {
         engine::Log::External(engine::LogLevel::Warning, "Ad settings: cannot read " + error + "; using the defaults");
         return defaults;
     }
-    JsonProblems problems;
     SimulatedAdSettings settings = SimulatedAdSettingsFromJson(object, std::move(defaults), &problems);
     for (const auto* list : {&problems.errors, &problems.warnings})
         for (const std::string& problem : *list)

@@ -15,13 +15,6 @@ namespace sdk {
 
 constexpr int kMaxJsonDepth = 32;
 
-// Parses `text` into `object`; false with `error` set when it is not a JSON
-// object or is nested deeper than kMaxJsonDepth.
-[[nodiscard]] bool ParseJsonObject(std::string_view text, nlohmann::json& object, std::string& error);
-
-// Reads and parses the file; `error` names the file.
-[[nodiscard]] bool ReadJsonObject(const std::filesystem::path& file, nlohmann::json& object, std::string& error);
-
 // What a reader found wrong in a settings object: errors make the value
 // unusable (a wrong type, a number out of range), warnings are kept going
 // past (an unknown key, most likely a typo).
@@ -29,6 +22,16 @@ struct JsonProblems {
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
 };
+
+// Parses `text` into `object`; false with `error` set when it is not a JSON
+// object or is nested deeper than kMaxJsonDepth. A key given twice in one
+// object keeps its last value, and is a warning in `problems` when given.
+[[nodiscard]] bool ParseJsonObject(std::string_view text, nlohmann::json& object, std::string& error,
+                                   JsonProblems* problems = nullptr);
+
+// Reads and parses the file; `error` names the file.
+[[nodiscard]] bool ReadJsonObject(const std::filesystem::path& file, nlohmann::json& object, std::string& error,
+                                  JsonProblems* problems = nullptr);
 
 // Adds a warning for every key of `object` not among `known`; `where` prefixes it.
 void WarnUnknownKeys(const nlohmann::json& object, std::initializer_list<std::string_view> known,

@@ -61,7 +61,8 @@ void SettingsRemoteConfig::CompleteFetch() {
     // A file that went bad mid-game is a warning saying why (a missing one is
     // the game's plain failed fetch); the last good values stay.
     std::error_code missing;
-    if (!settingsPath.empty() && !ReadJsonObject(settingsPath, read, error)) {
+    JsonProblems problems;
+    if (!settingsPath.empty() && !ReadJsonObject(settingsPath, read, error, &problems)) {
         if (std::filesystem::exists(settingsPath, missing))
             engine::Log::External(engine::LogLevel::Warning,
                                   "Remote configuration: cannot read " + error +
@@ -69,6 +70,7 @@ void SettingsRemoteConfig::CompleteFetch() {
         read = nullptr;
     }
     if (read.is_object()) {
+        for (const std::string& warning : problems.warnings) WarnOnce(warning);
         values_ = std::move(read);
         fetchedBefore_ = true;
         response = {ConfigOrigin::Remote, true, values_.dump()};
@@ -83,22 +85,44 @@ void SettingsRemoteConfig::CompleteFetch() {
     // A listener may unsubscribe itself or others: walk a copy.
     std::vector<FetchListener> listeners;
     for (const auto& [id, listener] : listeners_) listeners.push_back(listener);
+    asked_.clear();
     for (const FetchListener& listener : listeners) listener(response);
+    // The listeners that read values read what the game uses as the fetch
+    // completes: the rest is for nobody, most likely a misspelt key.
+    if (response.requestOrigin == ConfigOrigin::Remote && !asked_.empty())
+        for (const auto& [key, value] : values_.items())
+            if (!asked_.contains(key)) WarnOnce("unknown key \"" + key + "\" (ignored)");
+}
+
+void SettingsRemoteConfig::WarnOnce(const std::string& problem) const {
+    if (!warned_.insert(problem).second) return;
+    engine::Log::External(engine::LogLevel::Warning, "Remote configuration '" + settingsPath + "': " + problem);
+}
+
+const nlohmann::json* SettingsRemoteConfig::Find(std::string_view key, bool (nlohmann::json::*isType)() const noexcept,
+                                                 std::string_view wanted, const nlohmann::json& fallback) const {
+    if (!asked_.contains(key)) asked_.emplace(key);
+    const auto found = values_.find(key);
+    if (found == values_.end()) return nullptr;
+    if (((*found).*isType)()) return &*found;
+    WarnOnce("\"" + std::string(key) + "\" must be " + std::string(wanted) + ", not " + JsonTypeName(*found) +
+             " (read as " + fallback.dump() + ")");
+    return nullptr;
 }
 
 bool SettingsRemoteConfig::GetBool(std::string_view key, bool fallback) const {
-    const auto found = values_.find(key);
-    return found != values_.end() && found->is_boolean() ? found->get<bool>() : fallback;
+    const nlohmann::json* found = Find(key, &nlohmann::json::is_boolean, "true or false", fallback);
+    return found ? found->get<bool>() : fallback;
 }
 
 float SettingsRemoteConfig::GetFloat(std::string_view key, float fallback) const {
-    const auto found = values_.find(key);
-    return found != values_.end() && found->is_number() ? found->get<float>() : fallback;
+    const nlohmann::json* found = Find(key, &nlohmann::json::is_number, "a number", fallback);
+    return found ? found->get<float>() : fallback;
 }
 
 std::string SettingsRemoteConfig::GetString(std::string_view key, std::string_view fallback) const {
-    const auto found = values_.find(key);
-    return found != values_.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
+    const nlohmann::json* found = Find(key, &nlohmann::json::is_string, "a string", std::string(fallback));
+    return found ? found->get<std::string>() : std::string(fallback);
 }
 
 } // namespace sdk

@@ -5,9 +5,12 @@
 // those values and answers Cached; without any, Default (every read gives its
 // default). Only a fetch that read the file, or one with no file configured at
 // all, succeeded. Completions come through the current engine's main-thread
-// queue.
+// queue. What the file holds that the game cannot use is a warning, once
+// each: a value of the wrong type (read as the default), a key no listener
+// asks for while a fetch completes (when any asks), a key given twice.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +39,15 @@ public:
 
 private:
     void CompleteFetch();
+    // The value at `key` when it holds the type `isType` checks; else null,
+    // with a warning when there is one of another type.
+    const nlohmann::json* Find(std::string_view key, bool (nlohmann::json::*isType)() const noexcept,
+                               std::string_view wanted, const nlohmann::json& fallback) const;
+    void WarnOnce(const std::string& problem) const;
 
     nlohmann::json values_ = nlohmann::json::object();
+    mutable std::set<std::string, std::less<>> asked_; // by the listeners of the fetch under way
+    mutable std::set<std::string> warned_;
     bool fetchedBefore_ = false;
     std::map<Subscription, FetchListener> listeners_;
     Subscription nextSubscription_ = 1;

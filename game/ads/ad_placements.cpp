@@ -38,8 +38,8 @@ bool ReadAdPlacements(const std::filesystem::path& file) {
 
 bool ReadAdPlacements(const std::filesystem::path& file, std::string& error) {
     nlohmann::json object;
-    if (!sdk::ReadJsonObject(file, object, error)) return false;
     sdk::JsonProblems problems;
+    if (!sdk::ReadJsonObject(file, object, error, &problems)) return false;
     AdPlacements read;
     read.LovinSdkKey = Text(object, "LovinSdkKey", "", problems);
     read.LovinBanner = Text(object, "LovinBanner", "", problems);

@@ -77,7 +77,7 @@ bool WavWriter::Write(std::span<const float> samples) {
         for (std::size_t i = 0; i < n; ++i)
             chunk_[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
         if (std::fwrite(chunk_, sizeof(std::int16_t), n, file_) != n) {
-            failed_ = true;
+            Fail();
             return false;
         }
         dataBytes_ += static_cast<std::uint32_t>(n * sizeof(std::int16_t));
@@ -90,11 +90,18 @@ bool WavWriter::Close() {
     if (!file_) return !failed_;
     std::uint8_t header[kHeaderBytes];
     Header(header, sampleRate_, channels_, dataBytes_);
-    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(header, 1, kHeaderBytes, file_) != kHeaderBytes)
-        failed_ = true;
-    if (std::fclose(file_) != 0) failed_ = true;
+    // Buffered samples reach the disk here, if at all.
+    if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0 ||
+        std::fwrite(header, 1, kHeaderBytes, file_) != kHeaderBytes)
+        Fail();
+    if (std::fclose(file_) != 0) Fail();
     file_ = nullptr;
     return !failed_;
+}
+
+void WavWriter::Fail() {
+    if (!failed_) failure_ = std::strerror(errno);
+    failed_ = true;
 }
 
 bool ReadWav(const std::filesystem::path& path, WavData& data, std::string& error) {

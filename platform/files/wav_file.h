@@ -25,15 +25,19 @@ public:
     bool Write(std::span<const float> samples);
     // Writes the sizes into the header; true when every write succeeded.
     [[nodiscard]] bool Close();
+    // Why the first failed write failed (such as "No space left on device").
+    const std::string& failure() const { return failure_; }
 
 private:
     WavWriter(std::FILE* file, int sampleRate, int channels);
+    void Fail(); // keeps the first reason
 
     std::FILE* file_;
     int sampleRate_;
     int channels_;
     std::uint32_t dataBytes_ = 0;
     bool failed_ = false;
+    std::string failure_;
     std::int16_t chunk_[4096];
 };
 

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/runner.h"
 #include "engine/log.h"
@@ -155,6 +161,47 @@ TEST_F(AudioSessionTest, AWavPathThatCannotBeWrittenStopsTheRunWithExitCodeTwo) 
     Runner runner(options, out, err);
     EXPECT_EQ(runner.Run(), kExitUsage);
     EXPECT_NE(err.str().find("caretaker: cannot write '"), std::string::npos) << err.str();
+}
+
+// /dev/full opens and takes buffered writes; they fail as they reach it.
+TEST_F(AudioSessionTest, AWavThatFillsTheDiskStopsTheRunWithExitCodeTwo) {
+    RunOptions options;
+    options.scene = "GamePlay";
+    options.fixedDt = 0.02f;
+    options.seconds = 1;
+    options.storePath = dir_ / "store.db";
+    options.audioOut = "/dev/full";
+    std::ostringstream out, err;
+    Runner runner(options, out, err);
+    EXPECT_EQ(runner.Run(), kExitUsage);
+    EXPECT_NE(err.str().find("caretaker: cannot write the sound to '/dev/full': No space left on device\n"),
+              std::string::npos)
+        << err.str();
+}
+
+// A file size limit stands for a disk that fills partway: the writes that
+// fail, and Close, say so with the reason.
+TEST(WavWriterTest, AWriteBeyondTheFileSizeLimitFailsAndCloseSaysWhy) {
+    TempDir dir;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+        std::string error;
+        std::unique_ptr<platform::WavWriter> wav = platform::WavWriter::Create(dir / "mix.wav", 44100, 2, error);
+        if (!wav) _exit(2);
+        const std::vector<float> second(2 * 44100, 0.25f);
+        if (wav->Write(second) || wav->Write(second)) _exit(3);
+        if (wav->Close()) _exit(4);
+        if (wav->failure() != "File too large") _exit(5);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed";
 }
 
 } // namespace

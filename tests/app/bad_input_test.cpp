@@ -183,7 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteFile(dir / "settings.json", R"({"adPlacements": "placements.json"})");
                       return Play(dir, {"--settings", SettingsIn(dir)});
                   },
-                  "placements.json': \"LovinSdkKey\" must be a string, not a number (read as empty)"}),
+                  "placements.json': \"LovinSdkKey\" must be a string, not a number (read as empty)"},
+        WarnedRun{"DuplicateKey", Settings(R"({"adHoldSeconds": 3, "adHoldSeconds": 4})"),
+                  "settings.json': duplicate key \"adHoldSeconds\" (the last one is read)"},
+        WarnedRun{"RemoteValueOfTheWrongType", RemoteValues(R"({"AdInter": "yes"})"),
+                  "remote.json': \"AdInter\" must be true or false, not a string (read as false)"},
+        WarnedRun{"RemoteKeyUnknown", RemoteValues(R"({"AdInterr": true})"), "remote.json': unknown key \"AdInterr\" (ignored)"},
+        WarnedRun{"RemoteKeyTwice", RemoteValues(R"({"AdInter": false, "AdInter": false})"),
+                  "remote.json': duplicate key \"AdInter\" (the last one is read)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClickNamesTest, ReachTheLogWithoutTheirControlCharacters) {
@@ -195,6 +202,21 @@ TEST(ClickNamesTest, ReachTheLogWithoutTheirControlCharacters) {
               std::string::npos)
         << run.err;
     for (char control : {'\x1b', '\x07', '\r'}) EXPECT_EQ(run.err.find(control), std::string::npos) << int(control);
+}
+
+// Unicode's line breaks end a line in some terminals and viewers; bytes that
+// are not UTF-8 are shown as U+FFFD.
+TEST(ClickNamesTest, ReachTheLogWithoutUnicodeLineBreaksOrBytesThatAreNotText) {
+    TempDir dir;
+    WriteFile(dir / "timeline.txt", "0.5 click Next\xC2\x85Line\xE2\x80\xA8Para\xE2\x80\xA9" "Bad\x85\xFF" "End\n");
+    const Outcome run = RunCaretaker(dir, Play(dir, {"--input", (dir / "timeline.txt").string()}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[warning] Input timeline line 1 (t=0.5): no active object named "
+                           "'NextLineParaBad\xEF\xBF\xBD\xEF\xBF\xBD" "End' to click\n"),
+              std::string::npos)
+        << run.err;
+    for (const char* lineBreak : {"\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+        EXPECT_EQ(run.err.find(lineBreak), std::string::npos);
 }
 
 } // namespace

@@ -86,6 +86,11 @@ TEST(CommandLineTest, ReadsTheWindowAndScreenshotOptions) {
     EXPECT_EQ(parsed.options.screenshots[1].seconds, 0);
     EXPECT_EQ(parsed.options.screenshots[1].path, "/tmp/dir:with:colons.png");
 
+    // At the run's last moment is still within it.
+    const ParsedCommandLine atTheEnd =
+        Parse({"play", "--seconds", "2", "--screenshot", "2:/tmp/a.png", "--ui-report", "2:/tmp/ui.json"}, out, err);
+    EXPECT_TRUE(atTheEnd.run) << err.str();
+
     EXPECT_EQ(Parse({"play", "--prefer-window"}, out, err).options.window, WindowMode::IfAvailable);
     const ParsedCommandLine full = Parse({"play", "--fullscreen"}, out, err);
     EXPECT_EQ(full.options.window, WindowMode::Required);
@@ -159,7 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"ScreenshotWithoutTime", {"play", "--screenshot", "/tmp/a.png"},
                        "--screenshot: must be SECONDS:PATH"},
         BadCommandLine{"ScreenshotBeforeTheStart", {"play", "--screenshot", "-1:/tmp/a.png"},
-                       "--screenshot: must be SECONDS:PATH"}),
+                       "--screenshot: must be SECONDS:PATH"},
+        // Due after the last frame: it could never be made.
+        BadCommandLine{"ScreenshotAfterTheEnd",
+                       {"play", "--seconds", "1", "--screenshot", "0.5:/tmp/a.png", "--screenshot", "1.5:/tmp/b.png"},
+                       "--screenshot: 1.5 s is after the run's end (--seconds 1)"},
+        BadCommandLine{"UiReportAfterTheEnd", {"play", "--seconds", "2", "--ui-report", "3:/tmp/ui.json"},
+                       "--ui-report: 3 s is after the run's end (--seconds 2)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

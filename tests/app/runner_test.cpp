@@ -253,6 +253,17 @@ TEST_F(RunnerTest, TheGameQuittingEndsARunWithoutALimit) {
     EXPECT_EQ(Lines(out_.str()).size(), 1u);
 }
 
+// The game quits before a file is due: the file was never made.
+TEST_F(RunnerTest, ARunThatEndsBeforeAnOutputIsDueExitsWithTwo) {
+    options_.scene = "Quitter";
+    options_.uiReports = {{0.5, dir_ / "early.json"}, {5, dir_ / "late.json"}};
+    EXPECT_EQ(Run(TestScenes), kExitUsage);
+    EXPECT_NE(err_.str().find("caretaker: the run ended at 1.02 s, before the UI report at 5 s\n"), std::string::npos)
+        << err_.str();
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "early.json"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "late.json"));
+}
+
 TEST_F(RunnerTest, AnInterruptionEndsARunWithoutALimit) {
     options_.scene = "Empty";
     int polls = 0;

@@ -30,6 +30,13 @@ protected:
     engine::Engine engine_;
     SettingsRemoteConfig config_;
     std::vector<ConfigOrigin> origins_;
+    struct Read {
+        bool adInter;
+        float adTime;
+        std::string someKey;
+        bool adBanner;
+    };
+    std::vector<Read> reads_;
 };
 
 TEST_F(SettingsRemoteConfigTest, ReadsTypedValuesAndGivesTheDefaultForAnotherType) {
@@ -87,6 +94,36 @@ TEST_F(SettingsRemoteConfigTest, ABrokenFileAfterAGoodOneAnswersFromTheCache) {
     EXPECT_EQ(origins_, (std::vector<ConfigOrigin>{ConfigOrigin::Remote, ConfigOrigin::Cached}));
     EXPECT_TRUE(config_.GetBool("on", false));
     EXPECT_EQ(log_.CountAtLevel(engine::LogLevel::Warning), 1);
+}
+
+// What the game cannot use is one warning each, however often it is fetched
+// and read: a wrong type (read as the default), an unknown key, a repeat.
+TEST_F(SettingsRemoteConfigTest, WarnsOnceEachAboutWhatTheGameCannotUse) {
+    // As the game does: every value it uses read as the fetch completes.
+    config_.SubscribeFetchCompleted([this](const ConfigResponse&) {
+        reads_.push_back({config_.GetBool("AdInter", false), config_.GetFloat("GamePlayAdTime", 0),
+                          config_.GetString("someKey", "defaultValue"), config_.GetBool("AdBanner", true)});
+    });
+    WriteFile(dir_ / "remote.json",
+              R"({"AdInter": "true", "GamePlayAdTime": false, "someKey": 7, "AdBanner": false, "AdBaner": true,
+                  "AdBanner": false})");
+    Fetch();
+    Fetch();
+
+    ASSERT_EQ(reads_.size(), 2u);
+    for (const Read& read : reads_) {
+        EXPECT_FALSE(read.adInter);
+        EXPECT_EQ(read.adTime, 0);
+        EXPECT_EQ(read.someKey, "defaultValue");
+        EXPECT_FALSE(read.adBanner) << "a value of the right type is read";
+    }
+    const std::string file = "Remote configuration '" + config_.settingsPath + "': ";
+    EXPECT_EQ(log_.TextsAtLevel(engine::LogLevel::Warning),
+              (std::vector<std::string>{file + "duplicate key \"AdBanner\" (the last one is read)",
+                                        file + "\"AdInter\" must be true or false, not a string (read as false)",
+                                        file + "\"GamePlayAdTime\" must be a number, not true or false (read as 0.0)",
+                                        file + "\"someKey\" must be a string, not a number (read as \"defaultValue\")",
+                                        file + "unknown key \"AdBaner\" (ignored)"}));
 }
 
 // Mid-game, a remote values file that went bad is one warning saying why, and
