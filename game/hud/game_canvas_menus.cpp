@@ -216,6 +216,17 @@ bool GameCanvas::PauseMenuOpen() const {
     return isPaused && ((Panel_Pause && Panel_Pause->activeSelf()) || (Panel_Settings && Panel_Settings->activeSelf()));
 }
 
+bool GameCanvas::PanelHoldsPlayer() const {
+    if (PauseMenuOpen() || MapOpen()) return true;
+    if (Panel_Inventory && Panel_Inventory->activeSelf()) return true; // the shop and the inventory
+    if (Panel_Note && Panel_Note->activeSelf()) return true;
+    // A note read opens its reader a moment later; it holds the player from the reading on.
+    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    if (manager && manager->CurrentMode == Mode::ReadingNote) return true;
+    const MechanicSelectionManager* tools = MechanicSelectionManager::Instance.Get();
+    return tools && tools->Panel_MechanicSelection && tools->Panel_MechanicSelection->activeSelf();
+}
+
 void GameCanvas::Click_ButtonPause() {
     if (isPaused) Click_Continue();
     else Click_Pause();
