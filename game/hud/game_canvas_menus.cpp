@@ -198,17 +198,22 @@ void GameCanvas::Click_Pause() {
 }
 
 void GameCanvas::Click_Continue() {
+    engine::Time::SetTimeScale(1);
+    SetShown(Panel_Pause, false, "Panel_Pause");
+    SetShown(Panel_Settings, false, "Panel_Settings");
+    // The shop keeps the menus paused as it did before the pause menu came.
+    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    isPaused = manager && manager->CurrentMode == Mode::InSellerList;
+    // The note reader hid the HUD itself.
+    if (!(Panel_Note && Panel_Note->activeSelf())) SetShown(Panel_GameUI, true, "Panel_GameUI");
+    // A panel under the pause menu still holds the player, the view and the pointer.
+    if (PanelHoldsPlayer()) return;
     if (UnderPc()) LockCursor();
     if (HeroPlayerScript* hero = Hero()) {
         hero->ActivatePlayerInputs();
         hero->ActivatePlayer();
     }
     EnableLook(true);
-    engine::Time::SetTimeScale(1);
-    isPaused = false;
-    SetShown(Panel_Pause, false, "Panel_Pause");
-    SetShown(Panel_Settings, false, "Panel_Settings");
-    SetShown(Panel_GameUI, true, "Panel_GameUI");
 }
 
 bool GameCanvas::PauseMenuOpen() const {
@@ -228,7 +233,8 @@ bool GameCanvas::PanelHoldsPlayer() const {
 }
 
 void GameCanvas::Click_ButtonPause() {
-    if (isPaused) Click_Continue();
+    // Not isPaused: the shop sets it too, and the pause button over the shop pauses.
+    if (PauseMenuOpen()) Click_Continue();
     else Click_Pause();
 }
 
