@@ -392,6 +392,13 @@ void BuildSettingsPanel(Scene& scene, GameCanvas& hud, Transform& canvas) {
 }
 
 void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
+    // The shop and the inventory: a centred dialog, below the task card and
+    // above the seller's words at the bottom; under the pause menu, which
+    // may come over it.
+    GameObject& inventory =
+        ::CreatePanel(scene, "Panel_Inventory", &canvas, UiPlace::At(engine::Anchor::Center, {1360, 600}, {0, -40})).gameObject();
+    inventory.SetActive(false);
+    hud.Panel_Inventory = &inventory;
     const UiModal pause = CreateModal(scene, "Panel_Pause", &canvas, {560, 600});
     AddTitle(scene, "Text_PauseTitle", pause.dialog, "Paused");
     const std::tuple<const char*, const char*, void (GameCanvas::*)(), glm::vec4> pauseButtons[] = {
@@ -407,12 +414,6 @@ void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
     pause.scrim.SetActive(false);
     hud.Panel_Pause = &pause.scrim;
     BuildSettingsPanel(scene, hud, canvas);
-    // The shop and the inventory: a centred dialog, below the task card and
-    // above the seller's words at the bottom.
-    GameObject& inventory =
-        ::CreatePanel(scene, "Panel_Inventory", &canvas, UiPlace::At(engine::Anchor::Center, {1360, 600}, {0, -40})).gameObject();
-    inventory.SetActive(false);
-    hud.Panel_Inventory = &inventory;
 
     const UiModal note = CreateModal(scene, "Panel_Note", &canvas, {1000, 760});
     hud.Panel_Note = &note.scrim;

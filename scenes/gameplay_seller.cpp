@@ -74,6 +74,8 @@ Corvane::SellerScript& BuildSeller(engine::Scene& scene) {
         "Benches, planters and posters: buy them from me and place them in the shop area.",
         "Come back any time you have the money.",
     };
+    seller.ClosingLineAfterPurchase = "Thank you! Place it in the shop area, it will look fine there.";
+    seller.ClosingLine = "Come back any time you have the money.";
     return seller;
 }
 

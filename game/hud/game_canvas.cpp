@@ -164,6 +164,9 @@ void GameCanvas::Show_Warning(ItemScript* item, const std::string& message) {
 
     if (manager && !IsMobile(*manager)) SetShown(Button_Interact, true, "Button_Interact");
     if (GameCanvas* canvas = Instance.Get()) SetText(canvas->Text_Info, std::move(prompt), "Text_Info");
+    // One item glows at a time: the prompt moving on takes the last one's glow with it.
+    if (lastInteractedItem && lastInteractedItem.Get() != item)
+        if (auto* previous = lastInteractedItem->GetComponent<OutlineEffect>()) previous->Disable();
     if (auto* outline = item->GetComponent<OutlineEffect>()) {
         outline->Enable();
         lastInteractedItem = item;

@@ -125,6 +125,9 @@ public:
     void Click_ButtonPause();
     // The pause menu or its settings are up: nothing but that menu acts.
     bool PauseMenuOpen() const;
+    // The pause menu, the map, the tool panel, the shop or inventory, or a note
+    // (from its reading on) holds the player: nothing in the world is looked at or used.
+    bool PanelHoldsPlayer() const;
     void Click_Settings();
     void Click_Close_Settings();
     void Click_Tab(); // the tool-panel button: at most once per 0.25 s, and only in play

@@ -198,17 +198,22 @@ void GameCanvas::Click_Pause() {
 }
 
 void GameCanvas::Click_Continue() {
+    engine::Time::SetTimeScale(1);
+    SetShown(Panel_Pause, false, "Panel_Pause");
+    SetShown(Panel_Settings, false, "Panel_Settings");
+    // The shop keeps the menus paused as it did before the pause menu came.
+    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    isPaused = manager && manager->CurrentMode == Mode::InSellerList;
+    // The note reader hid the HUD itself.
+    if (!(Panel_Note && Panel_Note->activeSelf())) SetShown(Panel_GameUI, true, "Panel_GameUI");
+    // A panel under the pause menu still holds the player, the view and the pointer.
+    if (PanelHoldsPlayer()) return;
     if (UnderPc()) LockCursor();
     if (HeroPlayerScript* hero = Hero()) {
         hero->ActivatePlayerInputs();
         hero->ActivatePlayer();
     }
     EnableLook(true);
-    engine::Time::SetTimeScale(1);
-    isPaused = false;
-    SetShown(Panel_Pause, false, "Panel_Pause");
-    SetShown(Panel_Settings, false, "Panel_Settings");
-    SetShown(Panel_GameUI, true, "Panel_GameUI");
 }
 
 bool GameCanvas::PauseMenuOpen() const {
@@ -216,8 +221,20 @@ bool GameCanvas::PauseMenuOpen() const {
     return isPaused && ((Panel_Pause && Panel_Pause->activeSelf()) || (Panel_Settings && Panel_Settings->activeSelf()));
 }
 
+bool GameCanvas::PanelHoldsPlayer() const {
+    if (PauseMenuOpen() || MapOpen()) return true;
+    if (Panel_Inventory && Panel_Inventory->activeSelf()) return true; // the shop and the inventory
+    if (Panel_Note && Panel_Note->activeSelf()) return true;
+    // A note read opens its reader a moment later; it holds the player from the reading on.
+    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    if (manager && manager->CurrentMode == Mode::ReadingNote) return true;
+    const MechanicSelectionManager* tools = MechanicSelectionManager::Instance.Get();
+    return tools && tools->Panel_MechanicSelection && tools->Panel_MechanicSelection->activeSelf();
+}
+
 void GameCanvas::Click_ButtonPause() {
-    if (isPaused) Click_Continue();
+    // Not isPaused: the shop sets it too, and the pause button over the shop pauses.
+    if (PauseMenuOpen()) Click_Continue();
     else Click_Pause();
 }
 

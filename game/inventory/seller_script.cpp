@@ -10,11 +10,20 @@
 #include "engine/transform.h"
 #include "game/hud/game_canvas.h"
 #include "game/inventory/speech_manager.h"
+#include "game/player/advanced_game_manager.h"
 
 namespace Corvane {
 namespace {
 
 const glm::vec3 kFacing = {0, -90, 0};
+
+// The balance as stored now; 0 without the game's manager.
+int Money() {
+    AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    if (!manager) return 0;
+    manager->UpdatePlayerValues();
+    return manager->playerValues.Money;
+}
 
 } // namespace
 
@@ -39,6 +48,7 @@ void SellerScript::Talk() {
     StartRotation();
     engine::Store& store = engine::Prefs();
     if (store.GetInt(kMetKey, 0) != 0) {
+        moneyAtOpening_ = Money();
         if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->Show_Panel_SellerShop();
         else engine::Log::Error("SellerScript: no HUD to open the shop on");
         return;
@@ -62,6 +72,10 @@ void SellerScript::Talk() {
 
 void SellerScript::Leave() {
     if (GameCanvas* hud = GameCanvas::Instance.Get()) hud->Hide_Panel_SellerShop();
+    // Only a purchase spends while the shop is open.
+    const std::string& line = Money() < moneyAtOpening_ ? ClosingLineAfterPurchase : ClosingLine;
+    if (line.empty()) return;
+    if (SpeechManager* speech = SpeechManager::instance.Get()) speech->Show_Speach(line, Name, &gameObject());
 }
 
 } // namespace Corvane

@@ -106,6 +106,8 @@ private:
     void RepairGrableObject();
 
     bool missingCameraReported_ = false;
+    bool heldByPanel_ = false;     // a panel held the player last frame
+    bool keysForTheWorld_ = true;  // this frame's keys are not a panel's that just let go
     engine::Ref<ItemScript> unfillableReported_; // the last item whose missing fill data was logged
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -133,8 +134,13 @@ glm::vec3 AimPoint(const engine::Camera& camera) {
 } // namespace
 
 void HeroPlayerScript::Update() {
-    // Nothing is looked at or used under the pause menu.
-    if (const GameCanvas* hud = Hud(); hud && hud->PauseMenuOpen()) return;
+    // Nothing is looked at or used while a panel holds the player. In the frame
+    // after it let go the keys are still its own (the release that closed a
+    // note), so only the look goes on.
+    const GameCanvas* hud = Hud();
+    const bool held = hud && hud->PanelHoldsPlayer();
+    keysForTheWorld_ = !std::exchange(heldByPanel_, held);
+    if (held) return;
     // Taken back or otherwise removed: its hints go with it.
     if (GrableObject.WasSet() && !GrableObject) SetGrableObject(nullptr);
 
@@ -147,6 +153,7 @@ void HeroPlayerScript::Update() {
         missingCameraReported_ = true;
     }
 
+    if (!keysForTheWorld_) return;
     if (ItemScript* item = InteractableObject.Get()) HandleInteractKey(*item);
 
     const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
@@ -201,7 +208,7 @@ bool HeroPlayerScript::LookAtHit(engine::GameObject& hit) {
 
 void HeroPlayerScript::LookAtEquipment(PhysicalEquipmentDetails& equipment) {
     SetGrableObject(&equipment);
-    const AdvancedGameManager* manager = AdvancedGameManager::Instance.Get();
+    const AdvancedGameManager* manager = keysForTheWorld_ ? AdvancedGameManager::Instance.Get() : nullptr;
     if (manager && engine::Input::GetKeyDown(manager->GrabbingKey)) {
         GrabTheItemBackToInventory(equipment);
         if (GameCanvas* hud = Hud()) hud->Hide_GrabbingHint();

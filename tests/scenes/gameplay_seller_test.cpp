@@ -1,5 +1,6 @@
 #include "scenes/gameplay_seller.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,42 @@ TEST_F(GamePlaySellerTest, TheSellerIntroducesItselfOverThreeTalksAndThenOpensTh
     EXPECT_FALSE(ShopOpen());
     EXPECT_EQ(Corvane::AdvancedGameManager::Instance->CurrentMode, Corvane::Mode::Free);
 }
+
+// The seller's words as the shop closes fit the visit: thanks after a purchase,
+// the old farewell without one, however the meeting ended.
+struct ClosingCase {
+    std::string name;
+    int money;
+    bool buy;
+    std::string line;
+};
+void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
+
+class GamePlaySellerClosingTest : public GamePlaySellerTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(GamePlaySellerClosingTest, TheClosingLineFitsWhatWasBought) {
+    const ClosingCase& c = GetParam();
+    engine_.store().SetInt("Money", c.money);
+    for (int talk = 0; talk < 4; ++talk) TalkToTheSeller();
+    ASSERT_TRUE(ShopOpen());
+    if (c.buy) {
+        ASSERT_TRUE(Click("EquipmentRow"));
+    }
+
+    ASSERT_TRUE(Click("Button_CloseShop"));
+    for (int n = 0; n < 200; ++n) engine_.Step(kDt);
+
+    EXPECT_EQ(Corvane::SpeechManager::instance->Text_SpeechText->text, c.line);
+    EXPECT_TRUE(Corvane::SpeechManager::instance->Panel_Speech->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visits, GamePlaySellerClosingTest,
+    ::testing::Values(
+        ClosingCase{"APurchase", 1000, true, "Thank you! Place it in the shop area, it will look fine there."},
+        ClosingCase{"NothingBought", 1000, false, "Come back any time you have the money."},
+        ClosingCase{"TooLittleMoney", 0, true, "Come back any time you have the money."}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(GamePlaySellerTest, TheSpeechPanelClosesEightSecondsAfterTheLine) {
     TalkToTheSeller(); // 4 s of it gone

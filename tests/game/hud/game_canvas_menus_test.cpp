@@ -443,18 +443,27 @@ TEST_F(GameCanvasMenusTest, TheSellerShopFreezesThePlayerButNotTime) {
     EXPECT_TRUE(CursorLocked());
 }
 
-TEST_F(GameCanvasMenusTest, ThePauseButtonInTheShopResumesPlayAndLeavesTheShopOpen) {
+TEST_F(GameCanvasMenusTest, ThePauseButtonInTheShopPausesAndResumingKeepsTheShopsHold) {
     Load();
     canvas().Show_Panel_SellerShop();
 
     canvas().Click_ButtonPause();
 
+    EXPECT_TRUE(canvas().PauseMenuOpen());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(PlayerCanWalk());
+    EXPECT_FALSE(LookEnabled());
+
+    canvas().Click_ButtonPause();
+
+    EXPECT_FALSE(canvas().PauseMenuOpen());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_TRUE(Shown(canvas().Panel_Inventory));
     EXPECT_EQ(manager().CurrentMode, Mode::InSellerList);
-    EXPECT_TRUE(PlayerCanWalk());
-    EXPECT_TRUE(LookEnabled());
-    EXPECT_FALSE(canvas().isPaused);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(PlayerCanWalk());
+    EXPECT_FALSE(LookEnabled());
+    EXPECT_TRUE(canvas().isPaused) << "the shop's own pause of the menus";
+    EXPECT_FALSE(CursorLocked());
 }
 
 TEST_F(GameCanvasMenusTest, TheInventoryPanelListsTheStockAndLeavesModeAndCursor) {

@@ -282,6 +282,44 @@ TEST_F(GameCanvasTest, PromptWithoutAnOutlineLeavesTheLastOutlinedItem) {
     EXPECT_EQ(canvas().lastInteractedItem.Get(), &outlined);
 }
 
+// The prompt moving from one item to the next: only the item named glows.
+struct GlowCase {
+    std::string name;
+    bool nextOutlined; // the next item has an outline of its own
+    bool sameItem;     // the prompt names the first item again
+};
+void PrintTo(const GlowCase& c, std::ostream* os) { *os << c.name; }
+
+class GameCanvasGlowTest : public GameCanvasTest, public ::testing::WithParamInterface<GlowCase> {};
+
+TEST_P(GameCanvasGlowTest, OneItemGlowsAtATime) {
+    const GlowCase& c = GetParam();
+    LoadGameplay();
+    ItemScript& first = MakeItem("Pump", InteractionType::Repair);
+    auto& firstOutline = first.gameObject().AddComponent<OutlineEffect>();
+    ItemScript& next = MakeItem("Bench", InteractionType::Grab);
+    OutlineEffect* nextOutline = c.nextOutlined ? &next.gameObject().AddComponent<OutlineEffect>() : nullptr;
+
+    canvas().Show_Warning(&first, "");
+    canvas().Show_Warning(c.sameItem ? &first : &next, "");
+
+    EXPECT_EQ(firstOutline.IsOutlined(), c.sameItem);
+    if (nextOutline) {
+        EXPECT_NE(nextOutline->IsOutlined(), c.sameItem);
+    }
+    canvas().Hide_Warning();
+    EXPECT_FALSE(firstOutline.IsOutlined());
+    if (nextOutline) {
+        EXPECT_FALSE(nextOutline->IsOutlined()) << "the prompt's clearing takes the glow it gave";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameCanvasGlowTest,
+                         ::testing::Values(GlowCase{"ToAnOutlinedItem", true, false},
+                                           GlowCase{"ToAnItemWithoutOutline", false, false},
+                                           GlowCase{"ToTheSameItem", true, true}),
+                         [](const auto& info) { return info.param.name; });
+
 struct HidePromptCase {
     std::string name;
     ControllerType controllerType;

@@ -141,6 +141,30 @@ INSTANTIATE_TEST_SUITE_P(
                       RepairCase{"ControlAtFullHealth", false, 200, 100, Hand_Type::Repair, "Pump", 200, 100, ""}),
     [](const auto& info) { return info.param.name; });
 
+// The shop or the inventory over the view: R and G reach nothing behind it.
+TEST_F(HeroEquipmentTest, UnderTheShopPanelTheKeysNeitherRepairNorTakeBack) {
+    SetMoney(200);
+    Hold(Hand_Type::Repair);
+    PhysicalEquipmentDetails& equipment = PumpAhead(40);
+    Frames(1);
+    ASSERT_EQ(Player().GrableObject.Get(), &equipment);
+    canvas().Panel_Inventory->SetActive(true);
+    Frames(1);
+
+    Tap(engine::KeyCode::R);
+    Tap(engine::KeyCode::G);
+    Frames(1);
+
+    EXPECT_EQ(Money(), 200);
+    EXPECT_EQ(equipment.Health, 40);
+    EXPECT_EQ(Stock("Pump"), 0) << "nothing taken back";
+
+    canvas().Panel_Inventory->SetActive(false);
+    Frames(2);
+    Tap(engine::KeyCode::R);
+    EXPECT_EQ(equipment.Health, 100) << "the keys work again once it is closed";
+}
+
 TEST_F(HeroEquipmentTest, TheControlsDoNothingWithNoEquipmentLookedAt) {
     Hold(Hand_Type::Repair);
     Frames(1);

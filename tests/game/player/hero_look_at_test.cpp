@@ -2,6 +2,7 @@
 // shows: reach, layers and tags, walls and the sky, the crosshair, the two
 // paintable buildings, and a carried box.
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -97,6 +98,23 @@ TEST_F(HeroLookAtTest, AWallKeepsTheItemAndItsHintButTheSkyClearsBoth) {
     EXPECT_FALSE(Player().InteractableObject);
     EXPECT_EQ(Prompt(), "");
     EXPECT_FALSE(Outlined(crate));
+}
+
+// Two crates side by side, no sky between: turning from one to the other moves the glow with the prompt.
+TEST_F(HeroLookAtTest, TurningFromOneItemToTheNextMovesTheGlowToIt) {
+    LoadItemsScene();
+    const glm::vec3 ahead = AtHeading(kStartHeading, 3);
+    ItemScript& first = Crate(ahead);
+    ItemScript& second = Thing("Barrel", ItemType::MedKit, InteractionType::Grab, ahead + glm::vec3(0, 0, 1));
+    Frames(1);
+    ASSERT_TRUE(Outlined(first));
+
+    TurnTo(kStartHeading - glm::degrees(std::atan(1.0f / 3)));
+
+    ASSERT_EQ(Player().InteractableObject.Get(), &second);
+    EXPECT_EQ(Prompt(), "Barrel\n(E) Grab");
+    EXPECT_TRUE(Outlined(second));
+    EXPECT_FALSE(Outlined(first));
 }
 
 struct UnusableCase {
