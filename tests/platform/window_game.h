@@ -116,7 +116,8 @@ private:
 // second `t`: the game's own clock, so a slow start on a loaded machine or
 // under the sanitizers is waited out. Two minutes at most.
 inline bool ReachSecond(const Game& game, int t) {
-    for (int i = 0; i < 2400; ++i) {
+    // Up to four and a half minutes: a sanitized build on a busy machine is slow.
+    for (int i = 0; i < 5400; ++i) {
         const auto lines = StatusLines(game.out());
         if (!lines.empty() && std::stoi(lines.back().at("t")) >= t) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
