@@ -549,7 +549,21 @@ TEST_F(StoreFileTest, ClosingLeavesEverySaveInTheFileItself) {
     sqlite3_close(raw);
 }
 
-// Root reads and writes any file, so the child gives up root first.
+// Root reads and writes any file, so a check of what a player may not write
+// runs in a child that gives up root first. Its exit code: 0 when every step
+// held, else the step that failed (-1 when the child did not run or exit).
+int ExitCodeAsNobody(const std::function<int()>& check) {
+    const pid_t child = fork();
+    if (child == -1) return -1;
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        _exit(check());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(StoreFileTest, AReadOnlyStoreIsPlayedFromWithAWarningAndNeverMovedAside) {
     {
         auto store = OpenStore();
@@ -561,27 +575,20 @@ TEST_F(StoreFileTest, AReadOnlyStoreIsPlayedFromWithAWarningAndNeverMovedAside) 
     ASSERT_EQ(chmod(StorePath().c_str(), 0444), 0);
     ASSERT_EQ(chmod(StorePath().parent_path().c_str(), 0777), 0);
 
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    const int failedStep = ExitCodeAsNobody([&] {
         CapturingLogSink log;
         std::unique_ptr<Store> store = Store::Open(StorePath());
-        if (!store) _exit(2);
-        if (!store->IsReadOnly()) _exit(3);
-        if (store->GetInt("coins") != 1234 || store->GetFloat("volume") != 0.5f) _exit(4);
-        if (!LoggedLineWith(log, LogLevel::Warning, {StorePath().string(), "read-only"})) _exit(5);
+        if (!store) return 2;
+        if (!store->IsReadOnly()) return 3;
+        if (store->GetInt("coins") != 1234 || store->GetFloat("volume") != 0.5f) return 4;
+        if (!LoggedLineWith(log, LogLevel::Warning, {StorePath().string(), "read-only"})) return 5;
         store->SetInt("coins", 1300);
-        if (store->Save()) _exit(6);
-        if (store->GetInt("coins") != 1300) _exit(7); // plays on with what it was given
-        if (log.CountAtLevel(LogLevel::Warning) != 1 || log.CountAtLevel(LogLevel::Error) != 0) _exit(8);
-        store.reset();
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed";
+        if (store->Save()) return 6;
+        if (store->GetInt("coins") != 1300) return 7; // plays on with what it was given
+        if (log.CountAtLevel(LogLevel::Warning) != 1 || log.CountAtLevel(LogLevel::Error) != 0) return 8;
+        return 0;
+    });
+    EXPECT_EQ(failedStep, 0) << "the child's check that failed";
     EXPECT_FALSE(fs::exists(Aside(1)));
     EXPECT_EQ(ReadFile(StorePath()), original);
 }
@@ -608,28 +615,21 @@ TEST_P(StoreInUnwritableDirectory, IsPlayedFromWithAWarning) {
     ASSERT_EQ(chmod(StorePath().c_str(), GetParam().fileMode), 0);
     ASSERT_EQ(chmod(StorePath().parent_path().c_str(), 0555), 0);
 
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    const int failedStep = ExitCodeAsNobody([&] {
         CapturingLogSink log;
         std::unique_ptr<Store> store = Store::Open(StorePath());
-        if (!store) _exit(2);
-        if (!store->IsReadOnly()) _exit(3);
-        if (store->GetInt("coins") != 1234) _exit(4);
-        if (!LoggedLineWith(log, LogLevel::Warning, {StorePath().string(), "read-only"})) _exit(5);
+        if (!store) return 2;
+        if (!store->IsReadOnly()) return 3;
+        if (store->GetInt("coins") != 1234) return 4;
+        if (!LoggedLineWith(log, LogLevel::Warning, {StorePath().string(), "read-only"})) return 5;
         store->SetInt("coins", 1300);
-        if (store->Save()) _exit(6);
-        if (store->GetInt("coins") != 1300) _exit(7);
-        if (log.CountAtLevel(LogLevel::Error) != 0) _exit(8);
-        store.reset();
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (store->Save()) return 6;
+        if (store->GetInt("coins") != 1300) return 7;
+        if (log.CountAtLevel(LogLevel::Error) != 0) return 8;
+        return 0;
+    });
     ASSERT_EQ(chmod(StorePath().parent_path().c_str(), 0755), 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's check that failed";
+    EXPECT_EQ(failedStep, 0) << "the child's check that failed";
     EXPECT_FALSE(fs::exists(Aside(1)));
     EXPECT_EQ(ReadFile(StorePath()), original);
 }
