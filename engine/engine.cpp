@@ -71,11 +71,11 @@ void Engine::Step(float dt) {
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
     time_.realtimeSinceStartup += dt;
-    time_.deltaTime = time_.timeHeld ? 0 : std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
+    time_.deltaTime = time_.Held() ? 0 : std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
 
     // 1. What went down or up since the last frame.
-    input_.Latch();
+    input_.Latch(hasFocus_);
 
     // 2. Fixed steps on scaled time. Start comes before a component's first
     //    FixedUpdate as well as before its first Update.

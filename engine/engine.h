@@ -41,7 +41,8 @@ struct EngineTime {
     float deltaTime = 0;          // scaled
     float unscaledDeltaTime = 0;
     float timeScale = 1;          // the scale play asks for
-    bool timeHeld = false;        // time stands still whatever the scale
+    std::uint8_t timeHolds = 0;   // Time::TimeHolder bits: time stands still whatever the scale
+    bool Held() const { return timeHolds != 0; }
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     int maxFixedStepsPerFrame = 8;

@@ -41,7 +41,26 @@ void InputState::SetAxis(std::string_view axis, float value) {
     axes_.push_back({std::string(axis), value});
 }
 
-void InputState::Latch() {
+void InputState::Latch(bool heard) {
+    if (!heard) {
+        up_ = held_; // what was held lets go on the first frame away
+        held_.reset();
+        down_.reset();
+        pendingDown_.reset();
+        pendingUp_.reset();
+        heard_ = false;
+        return;
+    }
+    if (!heard_) {
+        heard_ = true;
+        held_ = sourceHeld_;
+        down_ = sourceHeld_;
+        up_.reset();
+        pendingDown_.reset();
+        pendingUp_.reset();
+        changed_ = false;
+        return;
+    }
     if (!changed_) { // the common frame: nothing pressed or released
         down_.reset();
         up_.reset();
@@ -60,6 +79,7 @@ bool InputState::anyKey() const {
 }
 
 float InputState::GetAxis(std::string_view axis) const {
+    if (!heard_) return 0.0f;
     for (const auto& a : axes_)
         if (a.name == axis) return a.value;
     return 0.0f;

@@ -29,7 +29,11 @@ public:
     void ReleaseMouse(int button) { Release(MouseKey(button)); }
 
     // --- the frame ---
-    void Latch(); // start of frame: what went down or up since the last latch
+    // Start of frame: what went down or up since the last latch. A game that
+    // does not hear (away behind an ad, or unfocused) reads every key up and
+    // every axis 0; what the source does meanwhile is dropped, and keys still
+    // held when it hears again go down then.
+    void Latch(bool heard = true);
 
     // --- the game side ---
     bool GetKey(KeyCode key) const { return held_[Index(key)]; }
@@ -57,6 +61,7 @@ private:
     std::bitset<kKeys> pendingDown_;
     std::bitset<kKeys> pendingUp_;
     bool changed_ = false; // the source wrote since the last latch
+    bool heard_ = true;    // as of the last latch
     struct Axis {
         std::string name;
         float value;

@@ -73,6 +73,9 @@ void BuildGameplayAds(engine::Scene& scene, Corvane::GameCanvas& hud) {
         adBreak.checkPanel.push_back(speech->Panel_Speech);
     if (const auto* tools = scene.FindObjectOfType<Corvane::MechanicSelectionManager>(true))
         adBreak.checkPanel.push_back(tools->Panel_MechanicSelection);
+    // Nor over the level's pause and success screens (its fail is the game over).
+    const UI_Manager* screens = scene.FindObjectOfType<UI_Manager>(true);
+    if (screens) adBreak.checkPanel.insert(adBreak.checkPanel.end(), {screens->PausePanal, screens->SuccessPanal});
 
     ads.AddComponent<RewardedLoadingAds>();
     ads.AddComponent<RewardedVideoAdz>();
@@ -83,6 +86,5 @@ void BuildGameplayAds(engine::Scene& scene, Corvane::GameCanvas& hud) {
     RequestOn(hud.Panel_GameOver, &ShowInterstitialAdsScipt::IsLevelFailAds);
     // The cover of the reload after the last task.
     RequestOn(hud.Panel_Loading, &ShowInterstitialAdsScipt::IsGameOtherAds);
-    if (const UI_Manager* screens = scene.FindObjectOfType<UI_Manager>(true))
-        RequestOn(screens->SuccessPanal, &ShowInterstitialAdsScipt::IsLevelCompleteAds);
+    if (screens) RequestOn(screens->SuccessPanal, &ShowInterstitialAdsScipt::IsLevelCompleteAds);
 }

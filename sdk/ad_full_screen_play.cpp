@@ -35,7 +35,7 @@ int WholeSecondsLeft(float left) { return left > 0 ? static_cast<int>(std::ceil(
 struct AwayFromTheGame {
     std::vector<std::weak_ptr<Playing>> ads;
     bool tookFocus = false;
-    bool heldTime = false; // stopped the game's time, and gives it back
+    bool heldTime = false; // holds the game's time, and gives its own hold back
 };
 AwayFromTheGame& Away() {
     static AwayFromTheGame away;
@@ -66,11 +66,11 @@ void TakeTheScreen() {
         engine->SetFocus(false);
     }
     engine::AudioListener::SetPause(true);
-    // The game stands still under it, as a phone stops it; a hold that was
-    // there already (the offline cover's) is not the ads' to lift.
-    if (!away.heldTime && !engine::Time::timeHeld()) {
+    // The game stands still under it, as a phone stops it; another's hold
+    // (the offline cover's) stays its own to lift.
+    if (!away.heldTime) {
         away.heldTime = true;
-        engine::Time::HoldTime(true);
+        engine::Time::HoldTime(engine::Time::TimeHolder::AwayFromGame, true);
     }
 }
 
@@ -79,7 +79,7 @@ void Done(const std::shared_ptr<Playing>& playing) {
     if (AnyAdLeft()) return;
     AwayFromTheGame& away = Away();
     if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
-        if (away.heldTime) engine::Time::HoldTime(false);
+        if (away.heldTime) engine::Time::HoldTime(engine::Time::TimeHolder::AwayFromGame, false);
         if (away.tookFocus) engine->SetFocus(true);
     }
     away = {};

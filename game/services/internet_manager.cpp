@@ -40,13 +40,13 @@ void InternetManager::HandleConnection(bool status) {
         engine::Log::Info("Network Available ✅");
         if (noInternetPanel) noInternetPanel->SetActive(false);
         // The scale play set (a pause, a level screen, a game over) comes back.
-        engine::Time::HoldTime(false);
+        engine::Time::HoldTime(engine::Time::TimeHolder::OfflineCover, false);
     } else {
         engine::Log::Info("No Network ❌");
         if (noInternetPanel) noInternetPanel->SetActive(true);
         // Held rather than set to 0: nothing under the cover (a resume
         // among others) can start play again.
-        engine::Time::HoldTime(true);
+        engine::Time::HoldTime(engine::Time::TimeHolder::OfflineCover, true);
     }
 }
 

@@ -61,7 +61,7 @@ TEST_P(ExampleTimelineTest, ReadsAndLetsEveryKeyAndAxisGo) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ExampleTimelineTest,
                          ::testing::Values("first-task.timeline", "use-items.timeline", "all-tasks.timeline",
-                                           "first-task-touch.timeline", "offline.timeline",
+                                           "first-task-touch.timeline", "offline.timeline", "whole-game.timeline",
                                            "rewards-hub.timeline", "ads.timeline"));
 
 } // namespace

@@ -39,6 +39,7 @@ struct MixRun {
     std::string timeline;
     int sound = 0; // stored "sound": 0 on, 1 off
     int music = 0;
+    const char* settings = ""; // an example settings file, or none
 };
 
 platform::WavData Play(const TempDir& dir, const MixRun& run) {
@@ -59,6 +60,7 @@ platform::WavData Play(const TempDir& dir, const MixRun& run) {
     std::vector<std::string> args = {"play", "--fixed-dt", "0.02", "--seconds", run.seconds, "--store",
                                      store.string(), "--input", timeline, "--audio-out", wav.string()};
     if (*run.scene) args.insert(args.end(), {"--scene", run.scene});
+    if (*run.settings) args.insert(args.end(), {"--settings", Example(run.settings)});
     const Outcome outcome = RunCaretaker(dir, args);
     EXPECT_EQ(outcome.exitCode, 0) << run.name << "\n" << outcome.err;
     platform::WavData data;
@@ -92,7 +94,7 @@ TEST_P(CleanMixTest, NoSampleNearsFullScaleAndNothingClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, CleanMixTest,
-                         ::testing::Values(MixRun{"WholeGame", "", "176", Example("all-tasks.timeline")},
+                         ::testing::Values(MixRun{"WholeGame", "", "222", Example("whole-game.timeline"), 0, 0, "ads-settings.json"},
                                            MixRun{"RewardsHub", "MainMenu", "17", Example("rewards-hub.timeline")},
                                            MixRun{"BackToTheMenu", "GamePlay", "10", kBackToTheMenu}),
                          [](const ::testing::TestParamInfo<MixRun>& info) { return std::string(info.param.name); });

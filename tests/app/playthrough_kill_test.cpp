@@ -36,10 +36,15 @@ constexpr int kKills = 12; // the sanitizers make every run ten times slower
 constexpr int kKills = 200;
 #endif
 constexpr int kTasks = 40; // more than the game has
-constexpr const char* kSeconds = "176"; // the timeline's length
+constexpr const char* kSeconds = "222"; // the timeline's length
 
 const fs::path& Timeline() {
-    static const fs::path path = fs::path(CARETAKER_EXAMPLES) / "all-tasks.timeline";
+    static const fs::path path = fs::path(CARETAKER_EXAMPLES) / "whole-game.timeline";
+    return path;
+}
+// The ad settings the timeline plays with.
+const fs::path& AdSettings() {
+    static const fs::path path = fs::path(CARETAKER_EXAMPLES) / "ads-settings.json";
     return path;
 }
 
@@ -58,7 +63,8 @@ std::string State(const engine::Store& store) {
 
 std::vector<std::string> PlayArgs(const fs::path& store) {
     return {CARETAKER_BINARY, "play", "--fixed-dt", "0.02", "--seconds", kSeconds,
-            "--store", store.string(), "--input", Timeline().string(), "--log-level", "error"};
+            "--settings", AdSettings().string(), "--store", store.string(), "--input", Timeline().string(),
+            "--log-level", "error"};
 }
 
 pid_t Spawn(const std::vector<std::string>& args) {
@@ -88,6 +94,7 @@ TEST(PlaythroughKillTest, EveryKillLeavesAnIntactStoreInAStateThePlayPassedThrou
         options.seconds = std::stod(kSeconds);
         options.storePath = dir / "reference.db";
         options.inputFile = Timeline();
+        options.settingsFile = AdSettings();
         options.logLevel = engine::LogLevel::Error;
         Runner runner(options, out, err);
         ASSERT_TRUE(runner.Open()) << err.str();

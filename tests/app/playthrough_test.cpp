@@ -58,8 +58,9 @@ protected:
     static void SetUpTestSuite() {
         dir_ = new TempDir;
         const std::string store = (*dir_ / "store.db").string();
-        *outcome_ = RunCaretaker(*dir_, {"play", "--fixed-dt", "0.02", "--seconds", "176", "--store", store, "--input",
-                                         std::string(CARETAKER_EXAMPLES) + "/all-tasks.timeline"});
+        *outcome_ = RunCaretaker(*dir_, {"play", "--fixed-dt", "0.02", "--seconds", "222", "--settings",
+                                         std::string(CARETAKER_EXAMPLES) + "/ads-settings.json", "--store", store,
+                                         "--input", std::string(CARETAKER_EXAMPLES) + "/whole-game.timeline"});
         lines_ = StatusLines(outcome_->out);
         // The new process reads what the run left.
         *storeOfRun_ = engine::Store::Open(store);
@@ -79,7 +80,7 @@ protected:
 
 TEST_F(PlaythroughTest, TheRunEndsNormallyThroughTheFrontEndWithNoWarnings) {
     ASSERT_EQ(run().exitCode, 0) << run().err;
-    ASSERT_EQ(lines_.size(), 176u) << run().out;
+    ASSERT_EQ(lines_.size(), 222u) << run().out;
     std::vector<std::string> scenes;
     for (const StatusLine& line : lines_)
         if (scenes.empty() || scenes.back() != line.at("scene")) scenes.push_back(line.at("scene"));

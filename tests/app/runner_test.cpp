@@ -560,7 +560,7 @@ TEST_F(RunnerTest, TheDeviceIsTheMachineUnlessTheRunHoldsItOfflineOrOnline) {
     EXPECT_EQ(engine::Application::internetReachability(), engine::NetworkReachability::NotReachable);
     const engine::GameObject* cover = engine.FindActive("NoInternetPanel");
     ASSERT_NE(cover, nullptr) << "the cover is up";
-    EXPECT_TRUE(engine.time().timeHeld);
+    EXPECT_TRUE(engine::Time::timeHeldBy(engine::Time::TimeHolder::OfflineCover));
     EXPECT_TRUE(log_.Contains("No Network ❌"));
 }
 

@@ -32,7 +32,7 @@ public:
     }
 };
 
-enum class Action { Press, Release };
+enum class Action { Press, Release, GoAway, ComeBack }; // away: the game lost focus (an ad over it)
 
 struct TimelineCase {
     const char* name;
@@ -48,8 +48,12 @@ TEST_P(KeyTimelineTest, LatchesEachFrame) {
     for (std::size_t frame = 0; frame < c.expected.size(); ++frame) {
         if (frame < c.beforeFrame.size())
             for (Action a : c.beforeFrame[frame]) {
-                if (a == Action::Press) engine.input().Press(KeyCode::Space);
-                else engine.input().Release(KeyCode::Space);
+                switch (a) {
+                case Action::Press: engine.input().Press(KeyCode::Space); break;
+                case Action::Release: engine.input().Release(KeyCode::Space); break;
+                case Action::GoAway: engine.SetFocus(false); break;
+                case Action::ComeBack: engine.SetFocus(true); break;
+                }
             }
         Step();
     }
@@ -58,6 +62,8 @@ TEST_P(KeyTimelineTest, LatchesEachFrame) {
 
 constexpr Action kPress = Action::Press;
 constexpr Action kRelease = Action::Release;
+constexpr Action kAway = Action::GoAway;
+constexpr Action kBack = Action::ComeBack;
 
 INSTANTIATE_TEST_SUITE_P(
     Timelines, KeyTimelineTest,
@@ -67,7 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{kPress}, {kRelease, kPress}},
                                    {"HD-", "HDU", "H--"}},
                       TimelineCase{"PressedTwice", {{kPress}, {kPress}}, {"HD-", "H--"}},
-                      TimelineCase{"ReleasedWithoutPress", {{kRelease}}, {"---"}}),
+                      TimelineCase{"ReleasedWithoutPress", {{kRelease}}, {"---"}},
+                      // Away behind an ad the game hears nothing.
+                      TimelineCase{"AHeldKeyLetsGoWhileAwayAndGoesDownAgainOnReturn",
+                                   {{kPress}, {kAway}, {}, {kBack}},
+                                   {"HD-", "--U", "---", "HD-"}},
+                      TimelineCase{"ATapWhileAwayIsNotHeard", {{kAway}, {kPress, kRelease}, {kBack}}, {"---", "---", "---"}},
+                      TimelineCase{"PressedWhileAwayIsHeldOnReturn",
+                                   {{kAway}, {kPress}, {kBack}, {kRelease}},
+                                   {"---", "---", "HD-", "--U"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A source that runs inside the frame, as the player bot does.
@@ -105,6 +119,18 @@ TEST_F(InputTest, AxesHoldTheirValueAndUnknownAxesReadZero) {
     EXPECT_EQ(Input::GetAxis("Jump"), 0.0f);
     engine.input().SetAxis("Horizontal", 0.5f);
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.5f);
+}
+
+TEST_F(InputTest, AxesReadZeroWhileTheGameIsAwayAndTheirValueOnReturn) {
+    engine.input().SetAxis("Vertical", 1.0f);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Vertical"), 1.0f);
+    engine.SetFocus(false);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
+    engine.SetFocus(true);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Vertical"), 1.0f);
 }
 
 TEST_F(InputTest, MouseButtonsAreKeysAndUnknownButtonsAreIgnored) {

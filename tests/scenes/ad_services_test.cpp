@@ -20,6 +20,7 @@
 #include "game/ads/rewarded_video_adz.h"
 #include "engine/ui/rect_transform.h"
 #include "game/hud/game_canvas.h"
+#include "game/hud/ui_manager.h"
 #include "game/inventory/speech_manager.h"
 #include "game/player/mechanic_selection_manager.h"
 #include "game/player/hero_player_script.h"
@@ -283,6 +284,7 @@ struct BusyPanelCase {
     const char* what;
     const char* panel; // its object
     std::function<void()> open;
+    std::function<void()> close = {}; // default: the panel hidden
 };
 
 class AdBreakHeldBackTest : public GameplayAdsTest, public ::testing::WithParamInterface<BusyPanelCase> {};
@@ -292,11 +294,12 @@ TEST_P(AdBreakHeldBackTest, NoBreakLandsWhileThePanelIsOpenAndTheNextComesOnceIt
     GetParam().open();
     engine::GameObject* panel = engine.FindActive(GetParam().panel);
     ASSERT_NE(panel, nullptr) << "opened";
-    Frames(100); // two breaks due
+    Frames(250); // breaks due, even at the level pause's slowed time
     EXPECT_FALSE(engine.FindActive("Panel_AdBreak")) << "no notice over " << GetParam().what;
     EXPECT_TRUE(mediation.displayedFullScreenAds().empty());
 
-    panel->SetActive(false);
+    if (GetParam().close) GetParam().close();
+    else panel->SetActive(false);
     Frames(60);
     EXPECT_TRUE(engine.FindActive("Panel_AdBreak")) << "the countdown ran on: a break is due once it closes";
 }
@@ -310,7 +313,11 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { Corvane::SpeechManager::instance->Show_Speach("Welcome!", "Seller", nullptr); }},
         BusyPanelCase{"ToolPanel", "Panel_MechanicSelection",
                       [] { Corvane::MechanicSelectionManager::Instance->Toogle_Panel_MechanicSelection(); }},
-        BusyPanelCase{"Map", "MapPanel", [] { Corvane::GameCanvas::Instance->ToogleMap(); }}),
+        BusyPanelCase{"Map", "MapPanel", [] { Corvane::GameCanvas::Instance->ToogleMap(); }},
+        BusyPanelCase{"LevelPause", "PausePanal", [] { UI_Manager::Instance->Pausefun(); },
+                      [] { UI_Manager::Instance->ResumeFunction(); }},
+        // as the success sequence shows it, 2.5 s after the last task
+        BusyPanelCase{"LevelComplete", "SuccessPanal", [] { UI_Manager::Instance->SuccessPanal->SetActive(true); }}),
     [](const ::testing::TestParamInfo<BusyPanelCase>& info) { return std::string(info.param.what); });
 
 TEST_F(GameplayAdsTest, TheBreakNoticeLeavesTheCrosshairAndTheScreenCentreClear) {

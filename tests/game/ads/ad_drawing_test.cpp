@@ -258,11 +258,24 @@ TEST_F(AdDrawingTest, AClosedInterstitialClosesOnTheNextFrameAndItsFocusReturnSh
 
 TEST_F(AdDrawingTest, AnAdOverTheOfflineCoversHeldTimeLeavesTheHoldToTheCover) {
     Ads_Manager& manager = MakeLoaded();
-    engine::Time::HoldTime(true); // as the offline cover holds it
+    engine::Time::HoldTime(engine::Time::TimeHolder::OfflineCover, true); // as the offline cover holds it
     manager.ShowRewardedVideo([] {});
     Seconds(kHold + 0.2f);
     ASSERT_EQ(screen.Find(sdk::AdCardKind::Rewarded), nullptr) << "closed";
     EXPECT_TRUE(engine::Time::timeHeld()) << "still the cover's";
+}
+
+TEST_F(AdDrawingTest, TheCoverLiftedUnderAnAdLeavesTheGameStillUntilTheAdCloses) {
+    Ads_Manager& manager = MakeLoaded();
+    manager.ShowRewardedVideo([] {});
+    Frames(2);
+    ASSERT_NE(screen.Find(sdk::AdCardKind::Rewarded), nullptr);
+    engine::Time::HoldTime(engine::Time::TimeHolder::OfflineCover, true); // offline under the ad
+    engine::Time::HoldTime(engine::Time::TimeHolder::OfflineCover, false); // and back
+    EXPECT_TRUE(engine::Time::timeHeld()) << "the ad still holds the game";
+    Seconds(kHold + 0.2f);
+    ASSERT_EQ(screen.Find(sdk::AdCardKind::Rewarded), nullptr) << "closed";
+    EXPECT_FALSE(engine::Time::timeHeld());
 }
 
 TEST_F(AdDrawingTest, AnAdOfAGoneNetworkLeavesNothingOnTheScreen) {
