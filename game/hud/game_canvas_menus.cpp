@@ -9,6 +9,7 @@
 #include "game/core/enums.h"
 #include "game/core/scene_names.h"
 #include "game/hud/game_canvas_fields.h"
+#include "game/hud/ui_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/player/advanced_game_manager.h"
 #include "game/player/camera_script.h"
@@ -65,9 +66,21 @@ void LockCursor() {
 
 // --- the menu keys -------------------------------------------------------------
 
+namespace {
+
+bool Up(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+
+} // namespace
+
 void GameCanvas::Update() {
     using engine::Input::GetKeyDown;
     using engine::Input::GetKeyUp;
+    // Over a level screen the HUD's keys are not the player's: Escape takes
+    // the level's pause away, as its Resume does, and opens no second pause.
+    if (UI_Manager* screens = UI_Manager::Instance.Get(); screens && (Up(screens->PausePanal) || Up(screens->SuccessPanal))) {
+        if (Up(screens->PausePanal) && GetKeyDown(engine::KeyCode::Escape)) screens->ResumeFunction();
+        return;
+    }
     // Under the pause menu its own key is the only one: Escape closes a note
     // or the map over it first, then resumes.
     if (PauseMenuOpen()) {

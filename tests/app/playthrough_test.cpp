@@ -1,5 +1,6 @@
 // The whole game played from a fresh store by the shipped timeline
-// examples/all-tasks.timeline: through the menu chain and the first-run
+// examples/whole-game.timeline, with the example ad settings: through the
+// ads and the offline covers on the way, the menu chain and the first-run
 // cut-scene, every task in order with its pay, to the reload after the last
 // task and task 1 handed out again; then the store of that run, read here by
 // a new process.

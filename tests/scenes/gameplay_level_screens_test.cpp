@@ -155,6 +155,32 @@ TEST_F(LevelScreensPlayTest, TheLevelMenuPausesSlowedAndSilentAndResumeReturnsTo
     EXPECT_TRUE(log_.Contains("Resume_Level_0"));
 }
 
+// Escape over the level's pause resumes it, as its Resume does, and opens no
+// second pause; over the success screen the HUD's keys do nothing.
+TEST_F(LevelScreensPlayTest, EscapeOverTheLevelPauseResumesItAndOpensNoOtherPause) {
+    ASSERT_TRUE(Press("Button_LevelPause"));
+    engine_.input().Press(engine::KeyCode::Escape);
+    engine_.Step(kDt);
+    engine_.input().Release(engine::KeyCode::Escape);
+    engine_.Step(kDt);
+    EXPECT_FALSE(Shown("PausePanal"));
+    EXPECT_FALSE(Shown("Panel_Pause")) << "the HUD's pause stays shut";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(log_.Contains("Resume_Level_0"));
+}
+
+TEST_F(LevelScreensPlayTest, OverTheSuccessScreenTheHudsKeysDoNothing) {
+    ShowSuccess();
+    for (const engine::KeyCode key : {engine::KeyCode::Escape, engine::KeyCode::Tab, engine::KeyCode::M}) {
+        engine_.input().Press(key);
+        engine_.Step(kDt);
+        engine_.input().Release(key);
+        engine_.Step(kDt);
+    }
+    EXPECT_TRUE(Shown("SuccessPanal"));
+    for (const char* panel : {"Panel_Pause", "Panel_MechanicSelection", "MapPanel"}) EXPECT_FALSE(Shown(panel)) << panel;
+}
+
 // Every way out of a level screen: the scene it loads, at full speed with the sound on.
 struct WayOut {
     const char* name;
