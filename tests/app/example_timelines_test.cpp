@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -63,5 +64,40 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExampleTimelineTest,
                          ::testing::Values("first-task.timeline", "use-items.timeline", "all-tasks.timeline",
                                            "first-task-touch.timeline", "offline.timeline", "whole-game.timeline",
                                            "rewards-hub.timeline", "ads.timeline"));
+
+// The whole-game timeline plays the tasks of all-tasks.timeline, moved on by
+// the time its ads and covers hold play: the same events from the play chain
+// on, in the same order and spaced alike except across those holds. An edit
+// to the task lines of one file and not the other fails here.
+TEST(WholeGameTimelineTest, PlaysTheTasksOfTheAdFreeTimelineMovedOnOnlyByItsHolds) {
+    InputTimeline tasks, whole;
+    std::string error;
+    ASSERT_TRUE(tasks.Load(std::string(CARETAKER_EXAMPLES) + "/all-tasks.timeline", error)) << error;
+    ASSERT_TRUE(whole.Load(std::string(CARETAKER_EXAMPLES) + "/whole-game.timeline", error)) << error;
+    const auto same = [](const TimelineEvent& a, const TimelineEvent& b) {
+        return a.kind == b.kind && a.key == b.key && a.name == b.name && a.value == b.value && a.point == b.point;
+    };
+    const auto isPlay = [](const TimelineEvent& e) { return e.kind == TimelineEvent::Kind::Click && e.name == "Button_Play"; };
+    auto task = std::find_if(tasks.events().begin(), tasks.events().end(), isPlay);
+    auto at = std::find_if(whole.events().begin(), whole.events().end(), isPlay);
+    ASSERT_NE(task, tasks.events().end());
+    ASSERT_NE(at, whole.events().end());
+    int moved = 0; // gaps that grew: a hold lies between
+    const TimelineEvent* lastTask = nullptr;
+    const TimelineEvent* lastWhole = nullptr;
+    for (; task != tasks.events().end(); ++task) {
+        while (at != whole.events().end() && !same(*at, *task)) ++at;
+        ASSERT_NE(at, whole.events().end()) << "all-tasks line " << task->line << " is not played by the whole game";
+        if (lastTask) {
+            const double grew = (at->time - lastWhole->time) - (task->time - lastTask->time);
+            EXPECT_GT(grew, -0.005) << "whole-game line " << at->line << " comes sooner after the one before";
+            if (grew > 0.005) ++moved;
+        }
+        lastTask = &*task;
+        lastWhole = &*at;
+        ++at;
+    }
+    EXPECT_LE(moved, 8) << "more gaps grew than the timeline has holds in play";
+}
 
 } // namespace
