@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/application.h"
 #include "engine/format.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr const char* kSensitivityKey = "MouseSensivity";
 constexpr float kDefaultSensitivity = 1;
 constexpr float kMaxSensitivity = 100;
+// The look pad's drags in the mouse axes' units: with the heading gain of 250,
+// a drag across a third of the screen's width turns 90 degrees at sensitivity 1.
+constexpr float kPadAxisPerScreenWidth = 3 * 90.0f / 250.0f;
 constexpr float kStartHeading = 90;
 constexpr float kFullTurn = 360;
 constexpr float kDampingScale = 100;
@@ -74,7 +78,9 @@ glm::vec2 CameraScript::TouchInput() {
         return {0, 0};
     }
     missingPadReported_ = false;
-    return {pad->HorizontalValue, pad->VerticalValue};
+    // Against the width, on both axes, so a pixel is a pixel whichever way the finger goes.
+    const float width = static_cast<float>(std::max(engine::Screen::width(), 1));
+    return glm::vec2(pad->HorizontalValue, pad->VerticalValue) * (kPadAxisPerScreenWidth / width);
 }
 
 float CameraScript::Sensitivity() {
@@ -94,19 +100,13 @@ void CameraScript::LateUpdate() {
     // Read every frame: the settings slider may change it at any time.
     const float sensitivity = Sensitivity();
 
-    float pitchInput = 0;
-    if (Scheme() == ControllerType::Mobile) {
-        // The pad reports screen units per frame, so the turn follows the frame time.
-        const glm::vec2 pad = TouchInput();
-        const float dt = engine::Time::deltaTime();
-        h += pad.x * horizontalRotationSpeed * dt * sensitivity;
-        pitchInput = pad.y * verticalRotationSpeed * dt;
-    } else {
-        // Mouse axes already measure this frame's movement.
-        h += engine::Input::GetAxis("Mouse X") * horizontalRotationSpeed * sensitivity;
-        pitchInput = engine::Input::GetAxis("Mouse Y") * verticalRotationSpeed;
-    }
-    v -= pitchInput * sensitivity;
+    // Both the pad and the mouse measure this frame's movement, so the turn
+    // follows how far the finger or the hand went, whatever the frame rate.
+    const glm::vec2 look = Scheme() == ControllerType::Mobile
+                               ? TouchInput()
+                               : glm::vec2(engine::Input::GetAxis("Mouse X"), engine::Input::GetAxis("Mouse Y"));
+    h += look.x * horizontalRotationSpeed * sensitivity;
+    v -= look.y * verticalRotationSpeed * sensitivity;
 
     v = ClampAngle(v, minVerticalAngle, maxVerticalAngle);
     h = ClampAngle(h, -kFullTurn, kFullTurn);

@@ -53,7 +53,7 @@ public:
 
 private:
     ControllerType Scheme() const;
-    // The look pad's turn this frame, or none (logged once) when the pad is missing.
+    // The look pad's movement this frame in the mouse axes' units, or none (logged once) when the pad is missing.
     glm::vec2 TouchInput();
     float Sensitivity(); // the stored sensitivity, or a sane one in its place
 

@@ -28,6 +28,8 @@ namespace {
 constexpr float k60Fps = 1.0f / 60.0f;
 constexpr float k30Fps = 1.0f / 30.0f;
 constexpr glm::vec2 kPadCenter = {1500, 400};
+// The pad's turn per pixel on the 1920-pixel-wide screen: a third of it is 90 degrees.
+constexpr double kPadDegreesPerPixel = 90.0 / 640.0;
 
 // Heading of a direction in degrees, 0 along +z and 90 along +x.
 double HeadingOf(glm::vec3 forward) { return glm::degrees(std::atan2(double(forward.x), double(forward.z))); }
@@ -159,7 +161,7 @@ void PrintTo(const SensitivityCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraSensitivityTest : public CameraScriptTest, public ::testing::WithParamInterface<SensitivityCase> {};
 
-// One frame of 0.1 mouse units, or a 12-pixel drag, then the view settles.
+// One frame of 0.1 mouse units, or a drag left across a third of the screen, then the view settles.
 TEST_P(CameraSensitivityTest, TheStoredSensitivityScalesTheTurn) {
     const SensitivityCase& c = GetParam();
     options_.controllerType = c.scheme;
@@ -167,7 +169,7 @@ TEST_P(CameraSensitivityTest, TheStoredSensitivityScalesTheTurn) {
     LoadGameplay();
 
     if (c.scheme == ControllerType::PC) Mouse(0.1f, 0);
-    else Drag({12, 0});
+    else Drag({-640, 0});
     Step(k60Fps);
     EXPECT_NEAR(look().h, 90 + c.expectedTurn, 1e-3);
 
@@ -184,8 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SensitivityCase{"PcOne", ControllerType::PC, true, 1, 25},
                       SensitivityCase{"PcTwo", ControllerType::PC, true, 2, 50},
                       SensitivityCase{"PcHalf", ControllerType::PC, true, 0.5f, 12.5f},
-                      SensitivityCase{"PadNothingStored", ControllerType::Mobile, false, 0, 50},
-                      SensitivityCase{"PadTwo", ControllerType::Mobile, true, 2, 100}),
+                      SensitivityCase{"PadNothingStored", ControllerType::Mobile, false, 0, -90},
+                      SensitivityCase{"PadTwo", ControllerType::Mobile, true, 2, -180},
+                      SensitivityCase{"PadHalf", ControllerType::Mobile, true, 0.5f, -45}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CameraScriptTest, ASensitivityChangeAppliesOnTheNextFrame) {
@@ -235,16 +238,15 @@ TEST_F(CameraFrameRateTest, MouseLookTurnsAsFarPerFrameAtThirtyAsAtSixtyFps) {
     EXPECT_NEAR(at60[at60.size() - 2], 90 + 20 * 0.02 * 250, 1e-3);
 }
 
-TEST_F(CameraFrameRateTest, PadLookTurnsInProportionToTheFrameTime) {
+TEST_F(CameraFrameRateTest, PadLookTurnsAsFarPerFrameAtThirtyAsAtSixtyFps) {
     options_.controllerType = ControllerType::Mobile;
     const std::vector<double> at60 = Headings(k60Fps, 10);
     const std::vector<double> at30 = Headings(k30Fps, 10);
 
-    for (std::size_t n = 0; n < at60.size(); n += 2) {
-        const double frames = double(n / 2 + 1);
-        EXPECT_NEAR(at60[n] - 90, frames * 3 * 250 / 60, 1e-3) << "frame " << n / 2;
-        EXPECT_NEAR(at30[n] - 90, 2 * (at60[n] - 90), 1e-3) << "frame " << n / 2;
-    }
+    ASSERT_EQ(at60.size(), at30.size());
+    for (std::size_t n = 0; n < at60.size(); ++n) EXPECT_NEAR(at60[n], at30[n], 1e-4) << "entry " << n;
+    for (std::size_t n = 0; n < at60.size(); n += 2)
+        EXPECT_NEAR(at60[n] - 90, double(n / 2 + 1) * 3 * kPadDegreesPerPixel, 1e-3) << "frame " << n / 2;
 }
 
 struct EasingCase {

@@ -97,8 +97,10 @@ TEST_P(TouchpadMaskTest, ADragSetsTheMaskedAxesToTheFingersMovement) {
     pad_->VerticalValue = 9;
 
     Press();
+    Frames(1);
     EXPECT_EQ(Values(), GetParam().afterPress);
     Drag({12, -7});
+    Frames(1);
     EXPECT_EQ(Values(), GetParam().afterDrag);
 }
 
@@ -109,19 +111,36 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"Both", ControlMovementDirection::Both, {0, 0}, {12, -7}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(TouchpadTest, AFingerHeldStillForMoreThanTwoFramesReadsZero) {
+// The values are the distance moved since the last frame, never a stale one.
+TEST_F(TouchpadTest, AFingerHeldStillReadsZeroAndLiftedAfterARestDoesNotGlide) {
     Load();
     Press();
     Drag({10, 4});
-
-    Frames(3);
-    EXPECT_EQ(Values(), glm::vec2(10, 4)) << "two frames old is still moving";
     Frames(1);
-    EXPECT_EQ(Values(), glm::vec2(0, 0));
+    EXPECT_EQ(Values(), glm::vec2(10, 4));
+    Frames(1);
+    EXPECT_EQ(Values(), glm::vec2(0, 0)) << "held still";
 
     Drag({-6, 2});
     Frames(1);
     EXPECT_EQ(Values(), glm::vec2(-6, 2)) << "moving again";
+
+    Frames(3); // a rest of 0.06 s
+    Lift();
+    for (int frame = 0; frame < 10; ++frame) {
+        Frames(1);
+        ASSERT_EQ(Values(), glm::vec2(0, 0)) << "frame " << frame << " after the lift";
+    }
+}
+
+TEST_F(TouchpadTest, MovesWithinOneFrameAddUp) {
+    Load();
+    Press();
+    Drag({10, 0});
+    Drag({15, -3});
+    Drag({-5, 1});
+    Frames(1);
+    EXPECT_EQ(Values(), glm::vec2(20, -2));
 }
 
 TEST_F(TouchpadTest, AFingerThatKeepsMovingKeepsItsValuesWithoutFriction) {
@@ -132,6 +151,24 @@ TEST_F(TouchpadTest, AFingerThatKeepsMovingKeepsItsValuesWithoutFriction) {
         Frames(1);
         ASSERT_EQ(Values(), glm::vec2(5, -1)) << "frame " << frame;
     }
+}
+
+// Moves every other frame are the speed of one move over two frames: the
+// glide after the lift is no faster than the finger went.
+TEST_F(TouchpadTest, TheGlideKeepsTheFingersSpeedWhenItsMovesComeLessOftenThanFrames) {
+    Load();
+    Press();
+    Frames(1);
+    for (int move = 0; move < 5; ++move) {
+        Frames(1);
+        Drag({10, -4});
+        Frames(1);
+        ASSERT_EQ(Values(), glm::vec2(10, -4)) << "move " << move;
+    }
+    Lift();
+    Frames(1);
+    EXPECT_NEAR(pad_->HorizontalValue, 5 * 0.94f, 1e-4);
+    EXPECT_NEAR(pad_->VerticalValue, -2 * 0.94f, 1e-4);
 }
 
 struct InertiaCase {
@@ -146,6 +183,8 @@ void PrintTo(const InertiaCase& c, std::ostream* os) { *os << c.name; }
 
 class TouchpadInertiaTest : public TouchpadTest, public ::testing::WithParamInterface<InertiaCase> {};
 
+// Drag by (40, -20) in one frame and lift: the pad carries on at that speed,
+// slowed each frame by the friction's share of it.
 TEST_P(TouchpadInertiaTest, AfterTheFingerLiftsTheValuesDieAwayByFriction) {
     const InertiaCase& c = GetParam();
     prepare_ = [c](Touchpad& pad) {
@@ -157,7 +196,8 @@ TEST_P(TouchpadInertiaTest, AfterTheFingerLiftsTheValuesDieAwayByFriction) {
     Drag({40, -20});
 
     Lift();
-    EXPECT_EQ(Values(), glm::vec2(40, -20) * c.keptAtRelease);
+    Frames(1, c.dt);
+    EXPECT_EQ(Values(), glm::vec2(40, -20)) << "the drag itself";
 
     float expected = c.keptAtRelease;
     for (int frame = 1; frame <= 10; ++frame) {
@@ -181,12 +221,17 @@ TEST_F(TouchpadTest, TimeStoodStillLeavesTheInertiaAlone) {
     Load();
     Press();
     Drag({40, 0});
+    Frames(1);
     Lift();
     engine::Time::SetTimeScale(0);
 
-    Frames(10);
-    EXPECT_FLOAT_EQ(pad_->HorizontalValue, 40);
+    for (int frame = 0; frame < 10; ++frame) {
+        Frames(1);
+        EXPECT_EQ(Values(), glm::vec2(0, 0)) << "nothing glides while time stands";
+    }
     engine::Time::SetTimeScale(1);
+    Frames(1);
+    EXPECT_NEAR(pad_->HorizontalValue, 40 * 0.94f, 1e-3) << "the glide goes on as it would have";
 }
 
 } // namespace
