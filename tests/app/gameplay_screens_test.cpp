@@ -165,7 +165,8 @@ const std::vector<MomentCase>& Moments() {
 class GameplayScreenTest : public ::testing::TestWithParam<std::tuple<MomentCase, Size>> {};
 
 TEST_P(GameplayScreenTest, PassesTheScreenCheckAndShowsWhatThePlayerNeeds) {
-    const auto& [moment, size] = GetParam();
+    const MomentCase& moment = std::get<0>(GetParam());
+    const Size& size = std::get<1>(GetParam());
     TempDir dir;
     ScreenMoment at;
     at.scene = moment.scene;

@@ -38,7 +38,6 @@ namespace {
 
 using Corvane::CivilianController;
 
-constexpr float kDt = 0.02f;
 constexpr int kVisitorsTask = 7;
 
 class GameplayCiviliansTest : public GamePlaySceneFixture {

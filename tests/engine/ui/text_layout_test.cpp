@@ -190,7 +190,7 @@ std::vector<BoxCase> BoxCases() {
                            "multi\nline\ntext\n",
                            "trailing spaces     ",
                            "   leading",
-                           "Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xE2\x82\xAC 12",
+                           ("Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xE2\x82\xAC 12"),
                            "The quick brown fox jumps over the lazy dog while WWWW mmmm iiii watch it go by"};
     const glm::vec2 boxes[] = {{1, 1}, {10, 5}, {30, 12}, {100, 20}, {200, 100}, {1000, 1000}, {5, 200}, {57.3f, 33.3f}};
     std::vector<BoxCase> cases;
