@@ -25,6 +25,12 @@ constexpr int kCoinBonus = 100;
 constexpr float kFadeSeconds = 3;
 
 int StoredLevel() { return engine::Prefs().GetInt(kLevelKey, 0); }
+// The level after the stored one; a stored level at the top of the range stays
+// there rather than overflowing.
+int NextLevel() {
+    const int level = StoredLevel();
+    return level < std::numeric_limits<int>::max() ? level + 1 : level;
+}
 
 void LogLevelLine(std::string_view what) { engine::Log::Info(std::string(what) + std::to_string(StoredLevel())); }
 
@@ -68,7 +74,7 @@ const engine::MessageTable& UI_Manager::Messages() const {
 
 void UI_Manager::Awake() {
     Instance = this;
-    if (Levelno) Levelno->text = "LEVEL NO: " + std::to_string(StoredLevel() + 1);
+    if (Levelno) Levelno->text = "LEVEL NO: " + std::to_string(NextLevel());
     if (_TotalCoin) _TotalCoin->text = std::to_string(engine::Prefs().GetInt(kCoinsKey, 0));
     LogLevelLine("Start_Level_");
 }
@@ -107,7 +113,7 @@ void UI_Manager::RestartFunction() {
 
 void UI_Manager::NextFunction() {
     Resume();
-    engine::Prefs().SetInt(kLevelKey, StoredLevel() + 1);
+    engine::Prefs().SetInt(kLevelKey, NextLevel());
     static_cast<void>(engine::Prefs().Save());
     ButtonSound();
     LogLevelLine("Next_Level_");

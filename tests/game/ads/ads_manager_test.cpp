@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,9 @@ TEST_F(AdsFocusTest, AFocusReturnRightAfterAFullScreenAdIsSkippedOnceAndClearsTh
 struct OneAdPerTapCase {
     bool appOpenAfterInterstitial;
     std::vector<std::string> slotsShown;
+    // The app-open ad from the mediation instead of the second network's slots.
+    bool mediationAppOpen = false;
+    std::vector<std::string> mediationShown = {"inter"};
 };
 
 class OneAdPerTapTest : public AdsFocusTest, public ::testing::WithParamInterface<OneAdPerTapCase> {};
@@ -204,6 +209,7 @@ TEST_P(OneAdPerTapTest, TheFocusReturnAfterAClosedAdShowsNothingMore) {
     Ads_Manager& manager = MakeWithSlots();
     Switches().AdInter = true;
     Switches().IsGamePlayAppOpen = GetParam().appOpenAfterInterstitial;
+    if (GetParam().mediationAppOpen) manager.isAdmobAppOpen = false;
     StartMediation();
     Later(1h);
 
@@ -214,18 +220,68 @@ TEST_P(OneAdPerTapTest, TheFocusReturnAfterAClosedAdShowsNothingMore) {
     EXPECT_TRUE(engine.hasFocus());
     Frames(3);
 
-    EXPECT_EQ(mediation.displayedFullScreenAds(), std::vector<std::string>{"inter"});
+    EXPECT_EQ(mediation.displayedFullScreenAds(), GetParam().mediationShown);
     EXPECT_EQ(second.openedFullScreenAds(), GetParam().slotsShown);
     EXPECT_FALSE(Ads_Manager::OppenApp_Not_Shown) << "the skipped return clears it";
 
     engine.SetFocus(false); // a later return of the player's own
     engine.SetFocus(true);
     Frames(1);
-    EXPECT_EQ(Opened(), static_cast<int>(GetParam().slotsShown.size()) + 1);
+    // The one ad it brings comes from the network that shows the app-open ads.
+    const bool fromMediation = GetParam().mediationAppOpen;
+    EXPECT_EQ(mediation.displayedFullScreenAds().size(), GetParam().mediationShown.size() + (fromMediation ? 1 : 0));
+    EXPECT_EQ(second.openedFullScreenAds().size(), GetParam().slotsShown.size() + (fromMediation ? 0 : 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Close, OneAdPerTapTest,
-                         ::testing::Values(OneAdPerTapCase{false, {}}, OneAdPerTapCase{true, {"admob-open-1"}}));
+                         ::testing::Values(OneAdPerTapCase{false, {}}, OneAdPerTapCase{true, {"admob-open-1"}},
+                                           OneAdPerTapCase{true, {}, true, {"inter", "appopen"}}));
+
+// An app-open ad the player's return brought, watched past the gap between
+// app-open ads: the return its close brings is skipped, and so neither shows
+// an ad nor starts the gap again, with either network showing them.
+struct WatchedAppOpenCase {
+    const char* name;
+    bool mediationAppOpen;
+};
+void PrintTo(const WatchedAppOpenCase& c, std::ostream* os) { *os << c.name; }
+
+class WatchedAppOpenTest : public AdsFocusTest, public ::testing::WithParamInterface<WatchedAppOpenCase> {
+protected:
+    std::size_t Shown() const { return mediation.displayedFullScreenAds().size() + second.openedFullScreenAds().size(); }
+};
+
+TEST_P(WatchedAppOpenTest, TheReturnItsCloseBringsIsSkippedAndLeavesTheGapAlone) {
+    Ads_Manager& manager = MakeWithSlots();
+    if (GetParam().mediationAppOpen) {
+        manager.isAdmobAppOpen = false;
+        StartMediation();
+    }
+    Later(1h);
+    engine.SetFocus(false); // the player's own return
+    engine.SetFocus(true);
+    Later(30s); // watched for half a minute
+    Frames(6);
+    EXPECT_TRUE(engine.hasFocus()) << "closed, and the focus handed back";
+    Frames(3);
+
+    EXPECT_EQ(Shown(), 1u);
+    EXPECT_EQ(mediation.displayedFullScreenAds().size(), GetParam().mediationAppOpen ? 1u : 0u);
+    EXPECT_FALSE(Ads_Manager::OppenApp_Not_Shown) << "the skipped return clears it";
+
+    // The gap runs from the return that brought the ad, 35 s before this one:
+    // the skipped return of the close did not start it again.
+    Later(5s);
+    engine.SetFocus(false); // the player's next return
+    engine.SetFocus(true);
+    Frames(1);
+    EXPECT_EQ(Shown(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, WatchedAppOpenTest,
+                         ::testing::Values(WatchedAppOpenCase{"SecondNetworkSlot", false},
+                                           WatchedAppOpenCase{"Mediation", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFocusTest, WithSlotTwoOffAFocusReturnShowsSlotOneOnlyEvenWithSlotThreeOn) {
     MakeWithSlots();

@@ -117,6 +117,17 @@ TEST_F(UiManagerTest, NextStoresTheFollowingLevelAndReloadsTheGameplayScene) {
     EXPECT_EQ(screens().Levelno->text, "LEVEL NO: 6");
 }
 
+TEST_F(UiManagerTest, AStoredLevelAtTheTopOfTheRangeStaysThere) {
+    store().SetInt("Level", std::numeric_limits<int>::max());
+    Load();
+    EXPECT_EQ(screens().Levelno->text, "LEVEL NO: " + std::to_string(std::numeric_limits<int>::max()));
+
+    screens().NextFunction();
+    engine_.Step(kDt);
+
+    EXPECT_EQ(store().GetInt("Level"), std::numeric_limits<int>::max());
+}
+
 TEST_F(UiManagerTest, ClaimingAddsAHundredCoinsEachTimeAndHidesTheOffer) {
     store().SetInt("TotalCoins", 250);
     Load();

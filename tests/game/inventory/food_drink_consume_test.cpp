@@ -119,14 +119,19 @@ TEST_F(FoodDrinkConsumeTest, AnItemWithBothCountsAsFood) {
     EXPECT_EQ(Heard("audioClip_Drink"), 0u);
 }
 
-TEST_F(FoodDrinkConsumeTest, AnEmptyStockChangesNothing) {
+// An empty stock, or one a damaged store left below zero.
+class FoodDrinkEmptyStockTest : public FoodDrinkConsumeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FoodDrinkEmptyStockTest, AnEmptyStockChangesNothing) {
     store().SetInt("Storage_Soda", 1); // stocked, so a rebuilt list would show it
-    RowFor("Burger", 0).Consume();
-    EXPECT_EQ(store().GetInt("Storage_Burger", 9), 0);
+    RowFor("Burger", GetParam()).Consume();
+    EXPECT_EQ(store().GetInt("Storage_Burger", 9), GetParam());
     EXPECT_TRUE(ListedRows().empty()) << "the list was not rebuilt";
     EXPECT_FLOAT_EQ(hero().Fullness, 10);
     EXPECT_EQ(Heard("audioClip_Eat"), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stocks, FoodDrinkEmptyStockTest, ::testing::Values(0, -3));
 
 struct UnknownCase {
     std::string name;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -372,6 +373,40 @@ TEST_F(InventoryPlacingTest, AStoredPictureNameNeverWritesALineOfItsOwn) {
     EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Poster marked placed but texture not found at path: Faded[error] forged"));
     for (const engine::LogLine& line : log_.Lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
 }
+
+// Only a board marked placed, with a picture named, shows a stored poster.
+struct StoredPosterCase {
+    const char* name;
+    int mark;
+    const char* picture;
+    bool shown;
+};
+void PrintTo(const StoredPosterCase& c, std::ostream* os) { *os << c.name; }
+
+class InventoryStoredPosterTest : public InventoryPlacingTest, public ::testing::WithParamInterface<StoredPosterCase> {};
+
+TEST_P(InventoryStoredPosterTest, TheNextStartShowsOnlyAPosterMarkedPlaced) {
+    const StoredPosterCase& c = GetParam();
+    store().SetInt(ChangeMaterialsPoster::PlacedKey("Board_Lobby"), c.mark);
+    store().SetString(ChangeMaterialsPoster::TextureKey("Board_Lobby"), c.picture);
+    log_.Clear();
+    LoadGameplay();
+    if (c.shown) {
+        EXPECT_EQ(BoardPicture()->mainTexture(), poster_);
+    } else {
+        EXPECT_EQ(BoardPicture(), inventory_.board->defaultMaterial);
+    }
+    EXPECT_EQ(Logged(engine::LogLevel::Info, "Poster restored on Board_Lobby from SunsetPicture"), c.shown);
+    EXPECT_TRUE(log_.TextsAtLevel(engine::LogLevel::Warning).empty())
+        << ::testing::PrintToString(log_.TextsAtLevel(engine::LogLevel::Warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, InventoryStoredPosterTest,
+                         ::testing::Values(StoredPosterCase{"Placed", 1, kSunsetPicture, true},
+                                           StoredPosterCase{"TakenDown", 0, kSunsetPicture, false},
+                                           StoredPosterCase{"AnUnknownMark", 2, kSunsetPicture, false},
+                                           StoredPosterCase{"PlacedWithoutAPicture", 1, "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InventoryPlacingTest, ABoardWithOneMaterialTakesNoPoster) {
     engine::GameObject& plain = engine_.CreateObject("Board_Small");

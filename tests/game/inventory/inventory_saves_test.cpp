@@ -13,9 +13,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/key_code.h"
+#include "engine/prefab.h"
 #include "engine/store.h"
 #include "game/inventory/equipment_script.h"
+#include "game/inventory/food_drink_consume.h"
+#include "game/inventory/food_script.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/physical_equipment_details.h"
+#include "game/inventory/seller_script.h"
+#include "game/player/item_script.h"
 #include "tests/game/inventory/inventory_fixture.h"
 
 namespace Corvane::testing {
@@ -49,6 +55,35 @@ public:
         engine::GameObject& piece = inventory().Equipments[0]->Instantiate({2, 0, 0}, glm::quat(1, 0, 0, 0),
                                                                           &inventory_.shop->transform());
         inventory().SavetoSystem(piece, Row(kBench));
+    }
+    // A worn bench in slot 2, repaired.
+    void RepairBench() {
+        engine::GameObject& piece = inventory().Equipments[0]->Instantiate({2, 0, 0}, glm::quat(1, 0, 0, 0));
+        auto& details = *piece.GetComponent<PhysicalEquipmentDetails>();
+        details.equipmentIndex = 2;
+        details.Health = 0;
+        details.Fix();
+    }
+    // One of two stored burgers eaten from its row of the list.
+    void EatBurger() {
+        inventory().FoodAndDrinks = {std::make_shared<engine::Prefab>(
+            "Burger", [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+                engine::GameObject& object = scene.CreateObject("Burger", parent);
+                object.AddComponent<ItemScript>().Name = "Burger";
+                object.AddComponent<FoodScript>().FoodAmount = 30;
+                return object;
+            })};
+        store().SetInt(FoodDrinkConsume::StockKey("Burger"), 2);
+        ASSERT_TRUE(store().Save());
+        auto& row = engine_.CreateObject("Row Burger").AddComponent<FoodDrinkConsume>();
+        row.Assign(nullptr, "Burger", 2);
+        row.Consume();
+    }
+    // A seller of one meeting line, met.
+    void MeetSeller() {
+        auto& seller = engine_.CreateObject("Seller").AddComponent<SellerScript>();
+        seller.MeetingConversations = {"Hello"};
+        seller.Talk();
     }
     void PlaceLamp() {
         LookDown(kShopLook);
@@ -85,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Bench_Count", 0}},
                  {"Bench0_PosX", "Bench0_RotX", "Bench0_ScaleZ"}},
         SaveCase{"APieceRecovered", [](InventorySavesTest& t) { t.RecoverLamp(); }, {{kLamp, 2}}, {}},
-        SaveCase{"AStockStored", [](InventorySavesTest&) { EquipmentScript::StoreStock(kBench, 7); }, {{kBench, 7}}, {}}),
+        SaveCase{"AStockStored", [](InventorySavesTest&) { EquipmentScript::StoreStock(kBench, 7); }, {{kBench, 7}}, {}},
+        SaveCase{"ARepair", [](InventorySavesTest& t) { t.RepairBench(); }, {{"Bench2_Health", kEquipmentHealth}}, {}},
+        SaveCase{"APortionEaten", [](InventorySavesTest& t) { t.EatBurger(); }, {{"Storage_Burger", 1}}, {}},
+        SaveCase{"TheSellerMet", [](InventorySavesTest& t) { t.MeetSeller(); }, {{SellerScript::kMetKey, 1}}, {}}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/panel_inventory_tabs_selector.h"
 #include "game/player/advanced_game_manager.h"
+#include "game/tasks/change_materials.h"
 #include "game/tasks/player_controller.h"
 #include "game/tasks/task_keys.h"
 #include "tests/game/inventory/inventory_fixture.h"
@@ -100,7 +101,8 @@ protected:
         for (const std::string& name :
              {std::string(AdvancedGameManager::kMoneyKey), FoodDrinkConsume::StockKey("Burger"), StoredKeyConstants::Level,
               TaskAssignedKey(2), std::string("TaskAssigned"), TaskAmountKey(1), StoredKeyConstants::coin,
-              ChangeMaterialsPoster::PlacedKey(kBoardName), std::string("HandTutorialcleanMachine1"),
+              ChangeMaterialsPoster::PlacedKey(kBoardName), ChangeMaterialsPoster::TextureKey(kBoardName),
+              ChangeMaterials::MarkKey(3), std::string("HandTutorialcleanMachine1"),
               std::string("Taskmaster"), std::string("MoneyTree")})
             kinds_.push_back({name, EquipmentType::Decoration, 10, 1});
         LoadItemsScene();
@@ -120,7 +122,7 @@ TEST_F(InventoryGameKeysTest, KindsNamedLikeTheGamesKeysAreLeftOutWithAWarning) 
           "key 'TaskAssigned' followed by a number"})
         EXPECT_EQ(std::count(warnings.begin(), warnings.end(), line), 1) << line;
     for (const char* refused : {"Task", "TaskAssigned", "Task_Amount1", "TotalCoins", "Board_Lobby_PosterPlaced",
-                                "HandTutorialcleanMachine1"})
+                                "Board_Lobby_PosterPlaced_Texture", "3textureChanged", "HandTutorialcleanMachine1"})
         EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
                                 [&](const std::string& w) {
                                     return w.find("'" + std::string(refused) + "' is left out") != std::string::npos;

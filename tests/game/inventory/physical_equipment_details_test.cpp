@@ -3,7 +3,9 @@
 // health at once with a build puff where the piece stands.
 
 #include <limits>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,13 @@ protected:
         return details;
     }
     static bool Faulty(const PhysicalEquipmentDetails& details) { return details.FaultParticle->isPlaying(); }
+    // Where the puffs stand, in the order they came.
+    std::vector<glm::vec3> PuffPlaces() {
+        std::vector<glm::vec3> places;
+        for (const auto& object : engine_.activeScene().objects())
+            if (object->name == "BuildPuff") places.push_back(object->transform().position());
+        return places;
+    }
     int BuildPuffs() {
         int count = 0;
         for (const auto& object : engine_.activeScene().objects())
@@ -100,6 +109,48 @@ TEST_F(PhysicalEquipmentDetailsTest, FixStoresFullHealthStopsTheFaultAndPuffsAtT
     again.LoadProfile();
     EXPECT_EQ(again.Health, kEquipmentHealth);
 }
+
+// A repair of a broken piece wherever it stands, with or without a fault
+// effect or a slot of its own.
+struct FixCase {
+    const char* name;
+    int slot;
+    bool faultEffect;
+    glm::vec3 place;
+};
+void PrintTo(const FixCase& c, std::ostream* os) { *os << c.name; }
+
+class PhysicalEquipmentFixTest : public PhysicalEquipmentDetailsTest, public ::testing::WithParamInterface<FixCase> {};
+
+TEST_P(PhysicalEquipmentFixTest, TheRepairedPieceIsWholeAndPuffsWhereItStands) {
+    const FixCase& c = GetParam();
+    PhysicalEquipmentDetails& bench = PlacedBench(c.slot);
+    bench.transform().SetPosition(c.place);
+    bench.Health = -4;
+    if (c.faultEffect) bench.FaultParticle->Play();
+    else bench.FaultParticle.Reset();
+    const std::vector<glm::vec3> before = PuffPlaces();
+
+    bench.Fix();
+
+    EXPECT_EQ(bench.Health, kEquipmentHealth);
+    if (c.faultEffect) {
+        EXPECT_FALSE(Faulty(bench));
+    }
+    const std::vector<glm::vec3> after = PuffPlaces();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back(), c.place);
+    EXPECT_EQ(store().HasKey(bench.HealthKey()), c.slot != PhysicalEquipmentDetails::kNoSlot);
+    if (c.slot != PhysicalEquipmentDetails::kNoSlot) {
+        EXPECT_EQ(store().GetInt(bench.HealthKey(), 0), kEquipmentHealth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, PhysicalEquipmentFixTest,
+                         ::testing::Values(FixCase{"Slotted", 6, true, {-5, 0, 7}},
+                                           FixCase{"WithoutAFaultEffect", 7, false, {4, 0, -2}},
+                                           FixCase{"WithoutASlot", PhysicalEquipmentDetails::kNoSlot, true, {1, 0, 9}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Corvane::testing

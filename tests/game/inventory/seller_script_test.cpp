@@ -68,6 +68,8 @@ TEST_F(SellerScriptTest, OnceMetEveryTalkOpensTheShopAndStillTurnsTheSeller) {
 
     EXPECT_TRUE(ShopOpen());
     EXPECT_TRUE(seller_->isRotating);
+    EXPECT_EQ(Spoken(), "") << "no meeting line once met";
+    EXPECT_EQ(seller_->MeetingConversationIndex, 0);
 }
 
 TEST_F(SellerScriptTest, TheTurnTakesASecondToAFixedHeading) {
