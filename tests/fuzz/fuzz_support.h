@@ -20,13 +20,22 @@ inline void DropTheLog() {
     engine::Log::SetSink(&sink);
 }
 
+// Made on first use, removed when the process ends normally.
 inline const std::filesystem::path& ScratchDirectory() {
-    static const std::filesystem::path path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "caretaker-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) abort();
-        return std::filesystem::path(pattern);
-    }();
-    return path;
+    struct Scratch {
+        std::filesystem::path path;
+        Scratch() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "caretaker-fuzz-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) abort();
+            path = pattern;
+        }
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Scratch scratch;
+    return scratch.path;
 }
 
 // Empties the scratch directory, keeping it.
