@@ -1,6 +1,7 @@
 #include "platform/game_view.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include <epoxy/gl.h>
 
@@ -11,24 +12,36 @@
 
 namespace platform {
 
+namespace {
+
+// All the process's threads: on a software renderer most of a frame is the driver's.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
 GameView::GameView() : scene_(textures_), ui_(textures_), textureCameras_(textures_) {}
 
-void GameView::Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer) {
+void GameView::Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer, float worldScale) {
     // A scene just loaded has its textures made here, not one by one as they come into view.
     textures_.PreloadFor(engine);
     textureCameraDrawCalls_ =
         textureCameras_.Draw(engine, scene_, WorldSignature(engine), RenderTextureCameras::Refresh::WhenChanged);
-    DrawView(engine, size, pointer);
+    DrawView(engine, size, pointer, worldScale);
 }
 
 bool GameView::DrawIfChanged(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer) {
+    MeasureCost();
     textures_.PreloadFor(engine);
     const std::uint64_t world = WorldSignature(engine);
     textureCameraDrawCalls_ = textureCameras_.Draw(engine, scene_, world, RenderTextureCameras::Refresh::Missing);
     const std::uint64_t signature = Signature(engine, world, size, pointer);
     const double now = engine::Time::unscaledTime();
     if (shown_ && signature == shownSignature_ && now - shownAt_ < kMostSecondsUndrawn) return false;
-    DrawView(engine, size, pointer);
+    DrawView(engine, size, pointer, renderScale_.scale());
     shown_ = true;
     shownSignature_ = signature;
     shownAt_ = now;
@@ -40,10 +53,41 @@ void GameView::RefreshTextureCameras(engine::Engine& engine) {
         glFlush(); // the picture is made while the loop waits for the next frame
 }
 
-void GameView::DrawView(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer) {
-    scene_.Draw(engine, size);
+void GameView::MeasureCost() {
+    const double cpu = ProcessCpuSeconds();
+    const auto wall = std::chrono::steady_clock::now();
+    if (measuring_) renderScale_.Observe(cpu - cpuAt_, std::chrono::duration<double>(wall - wallAt_).count());
+    measuring_ = true;
+    cpuAt_ = cpu;
+    wallAt_ = wall;
+}
+
+void GameView::DrawView(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer, float worldScale) {
+    const glm::ivec2 world = glm::max(glm::ivec2(glm::round(glm::vec2(size) * worldScale)), glm::ivec2(1));
+    if (worldScale >= 1 || size.x <= 1 || size.y <= 1) {
+        worldSize_ = size;
+        scene_.Draw(engine, size);
+    } else {
+        DrawWorldScaled(engine, size, world);
+    }
     ui_.Draw(engine, size, pointer);
     ++framesDrawn_;
+}
+
+void GameView::DrawWorldScaled(engine::Engine& engine, glm::ivec2 size, glm::ivec2 world) {
+    GLint shown = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &shown);
+    if (!worldTarget_ || worldTarget_->size() != world) {
+        worldTarget_.reset();
+        worldTarget_ = std::make_unique<RenderTarget>(world);
+    }
+    worldTarget_->Bind();
+    worldSize_ = world;
+    scene_.Draw(engine, world);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(shown));
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, world.x, world.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
 }
 
 std::uint64_t GameView::Signature(engine::Engine& engine, std::uint64_t world, glm::ivec2 size,

@@ -3,13 +3,17 @@
 // engine's state into the bound framebuffer (a window's or a RenderTarget).
 // Needs a current OpenGL 3.3 context for its whole life.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/render/render_scale.h"
+#include "platform/render/render_target.h"
 #include "platform/render/render_texture_cameras.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/texture_cache.h"
@@ -31,12 +35,14 @@ public:
     GameView();
 
     // Everything as it stands now, the texture cameras' pictures first: a
-    // picture of this very moment.
-    void Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer = {});
+    // picture of this very moment. The world is drawn at `worldScale` of the
+    // size and scaled up to it, the UI at the size itself.
+    void Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer = {}, float worldScale = 1);
     // A window's frame: drawn only when it would look different from the last
     // one this drew (or kMostSecondsUndrawn of real time has passed); true
     // when it drew. It shows the texture cameras' pictures as they are; only
-    // one never drawn is drawn first.
+    // one never drawn is drawn first. The world is drawn at the scale the
+    // window's CPU cost so far calls for (see RenderScale).
     bool DrawIfChanged(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer = {});
     // After a window's frame is shown: the texture cameras' pictures that are
     // due, ready for the next frame, so the view never waits for them.
@@ -52,12 +58,17 @@ public:
     std::size_t worldQuads() const { return scene_.worldQuads(); }
     int sceneBatches() const { return scene_.batches(); }
     int uiDrawCalls() const { return ui_.drawCalls(); }
+    // The pixels the world was drawn at.
+    glm::ivec2 worldSize() const { return worldSize_; }
     // Frames drawn so far, and the texture cameras' pictures.
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     std::uint64_t textureCameraRedraws() const { return textureCameras_.redraws(); }
 
 private:
-    void DrawView(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer);
+    void DrawView(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer, float worldScale);
+    // Into a target of its own, then stretched over the bound framebuffer.
+    void DrawWorldScaled(engine::Engine& engine, glm::ivec2 size, glm::ivec2 world);
+    void MeasureCost();
     std::uint64_t Signature(engine::Engine& engine, std::uint64_t world, glm::ivec2 size, const UiPointer& pointer) const;
 
     TextureCache textures_;
@@ -65,6 +76,13 @@ private:
     UiRenderer ui_;
     RenderTextureCameras textureCameras_;
     int textureCameraDrawCalls_ = 0;
+    RenderScale renderScale_;
+    std::unique_ptr<RenderTarget> worldTarget_;
+    glm::ivec2 worldSize_{0};
+    // Where the window's cost was last read.
+    bool measuring_ = false;
+    double cpuAt_ = 0;
+    std::chrono::steady_clock::time_point wallAt_;
     std::uint64_t framesDrawn_ = 0;
     // Of the last frame DrawIfChanged drew.
     bool shown_ = false;

@@ -73,13 +73,13 @@ protected:
     }
 
     // Draws at `size`, the engine's screen that size for the while, as a window's is.
-    Picture Draw(glm::ivec2 size) {
+    Picture Draw(glm::ivec2 size, float worldScale = 1) {
         const glm::ivec2 saved = {engine::Screen::width(), engine::Screen::height()};
         engine::Screen::SetSize(size.x, size.y);
         engine_.ui().Resolve(engine_);
         platform::RenderTarget target(size);
         target.Bind();
-        view_->Draw(engine_, size);
+        view_->Draw(engine_, size, {}, worldScale);
         engine::Screen::SetSize(saved.x, saved.y);
         Picture picture;
         picture.width = size.x;
@@ -325,6 +325,40 @@ TEST_F(GameViewTest, AnImageOutsideTheUiIsDrawnInTheWorldWithItsFill) {
         // Half a unit high at five units: about a tenth of the view's height.
         EXPECT_FALSE(green(shot.At(130, 70)));
     }
+}
+
+// A world drawn at half the window's size and scaled up still fills the
+// window and shows what a whole one does, while the UI over it keeps the
+// window's own pixels: its edges as sharp as ever.
+TEST_F(GameViewTest, AWorldDrawnSmallerFillsTheWindowUnderASharpUi) {
+    Load([](engine::Scene& scene) {
+        Camera(scene, {0, 0, -4});
+        Shown(scene, "Cube", {0, 0, 0}, {1, 0, 0, 1});
+        engine::GameObject& panel = scene.CreateObject("Panel");
+        engine::PlaceOnReference(panel.AddComponent<engine::RectTransform>(), {480, 540}, {200, 200});
+        panel.AddComponent<engine::Image>().color = {1, 1, 1, 1};
+    });
+    engine::RenderSettings::SetSkybox(engine::MakeMaterial("Sky"));
+    const glm::ivec2 size = {320, 180};
+    const Picture whole = Draw(size);
+    EXPECT_EQ(view_->worldSize(), size);
+    const Picture half = Draw(size, 0.5f);
+    EXPECT_EQ(view_->worldSize(), size / 2);
+
+    // The corners (the sky) and the middle (the cube) as in the whole picture.
+    for (const glm::ivec2 at : {glm::ivec2{1, 1}, {318, 1}, {1, 178}, {318, 178}, {160, 90}}) {
+        EXPECT_TRUE(Near(half.At(at.x, at.y), whole.At(at.x, at.y))) << at.x << "," << at.y;
+    }
+    const auto red = [](glm::vec3 c) { return SameHue(c, {1, 0, 0}, 0.1f); };
+    const double cubeWhole = whole.Share(0, 90, 320, 91, red);
+    EXPECT_GT(cubeWhole, 0.1);
+    EXPECT_NEAR(half.Share(0, 90, 320, 91, red), cubeWhole, 3.0 / 320);
+
+    // The panel's pixels, its edge ones too, the same in both: none blurred.
+    const auto white = [](glm::vec3 c) { return Near(c, {1, 1, 1}, 0.02f); };
+    const double panelWhole = whole.Share(0, 90, 160, 91, white);
+    EXPECT_GT(panelWhole, 0.1);
+    for (int x = 0; x < 160; ++x) EXPECT_EQ(white(half.At(x, 90)), white(whole.At(x, 90))) << x;
 }
 
 } // namespace
