@@ -57,7 +57,8 @@ void GameView::MeasureCost() {
     const double cpu = ProcessCpuSeconds();
     const auto wall = std::chrono::steady_clock::now();
     if (measuring_) renderScale_.Observe(cpu - cpuAt_, std::chrono::duration<double>(wall - wallAt_).count());
-    measuring_ = true;
+    // The first frames load and compile what play then reuses: not a cost to judge play by.
+    measuring_ = framesDrawn_ >= kFramesBeforeMeasuring;
     cpuAt_ = cpu;
     wallAt_ = wall;
 }

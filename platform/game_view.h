@@ -80,6 +80,7 @@ private:
     std::unique_ptr<RenderTarget> worldTarget_;
     glm::ivec2 worldSize_{0};
     // Where the window's cost was last read.
+    static constexpr std::uint64_t kFramesBeforeMeasuring = 3;
     bool measuring_ = false;
     double cpuAt_ = 0;
     std::chrono::steady_clock::time_point wallAt_;
