@@ -1,7 +1,7 @@
 #pragma once
 // The engine: scenes, the frame, time, scheduling and the platform state the
 // game reads. One engine is current at a time (the static facades Time, Input,
-// SceneManager, Application and Prefs route to it).
+// SceneManager, Application, Prefs, Screen and AudioListener route to it).
 
 #include <atomic>
 #include <cstdint>
