@@ -68,7 +68,6 @@ Runner::~Runner() {
     engine_.reset();
     if (logSink_) engine::Log::SetSink(previousSink_);
     engine::Log::SetMinLevel(previousMinLevel_);
-    engine::Screen::SetSize(previousScreen_.x, previousScreen_.y);
     if (mediation_) sdk::InstallMediation(nullptr);
     if (secondNetwork_) sdk::InstallSecondNetwork(nullptr);
 }

@@ -125,7 +125,6 @@ private:
 
     RunOptions options_;
     engine::LogLevel previousMinLevel_ = engine::Log::MinLevel();
-    glm::ivec2 previousScreen_{engine::Screen::width(), engine::Screen::height()};
     // The simulated ad networks the settings describe, installed while the run lasts.
     std::unique_ptr<sdk::SimulatedMediation> mediation_;
     std::unique_ptr<sdk::SimulatedSecondNetwork> secondNetwork_;

@@ -1,7 +1,7 @@
 #pragma once
 // The engine: scenes, the frame, time, scheduling and the platform state the
 // game reads. One engine is current at a time (the static facades Time, Input,
-// SceneManager, Application and Prefs route to it).
+// SceneManager, Application, Prefs, Screen and AudioListener route to it).
 
 #include <atomic>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "engine/audio/audio_mixer_group.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/message_table.h"
@@ -48,6 +49,14 @@ struct EngineTime {
     int maxFixedStepsPerFrame = 8;
     std::uint64_t frameCount = 0;
     bool inFixedStep = false;
+};
+
+// What the audio listener hears with (AudioListener).
+struct ListenerState {
+    bool paused = false;
+    bool pauseHeld = false; // a pause held by the game over the one play sets
+    float volume = 1;
+    AudioMixerGroupRef defaultGroup; // of every source that names none; none: heard straight
 };
 
 class Engine {
@@ -109,6 +118,12 @@ public:
     int targetFrameRate = -1;
     // What the device says of its network (Application::internetReachability).
     NetworkState network;
+    // The screen drawn into, in pixels (Screen): the UI's reference size until
+    // a view or a test sets it. The engine's, so no run leaves it to the next.
+    glm::ivec2 screenSize{1920, 1080};
+    // The listener's pause, volume and default group, likewise the engine's:
+    // a new engine is heard unpaused at full volume.
+    ListenerState listener;
 
     // Where the UI's rectangles are, resolved at the end of each frame.
     UiTree& ui() { return *ui_; }

@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 std::vector<std::string> openedUrls;
-int screenWidth = 1920;
-int screenHeight = 1080;
+// What the screen reads with no engine running: the UI's reference size.
+constexpr int kReferenceWidth = 1920;
+constexpr int kReferenceHeight = 1080;
 } // namespace
 
 void Destroy(GameObject& object, float delay) { Engine::Current().Destroy(object, delay); }
@@ -38,11 +39,14 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
 void Application::OpenURL(std::string_view url) { openedUrls.emplace_back(url); }
 const std::vector<std::string>& Application::OpenedURLs() { return openedUrls; }
 
-int Screen::width() { return screenWidth; }
-int Screen::height() { return screenHeight; }
-void Screen::SetSize(int width, int height) {
-    screenWidth = width;
-    screenHeight = height;
+int Screen::width() {
+    const Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->screenSize.x : kReferenceWidth;
 }
+int Screen::height() {
+    const Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->screenSize.y : kReferenceHeight;
+}
+void Screen::SetSize(int width, int height) { Engine::Current().screenSize = {width, height}; }
 
 } // namespace engine

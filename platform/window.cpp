@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/render/gl_driver_pin.h"
+#include "platform/x_window_guard.h"
 
 namespace platform {
 
@@ -65,13 +66,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     KeepGlDriversLoaded();
-    return std::unique_ptr<Window>(new Window(window, context));
+    return std::unique_ptr<Window>(new Window(window, context, XWindowGuard::Watch(window)));
 }
+
+Window::Window(SDL_Window* window, void* context, std::unique_ptr<XWindowGuard> guard)
+    : window_(window), context_(context), guard_(std::move(guard)) {}
 
 Window::~Window() {
     SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(window_);
+    // Tearing down a window destroyed from outside fails at the X server; the guard takes that.
+    guard_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
 }
@@ -91,5 +97,7 @@ glm::ivec2 Window::size() const {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+bool Window::destroyed() const { return guard_ && guard_->gone(); }
 
 } // namespace platform

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class XWindowGuard;
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
@@ -33,12 +35,15 @@ public:
     glm::ivec2 size() const;
     void Present();
     SDL_Window* handle() const { return window_; }
+    // The window was destroyed from outside the game: it is gone, as if closed.
+    bool destroyed() const;
 
 private:
-    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+    Window(SDL_Window* window, void* context, std::unique_ptr<XWindowGuard> guard);
 
     SDL_Window* window_;
     void* context_;
+    std::unique_ptr<XWindowGuard> guard_;
 };
 
 } // namespace platform

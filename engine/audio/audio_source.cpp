@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -11,18 +12,14 @@
 namespace engine {
 namespace {
 
-bool listenerPaused = false;
-bool listenerPauseHeld = false;
-float listenerVolume = 1;
 std::vector<PlayedSound> journal;
 constexpr std::size_t kJournalLimit = 512;
 std::vector<AudioSource*> allSources;
-AudioMixerGroupRef defaultOutput;
 std::uint64_t lastPlayId = 0;
 
 void Record(const AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
     if (journal.size() >= kJournalLimit) journal.erase(journal.begin(), journal.begin() + kJournalLimit / 2);
-    const bool audible = !source.mute && volume > 0 && !AudioListener::pause() && listenerVolume > 0;
+    const bool audible = !source.mute && volume > 0 && !AudioListener::pause() && AudioListener::volume() > 0;
     journal.push_back({source.name(), clip.name, volume, oneShot, audible, Time::time()});
 }
 
@@ -94,13 +91,22 @@ void AudioSource::AdvanceTime(float, float unscaledDt) {
     std::erase_if(oneShots_, [](const OneShot& s) { return s.remaining <= 0; });
 }
 
-bool AudioListener::pause() { return listenerPaused || listenerPauseHeld; }
-void AudioListener::SetPause(bool paused) { listenerPaused = paused; }
-void AudioListener::HoldPause(bool held) { listenerPauseHeld = held; }
-float AudioListener::volume() { return listenerVolume; }
-void AudioListener::SetVolume(float v) { listenerVolume = v; }
-const AudioMixerGroupRef& AudioListener::defaultGroup() { return defaultOutput; }
-void AudioListener::SetDefaultGroup(AudioMixerGroupRef group) { defaultOutput = std::move(group); }
+// The listener is the current engine's; with none running it hears as a new one does.
+namespace {
+const ListenerState& Heard() {
+    static const ListenerState fresh;
+    const Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->listener : fresh;
+}
+} // namespace
+
+bool AudioListener::pause() { return Heard().paused || Heard().pauseHeld; }
+void AudioListener::SetPause(bool paused) { Engine::Current().listener.paused = paused; }
+void AudioListener::HoldPause(bool held) { Engine::Current().listener.pauseHeld = held; }
+float AudioListener::volume() { return Heard().volume; }
+void AudioListener::SetVolume(float v) { Engine::Current().listener.volume = v; }
+const AudioMixerGroupRef& AudioListener::defaultGroup() { return Heard().defaultGroup; }
+void AudioListener::SetDefaultGroup(AudioMixerGroupRef group) { Engine::Current().listener.defaultGroup = std::move(group); }
 
 const std::vector<PlayedSound>& AudioJournal::Entries() { return journal; }
 void AudioJournal::Clear() { journal.clear(); }

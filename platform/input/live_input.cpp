@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/key_code.h"
+#include "engine/log.h"
 #include "engine/ui/event_system.h"
 #include "platform/window.h"
 
@@ -83,6 +84,10 @@ void LiveInput::Poll(engine::Engine& engine, float dt) {
     wheel_ = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(engine, event);
+    if (!closed_ && window_.destroyed()) {
+        closed_ = true;
+        engine::Log::Info("The window was destroyed from outside the game; quitting as on closing it");
+    }
 
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     const bool typing = (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) != 0;

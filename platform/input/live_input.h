@@ -40,6 +40,7 @@ public:
     void Poll(engine::Engine& engine, float dt);
     // Follows the game's cursor lock and visibility; call after each frame.
     void ApplyCursor(engine::Engine& engine);
+    // Closed by the player, or its window destroyed from outside.
     bool closed() const { return closed_; }
     const UiPointer& pointer() const { return pointer_; }
 

@@ -78,6 +78,37 @@ protected:
 
     std::string Store() const { return (dir_ / "store.db").string(); }
 
+    // The first task's timeline on a fixed step, so it plays as it was
+    // written; the run goes on until the window goes.
+    std::vector<std::string> FirstTaskUntilClosed() const {
+        const std::string timeline = (std::filesystem::path(CARETAKER_EXAMPLES) / "first-task.timeline").string();
+        return {"play", "--window", "--scene", "GamePlay", "--fixed-dt", "0.02", "--store", Store(), "--input", timeline};
+    }
+
+    static void WaitForTaskOnePaid(const Game& game) {
+        std::vector<std::map<std::string, std::string>> lines;
+        for (int i = 0; i < 400; ++i) {
+            lines = StatusLines(game.out());
+            if (!lines.empty() && lines.back().at("task") == "2:1") break;
+            std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_FALSE(lines.empty());
+        ASSERT_EQ(lines.back().at("task"), "2:1") << game.out();
+    }
+
+    // A new headless process reads the money and the task of `last`, the last status line played.
+    void ExpectANewRunResumes(const std::map<std::string, std::string>& last) const {
+        const std::filesystem::path againDir = dir_ / "again";
+        std::filesystem::create_directories(againDir);
+        Game again(againDir,
+                   {"play", "--scene", "GamePlay", "--fixed-dt", "0.02", "--seconds", "1", "--store", Store()}, false);
+        ASSERT_EQ(again.Wait(), 0) << again.err();
+        const auto resumed = StatusLines(again.out());
+        ASSERT_EQ(resumed.size(), 1u);
+        EXPECT_EQ(resumed[0].at("money"), last.at("money"));
+        EXPECT_EQ(resumed[0].at("task"), "2:1");
+    }
+
     std::filesystem::path dir_;
     std::unique_ptr<XDisplay> display_;
 };
@@ -168,35 +199,32 @@ TEST_F(WindowTest, AWindowRunOfATimelineEndsWithTheHeadlessRunsStore) {
 // Closing the window is the game's quit: a new process reads the money and the task it ended with.
 TEST_F(WindowTest, ClosingTheWindowMidPlaySavesTheStore) {
     if (!NeedDisplay()) GTEST_SKIP() << "no X display with xdotool";
-    const std::string timeline = (std::filesystem::path(CARETAKER_EXAMPLES) / "first-task.timeline").string();
-    // A fixed step, so the timeline plays as it was written; the run goes on until closed.
-    Game game(dir_, {"play", "--window", "--scene", "GamePlay", "--fixed-dt", "0.02", "--store", Store(), "--input",
-                     timeline});
+    Game game(dir_, FirstTaskUntilClosed());
     const unsigned long window = display_->FindGameWindow();
     ASSERT_NE(window, 0u) << game.err();
-    // Wait until task 1 is paid for.
-    std::vector<std::map<std::string, std::string>> lines;
-    for (int i = 0; i < 400; ++i) {
-        lines = StatusLines(game.out());
-        if (!lines.empty() && lines.back().at("task") == "2:1") break;
-        std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_FALSE(lines.empty());
-    ASSERT_EQ(lines.back().at("task"), "2:1") << game.out();
+    ASSERT_NO_FATAL_FAILURE(WaitForTaskOnePaid(game));
 
     display_->RequestClose(window);
     ASSERT_EQ(game.Wait(), 0) << game.err();
-    const auto played = StatusLines(game.out());
+    ExpectANewRunResumes(StatusLines(game.out()).back());
+}
 
-    const std::filesystem::path againDir = dir_ / "again";
-    std::filesystem::create_directories(againDir);
-    Game again(againDir, {"play", "--scene", "GamePlay", "--fixed-dt", "0.02", "--seconds", "1", "--store", Store()},
-               false);
-    ASSERT_EQ(again.Wait(), 0) << again.err();
-    const auto resumed = StatusLines(again.out());
-    ASSERT_EQ(resumed.size(), 1u);
-    EXPECT_EQ(resumed[0].at("money"), played.back().at("money"));
-    EXPECT_EQ(resumed[0].at("task"), "2:1");
+// A window destroyed under the game, not asked to close, is the same quit:
+// no X error ends the process, the game says what happened, the store is saved.
+TEST_F(WindowTest, DestroyingTheWindowMidPlayQuitsAndSavesTheStore) {
+    if (!NeedDisplay()) GTEST_SKIP() << "no X display with xdotool";
+    Game game(dir_, FirstTaskUntilClosed());
+    const unsigned long window = display_->FindGameWindow();
+    ASSERT_NE(window, 0u) << game.err();
+    ASSERT_NO_FATAL_FAILURE(WaitForTaskOnePaid(game));
+
+    Xdotool("windowclose " + std::to_string(window));
+    ASSERT_EQ(game.Wait(), 0) << game.err();
+    EXPECT_NE(game.err().find("[info] The window was destroyed from outside the game; quitting as on closing it"),
+              std::string::npos)
+        << game.err();
+    EXPECT_EQ(game.err().find("X Error"), std::string::npos) << game.err();
+    ExpectANewRunResumes(StatusLines(game.out()).back());
 }
 
 // Without a display --window stops with exit code 2; --prefer-window plays headless and says so.
