@@ -1,6 +1,6 @@
 #pragma once
-// The scene-wide look: fog, ambient light and the sky. Process-wide, like the
-// screen size; Reset returns everything to the values below.
+// The scene-wide look: fog, ambient light and the sky. Process-wide (not the
+// engine's); each scene load Resets it to the values below.
 
 #include <glm/glm.hpp>
 

@@ -15,7 +15,7 @@
 // drag of the nearest ancestor that takes drags (the list's scroll view), and
 // its release clicks nothing.
 //
-// The presses in progress are process-wide, like the screen size; a press
+// The presses in progress are process-wide (not the engine's); a press
 // whose receiver is destroyed delivers nothing more.
 
 #include <string>
