@@ -1,8 +1,8 @@
 // Frames of the gameplay scene through Engine::Step: as the game plays it,
 // without the physics step, with the guide line's target near and far, with
-// crowds of walking civilians; the first load of the scene; and the floor,
-// the physics work of a frame done once without the engine. Each counts the
-// heap allocations of its steady frames.
+// the player walking, with crowds of walking civilians; the first load of the
+// scene; and the physics share of a standing frame, its queries and step done
+// without the engine. Each counts the heap allocations of its steady frames.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <vector>
@@ -122,11 +123,11 @@ void AdvanceClock(engine::Engine& engine) {
     ++t.frameCount;
 }
 
-// The floor: the physics work a steady gameplay frame must do, without the
-// engine and without the game. The queries of one real frame are recorded,
-// each distinct one is asked once against the world as it stands (nothing
-// moves in between, so nothing is synced), and the world takes its fixed step.
-void BM_FrameFloor(benchmark::State& state) {
+// The physics share of a standing frame (part of BM_EngineStep, not a floor
+// under it): the queries of one real frame are recorded, each distinct one is
+// asked again against the world as it stands (nothing moves in between, so
+// nothing is synced), and the world takes its fixed step.
+void BM_FramePhysicsShare(benchmark::State& state) {
     GamePlayWorld world;
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(&world.engine);
     if (!physics) return state.SkipWithError("the gameplay scene has no physics world");
@@ -149,7 +150,7 @@ void BM_FrameFloor(benchmark::State& state) {
     }
     ReportAllocations(state, before);
 }
-BENCHMARK(BM_FrameFloor);
+BENCHMARK(BM_FramePhysicsShare);
 
 // The player standing `state.range(0)` units short of the guide line's
 // target, straight ahead along +x from where it stands, in the open ground
@@ -201,13 +202,27 @@ void BM_WalkingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkingFrame);
 
+// CPU seconds of this process so far: the benchmarks report CPU time too.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // N civilians walking their rounds on the gameplay scene: the scene's four
 // and more built like them, out all day (the schedule never sends them home).
+// `us_per_civilian` is what each adds to a frame: the crowd's frame less the
+// same scene's frame before the civilians came out (`base_frame_us`), over N.
 void BM_Civilians(benchmark::State& state) {
+    constexpr int kBaseFrames = 1000;
     GamePlayWorld world;
     GameManager* registry = GameManager::Instance.Get();
     engine::GameObject* root = registry ? registry->Npcs.Get() : nullptr;
     if (!root) return state.SkipWithError("the gameplay scene has no civilians' root");
+    if (root->activeSelf()) return state.SkipWithError("the civilians are out before the base frame is measured");
+    const double baseStart = CpuSeconds();
+    for (int frame = 0; frame < kBaseFrames; ++frame) world.engine.Step(kDt);
+    const double baseFrame = (CpuSeconds() - baseStart) / kBaseFrames;
     root->SetActive(true);
     Corvane::NPCManager* schedule = Corvane::NPCManager::Instance.Get();
     if (!schedule) return state.SkipWithError("the civilians have no schedule");
@@ -220,16 +235,18 @@ void BM_Civilians(benchmark::State& state) {
     // Out of their first pause (3 to 9 s) and on their way.
     for (int frame = 0; frame < 600; ++frame) world.engine.Step(kDt);
     const std::uint64_t before = bench::AllocationCount();
+    const double crowdStart = CpuSeconds();
     for (auto _ : state) world.engine.Step(kDt);
+    const double crowdFrame = (CpuSeconds() - crowdStart) / static_cast<double>(state.iterations());
     ReportAllocations(state, before);
     std::size_t walking = 0;
     for (const auto& civilian : schedule->Civilians)
         if (civilian && civilian->agent && glm::length(civilian->agent->velocity()) > 0.1f) ++walking;
     state.counters["civilians"] = static_cast<double>(schedule->Civilians.size());
     state.counters["walking"] = static_cast<double>(walking);
-    state.counters["us_per_civilian"] = benchmark::Counter(
-        static_cast<double>(schedule->Civilians.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["base_frame_us"] = baseFrame * 1e6;
+    state.counters["us_per_civilian"] =
+        (crowdFrame - baseFrame) * 1e6 / static_cast<double>(schedule->Civilians.size());
 }
 BENCHMARK(BM_Civilians)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

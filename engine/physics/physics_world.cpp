@@ -115,6 +115,10 @@ float DampingFor(float drag, float dt) {
 // ---------------------------------------------------------------------------
 // The world
 
+namespace {
+std::uint64_t worldsMade = 0; // main thread only
+} // namespace
+
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(&engine),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>(GamePools())),
@@ -125,7 +129,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
                                                         configuration_.get())),
       emptyShape_(std::make_unique<btEmptyShape>()),
       querySphere_(std::make_unique<btSphereShape>(1.0f)),
-      queryObject_(std::make_unique<btCollisionObject>()) {
+      queryObject_(std::make_unique<btCollisionObject>()),
+      serial_(++worldsMade) {
     world_->setGravity(btVector3(0, kGravity, 0));
     // Static objects get their bounds refreshed when they move (SyncCollider),
     // not at every step.
@@ -159,6 +164,25 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
 
 PhysicsWorld* PhysicsWorld::Find(Engine* engine) {
     return engine ? engine->physics.get() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The change log
+
+void PhysicsWorld::LogChange(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return; // out of the world: no query meets it
+    changeLog_[changeCount_ % kChangeLogSize] = {FromBullet(proxy->m_aabbMin), FromBullet(proxy->m_aabbMax)};
+    ++changeCount_;
+}
+
+bool PhysicsWorld::ChangedWithin(glm::vec3 low, glm::vec3 high, std::uint64_t since) const {
+    if (since > changeCount_ || changeCount_ - since > kChangeLogSize) return true;
+    for (std::uint64_t i = since; i < changeCount_; ++i) {
+        const Bounds& b = changeLog_[i % kChangeLogSize];
+        if (glm::all(glm::lessThanEqual(b.low, high)) && glm::all(glm::lessThanEqual(low, b.high))) return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -258,6 +282,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
 void PhysicsWorld::Remove(Rigidbody& rigidbody, Exits exits) {
     BodyRecord* record = rigidbody.record_;
     if (!record) return;
+    LogChange(*record->body);
     world_->removeRigidBody(record->body.get());
     record->watch->body = nullptr;
     Unwatch(*record->watch);
@@ -333,11 +358,13 @@ void PhysicsWorld::Place(ColliderRecord& record, BodyRecord* body) {
         object.setActivationState(ISLAND_SLEEPING);
     }
     world_->addCollisionObject(&object, group, mask);
+    LogChange(object);
 }
 
 void PhysicsWorld::Unplace(ColliderRecord& record) {
     if (record.object) {
         if (!record.trigger) WakeAround(*record.object);
+        LogChange(*record.object);
         world_->removeCollisionObject(record.object.get());
         record.object.reset();
     } else if (record.body) {
@@ -381,7 +408,10 @@ void PhysicsWorld::WakeAround(const btCollisionObject& object) {
 void PhysicsWorld::RebuildBody(BodyRecord& record) {
     btRigidBody& body = *record.body;
     // Out of the world while the shape changes, so that no contact keeps the old one.
-    if (body.isInWorld()) world_->removeRigidBody(&body);
+    if (body.isInWorld()) {
+        LogChange(body);
+        world_->removeRigidBody(&body);
+    }
     // From the parts' poses as applied: no transform is read here, as this
     // also runs while objects are being freed.
     record.compound.reset();
@@ -404,11 +434,15 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
 
 void PhysicsWorld::AddToWorld(BodyRecord& record) {
     btRigidBody& body = *record.body;
-    if (body.isInWorld()) world_->removeRigidBody(&body);
+    if (body.isInWorld()) {
+        LogChange(body);
+        world_->removeRigidBody(&body);
+    }
     int group = record.isKinematic ? kGroupKinematic : kGroupDynamic;
     int mask = record.isKinematic ? kGroupDynamic : kDynamicMask;
     if (record.parts.empty()) group = mask = 0; // falls, touches nothing
     world_->addRigidBody(&body, group, mask);
+    LogChange(body);
 }
 
 void PhysicsWorld::ApplyFields(BodyRecord& record) {
@@ -539,9 +573,11 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
         record.geometry = g;
         const bool solidStatic = !record.trigger && !record.character && !record.body;
         if (solidStatic) WakeAround(*record.object); // where it was
+        LogChange(*record.object);
         record.object->setWorldTransform(ToBullet(g.position, g.rotation));
         if (record.character) world_->updateSingleAabb(record.object.get());
         else MoveStill(*record.object, solidStatic);
+        LogChange(*record.object);
         if (solidStatic) WakeAround(*record.object); // where it is now
         return;
     }
@@ -562,8 +598,10 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
         return;
     }
     const auto index = std::find(body.parts.begin(), body.parts.end(), &record) - body.parts.begin();
+    LogChange(*body.body);
     body.compound->updateChildTransform(static_cast<int>(index), ToBullet(localPosition, localRotation));
     if (body.body->isInWorld()) world_->updateSingleAabb(body.body.get());
+    LogChange(*body.body);
 }
 
 void PhysicsWorld::SyncBody(BodyRecord& record) {
@@ -573,6 +611,7 @@ void PhysicsWorld::SyncBody(BodyRecord& record) {
 
 void PhysicsWorld::SyncBodyFields(BodyRecord& record) {
     if (record.rigidbody->isKinematic != record.isKinematic) {
+        LogChange(*record.body);
         world_->removeRigidBody(record.body.get());
         ApplyFields(record);
         AddToWorld(record);
@@ -588,11 +627,13 @@ void PhysicsWorld::SyncBodyPose(BodyRecord& record) {
     const glm::quat rotation = rb.transform().rotation();
     if (record.isKinematic) {
         if (position == record.position && rotation == record.rotation) return;
+        LogChange(body); // where it was
         // Only the target: Bullet takes the body's velocity from the move.
         body.setWorldTransform(ToBullet(position, rotation));
     } else {
         if (!Moved(position, record.position, kMovedPosition) && !Turned(rotation, record.rotation, kMovedRotation))
             return;
+        LogChange(body);
         body.setWorldTransform(ToBullet(position, rotation));
         body.setInterpolationWorldTransform(body.getWorldTransform());
         body.activate(true);
@@ -600,12 +641,14 @@ void PhysicsWorld::SyncBodyPose(BodyRecord& record) {
     record.position = position;
     record.rotation = rotation;
     if (body.isInWorld()) world_->updateSingleAabb(&body);
+    LogChange(body);
 }
 
 void PhysicsWorld::PullBodies() {
     for (auto& record : bodies_) {
         btRigidBody& body = *record->body;
         if (record->isKinematic || !body.isActive()) continue;
+        LogChange(body); // where the step left it
         const btTransform& pose = body.getWorldTransform();
         record->position = FromBullet(pose.getOrigin());
         record->rotation = FromBullet(pose.getRotation());
@@ -620,6 +663,9 @@ void PhysicsWorld::Step(float dt) {
     // Drags turn into damping for the fixed dt, which is no physics field.
     for (auto& body : bodies_)
         if (body->dampingStep != engine_->time().fixedDeltaTime) ApplyFields(*body);
+    // Where the bodies the step may move stand before it.
+    for (auto& body : bodies_)
+        if (!body->isKinematic && body->body->isActive()) LogChange(*body->body);
     world_->stepSimulation(dt, 0, dt);
     PullBodies();
     // Triggers riding on bodies follow them before the contact pass.

@@ -32,6 +32,7 @@
 // Bullet types only appear here as opaque names: their headers stay in the
 // engine's .cpp files.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -198,6 +199,19 @@ public:
     // The way out of the deepest overlap of the capsule, if it overlaps.
     bool CapsulePenetration(const ColliderGeometry& capsule, const Transform& mover, glm::vec3& push);
 
+    // --- where the world changed (physics_world.cpp) -------------------------
+    // Every change to what a query can meet (a collider or body entering or
+    // leaving, moving, changing shape or trigger flag) is logged with the
+    // bounds it held before and after. A caller keeps changeCount() from when
+    // it last asked the world and later asks whether anything changed within a
+    // box since; the log keeps the last kChangeLogSize changes, and older
+    // stamps answer yes.
+    static constexpr std::size_t kChangeLogSize = 64;
+    std::uint64_t changeCount() const { return changeCount_; }
+    bool ChangedWithin(glm::vec3 low, glm::vec3 high, std::uint64_t since) const;
+    // Tells this world from one made later at the same address.
+    std::uint64_t serial() const { return serial_; }
+
     // --- measuring ------------------------------------------------------------
     // A query as it was asked, to be asked again against the world as it is.
     struct RecordedQuery {
@@ -278,6 +292,9 @@ private:
     BodyRecord* FindBody(const Collider& collider) const;
     void Reattach();
 
+    // The object's bounds as the broad phase holds them, into the change log.
+    void LogChange(const btCollisionObject& object);
+
     // physics_world_contacts.cpp
     void UpdateContacts();
     void FindTriggerPairs();
@@ -299,6 +316,14 @@ private:
     std::unique_ptr<btEmptyShape> emptyShape_;     // bodies without solid parts
     std::unique_ptr<btSphereShape> querySphere_;
     std::unique_ptr<btCollisionObject> queryObject_;
+
+    struct Bounds {
+        glm::vec3 low{0.0f};
+        glm::vec3 high{0.0f};
+    };
+    std::uint64_t serial_;
+    std::array<Bounds, kChangeLogSize> changeLog_{};
+    std::uint64_t changeCount_ = 0;
 
     std::vector<std::unique_ptr<TransformWatch>> watches_;
     std::vector<TransformWatch*> movedWatches_; // moved since the last sync

@@ -58,16 +58,60 @@ RaycastHit MakeHit(const PhysicsWorld::RayFound& found, glm::vec3 origin, glm::v
     return hit;
 }
 
+// Where a segment from `from` to `to` (in the box's own frame) enters a box of
+// these half extents, as a fraction of it, with the face's normal; nothing
+// when it starts inside or passes by.
+bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar& fraction,
+              btVector3& normal) {
+    const btVector3 d = to - from;
+    btScalar enter = 0;
+    btScalar exit = 1;
+    int enterAxis = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (d[axis] == 0) {
+            if (std::abs(from[axis]) > half[axis]) return false;
+            continue;
+        }
+        btScalar near = (-half[axis] - from[axis]) / d[axis];
+        btScalar far = (half[axis] - from[axis]) / d[axis];
+        if (near > far) std::swap(near, far);
+        if (near > enter) {
+            enter = near;
+            enterAxis = axis;
+        }
+        exit = std::min(exit, far);
+        if (enter > exit) return false;
+    }
+    if (enterAxis < 0) return false; // starts inside (or on the surface, heading in)
+    fraction = enter;
+    normal = btVector3(0, 0, 0);
+    normal[enterAxis] = d[enterAxis] > 0 ? -1 : 1;
+    return true;
+}
+
 class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     // With `all`, every accepted hit goes there; else only the nearest is kept.
-    RayCallback(const PhysicsWorld& world, QueryFilter filter, std::vector<PhysicsWorld::RayFound>* all)
-        : world_(world), filter_(filter), all_(all) {
+    RayCallback(const PhysicsWorld& world, QueryFilter filter, std::vector<PhysicsWorld::RayFound>* all,
+                const btVector3& from, const btVector3& to)
+        : world_(world), filter_(filter), all_(all), from_(from), to_(to) {
         // Finer on curved shapes than Bullet's default cast.
         m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Admits(*proxy); }
+    // A box collider on its own (most of the world) is met here by its faces,
+    // exactly and without Bullet's iterative cast, and Bullet is told to skip
+    // it; the rest goes to Bullet. Bullet asks this of a callback it holds as
+    // const, but the callback itself is this query's own.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!filter_.Admits(*proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (object->getUserIndex() != PhysicsWorld::kColliderRecordTag || shape->getShapeType() != BOX_SHAPE_PROXYTYPE)
+            return true;
+        const_cast<RayCallback*>(this)->CastBox(*object, static_cast<const btBoxShape&>(*shape));
+        return false;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -91,9 +135,22 @@ public:
     PhysicsWorld::RayFound nearest{nullptr, 0, glm::vec3(0.0f)};
 
 private:
+    void CastBox(const btCollisionObject& object, const btBoxShape& box) {
+        const btTransform inverse = object.getWorldTransform().inverse();
+        btScalar fraction = 0;
+        btVector3 normal;
+        if (!EnterBox(inverse * from_, inverse * to_, box.getHalfExtentsWithMargin(), fraction, normal)) return;
+        if (!(fraction < m_closestHitFraction)) return;
+        btVector3 worldNormal = object.getWorldTransform().getBasis() * normal;
+        btCollisionWorld::LocalRayResult result(&object, nullptr, worldNormal, fraction);
+        addSingleResult(result, true);
+    }
+
     const PhysicsWorld& world_;
     QueryFilter filter_;
     std::vector<PhysicsWorld::RayFound>* all_;
+    btVector3 from_;
+    btVector3 to_;
 };
 
 // Every part of every collider a query object overlaps.
@@ -288,8 +345,11 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     const float length = std::min(maxDistance, Reach(origin));
     if (!(length > 0)) return false;
     rayHits_.clear();
-    RayCallback callback(*this, {layerMask, triggers == QueryTriggerInteraction::Collide}, all ? &rayHits_ : nullptr);
-    world_->rayTest(ToBullet(origin), ToBullet(origin + direction * length), callback);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + direction * length);
+    RayCallback callback(*this, {layerMask, triggers == QueryTriggerInteraction::Collide}, all ? &rayHits_ : nullptr,
+                         from, to);
+    world_->rayTest(from, to, callback);
     if (!all) {
         if (!callback.nearest.record) return false;
         if (hit) *hit = MakeHit(callback.nearest, origin, direction, length);

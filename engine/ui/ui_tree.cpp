@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
-#include <typeinfo>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,6 +11,7 @@
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/exact_component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -46,29 +45,8 @@ glm::mat3 Translation(glm::vec2 offset) {
 
 bool Enabled(const Behaviour* behaviour) { return behaviour && behaviour->IsEnabled(); }
 
-// GetComponent for a final type by its exact type: the resolve step asks it
-// of every object in every scene, and a failed dynamic_cast walks the class
-// tree comparing names, which made up most of a resolve.
-template <class T>
-T* Exact(const GameObject& object) {
-    static_assert(std::is_final_v<T>);
-    for (const auto& component : object.components()) {
-        Component& c = *component;
-        if (typeid(c) == typeid(T)) return static_cast<T*>(&c);
-    }
-    return nullptr;
-}
-
-// The first layout group: one of the three kinds there are.
-LayoutGroup* GroupOf(const GameObject& object) {
-    for (const auto& component : object.components()) {
-        Component& c = *component;
-        const std::type_info& type = typeid(c);
-        if (type == typeid(VerticalLayoutGroup) || type == typeid(HorizontalLayoutGroup) || type == typeid(GridLayoutGroup))
-            return static_cast<LayoutGroup*>(&c);
-    }
-    return nullptr;
-}
+using ui_lookup::Exact;
+using ui_lookup::GroupOf;
 
 } // namespace
 

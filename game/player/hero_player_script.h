@@ -2,12 +2,14 @@
 // The player character: vitals with their totals and timers, damage and death,
 // the keys picked up, and switching the player's movement on and off.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/repeated_raycast.h"
 #include "engine/ray.h"
 #include "engine/ref.h"
 
@@ -77,6 +79,9 @@ public:
     void targetbacktogarabe();
     // The player's colliders stay off for 0.2 s, so a box let go does not push the player.
     void RemovingBox();
+    // How many times the look-at ray asked the world (again only when the view
+    // or the world near the ray changed).
+    std::uint64_t lookRayCasts() const { return lookRay_.worldCasts(); }
 
     // Repeating timers.
     void IncreaseStamina();
@@ -105,6 +110,7 @@ private:
     void FillStep(ItemScript& item);
     void RepairGrableObject();
 
+    engine::RepeatedRaycast lookRay_;
     bool missingCameraReported_ = false;
     bool heldByPanel_ = false;     // a panel held the player last frame
     bool keysForTheWorld_ = true;  // this frame's keys are not a panel's that just let go

@@ -1,5 +1,6 @@
 // The look-at ray and the interaction loop of the player: once per frame the
-// ray from the crosshair decides what is looked at and which hint shows, then
+// ray from the crosshair (asked of the world again only when the view or the
+// world near it changed) decides what is looked at and which hint shows, then
 // the interact key (or the held touch button) uses it, fills it step by step,
 // or repairs and takes back the placed equipment looked at.
 
@@ -164,7 +165,7 @@ void HeroPlayerScript::Update() {
 
 bool HeroPlayerScript::LookAt(const engine::Ray& ray) {
     engine::RaycastHit hit;
-    const bool hitSomething = engine::Physics::Raycast(ray, hit, kReach, LayersToCheck);
+    const bool hitSomething = lookRay_.Cast(ray, hit, kReach, LayersToCheck);
     // A carried box stays what is used, whatever lies ahead.
     if (!hitSomething || isHoldingBox) {
         if (!LookAway()) return false;

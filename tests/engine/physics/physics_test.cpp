@@ -1,3 +1,4 @@
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -204,6 +205,53 @@ TEST_F(PhysicsQueriesTest, TurnedCollidersAreHitWhereTheyAre) {
     ASSERT_TRUE(Physics::Raycast(Ray{{-5, 0, 5}, {1, 0, 0}}, hit));
     EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
 }
+
+// A box on its own, turned and scaled by its transform: where a ray meets it
+// and the face it meets. "" for a miss.
+struct BoxRayCase {
+    std::string name;
+    glm::vec3 euler;
+    glm::vec3 scale;
+    Ray ray;
+    float maxDistance;
+    const char* hit;
+    float distance;
+    glm::vec3 normal;
+};
+std::ostream& operator<<(std::ostream& out, const BoxRayCase& c) { return out << c.name; }
+
+class PhysicsBoxRayTest : public PhysicsFixture, public ::testing::WithParamInterface<BoxRayCase> {};
+
+TEST_P(PhysicsBoxRayTest, MeetsTheBoxOnTheFaceItEnters) {
+    const BoxRayCase& c = GetParam();
+    BoxCollider& box = Box("Box", {0, 1, 5}); // a unit cube
+    box.transform().SetEulerAngles(c.euler);
+    box.transform().localScale = c.scale;
+    RaycastHit hit;
+    const bool found = Physics::Raycast(c.ray, hit, c.maxDistance);
+    ASSERT_EQ(found, *c.hit != 0);
+    if (!found) return;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(hit.point, c.ray.origin + glm::normalize(c.ray.direction) * c.distance), 0.0f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsBoxRayTest,
+    ::testing::Values(
+        BoxRayCase{"FaceOn", {}, glm::vec3(1), Ray{{0, 1, 0}, {0, 0, 1}}, 10, "Box", 4.5f, {0, 0, -1}},
+        BoxRayCase{"FromBehind", {}, glm::vec3(1), Ray{{0, 1, 10}, {0, 0, -1}}, 10, "Box", 4.5f, {0, 0, 1}},
+        BoxRayCase{"DownOntoTheTop", {}, glm::vec3(1), Ray{{0.2f, 4, 5.3f}, {0, -1, 0}}, 10, "Box", 2.5f, {0, 1, 0}},
+        BoxRayCase{"TurnedEdgeOn", {0, 45, 0}, glm::vec3(1), Ray{{0.1f, 1, 0}, {0, 0, 1}}, 10, "Box",
+                   5.1f - std::sqrt(0.5f), {std::sqrt(0.5f), 0, -std::sqrt(0.5f)}},
+        BoxRayCase{"TurnedFaceSlanted", {0, 30, 0}, glm::vec3(1), Ray{{-3, 1, 5}, {1, 0, 0}}, 10, "Box",
+                   3 - 0.5f / std::cos(glm::radians(30.0f)), {-std::cos(glm::radians(30.0f)), 0, std::sin(glm::radians(30.0f))}},
+        BoxRayCase{"ScaledUp", {}, glm::vec3(2, 2, 4), Ray{{0, 1, 0}, {0, 0, 2}}, 10, "Box", 3, {0, 0, -1}},
+        BoxRayCase{"PassingJustBeside", {}, glm::vec3(1), Ray{{0.51f, 1, 0}, {0, 0, 1}}, 10, "", 0, {}},
+        BoxRayCase{"EndingShortOfIt", {}, glm::vec3(1), Ray{{0, 1, 0}, {0, 0, 1}}, 4.4f, "", 0, {}},
+        BoxRayCase{"StartingInside", {}, glm::vec3(1), Ray{{0, 1, 5.2f}, {0, 0, 1}}, 10, "", 0, {}},
+        BoxRayCase{"PointingAway", {}, glm::vec3(1), Ray{{0, 1, 0}, {0, 0, -1}}, 10, "", 0, {}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(PhysicsQueriesTest, NothingIsHitWithoutColliders) {
     RaycastHit hit;

@@ -1,15 +1,20 @@
 // What the player's look-at ray takes for the thing looked at, and which hint
 // shows: reach, layers and tags, walls and the sky, the crosshair, the two
-// paintable buildings, and a carried box.
+// paintable buildings, a carried box, and the world changing in front of a
+// player who stands still.
 
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/objects.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/reference_rect.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
@@ -265,6 +270,113 @@ TEST_F(HeroLookAtTest, ACarriedBoxStaysTheThingUsedWhateverTheRayHitsUntilTheKey
     EXPECT_FALSE(Player().isHoldingBox);
     EXPECT_FALSE(box.GetComponent<BoxScript>()->isHolding);
     EXPECT_EQ(Objectives(), (Names{"Carry", "Box", "Carry", "Box"}));
+}
+
+// --- the world changing in front of a still player ------------------------------------------
+
+class HeroLookAtChangesTest : public HeroLookAtTest {
+protected:
+    // The name of what a look through the crosshair meets now, asked of the
+    // world afresh: the prompt must agree with it on every frame.
+    std::string FreshLook() {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(CentreRay(), hit, 10, Player().LayersToCheck)) return "";
+        return hit.collider->gameObject().name;
+    }
+    bool PromptShows(const std::string& name) { return Prompt().rfind(name + "\n", 0) == 0; }
+};
+
+TEST_F(HeroLookAtChangesTest, AnItemCarriedAcrossTheViewShowsAndDropsItsPromptOnTheFramesItIsInTheRay) {
+    LoadItemsScene();
+    ItemScript& crate = Crate(AtHeading(kStartHeading + 60, 3));
+    Frames(1);
+    ASSERT_EQ(Prompt(), "");
+    int framesShown = 0;
+    for (float heading = kStartHeading + 60; heading >= kStartHeading - 60; heading -= 6) {
+        crate.transform().SetPosition(AtHeading(heading, 3));
+        Frames(1);
+        const bool inTheRay = FreshLook() == "Crate";
+        EXPECT_EQ(PromptShows("Crate"), inTheRay) << "at heading " << heading;
+        EXPECT_EQ(Player().InteractableObject.Get() == &crate, inTheRay) << "at heading " << heading;
+        framesShown += inTheRay ? 1 : 0;
+    }
+    EXPECT_GT(framesShown, 0);
+    EXPECT_EQ(Prompt(), "");
+}
+
+// Taken away as the game takes things: switched off at once, or destroyed
+// and freed at the end of that frame. Each frame the prompt is what a fresh
+// look at the world as the frame starts shows.
+struct TakenCase {
+    std::string name;
+    std::function<void(ItemScript&)> take;
+    int framesToClear;
+};
+void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
+
+class HeroTakenItemTest : public HeroLookAtChangesTest, public ::testing::WithParamInterface<TakenCase> {};
+
+TEST_P(HeroTakenItemTest, TakingTheItemLookedAtClearsItsPromptOnTheFrameItLeavesTheWorld) {
+    LoadItemsScene();
+    ItemScript& crate = Crate(AtHeading(kStartHeading, 3));
+    Frames(1);
+    ASSERT_EQ(Prompt(), "Crate\n(E) Grab");
+    GetParam().take(crate);
+    for (int frame = 1; frame <= 3; ++frame) {
+        const bool stillThere = FreshLook() == "Crate";
+        Frames(1);
+        EXPECT_EQ(Prompt() != "", stillThere) << "frame " << frame;
+        EXPECT_EQ(Prompt() != "", frame < GetParam().framesToClear) << "frame " << frame;
+    }
+    EXPECT_FALSE(Player().InteractableObject);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HeroTakenItemTest,
+    ::testing::Values(TakenCase{"SwitchedOff", [](ItemScript& i) { i.gameObject().SetActive(false); }, 1},
+                      TakenCase{"Destroyed", [](ItemScript& i) { engine::Destroy(i.gameObject()); }, 2}),
+    [](const auto& info) { return info.param.name; });
+
+// A door leaf between the player and an item swings open about its hinge, as
+// its clip turns it: the item's prompt shows on the first frame the leaf
+// leaves the line of sight.
+TEST_F(HeroLookAtChangesTest, ADoorSwingingOpenShowsTheItemBehindItOnTheFrameTheWayClears) {
+    LoadItemsScene();
+    Crate(AtHeading(kStartHeading, 4));
+    engine::GameObject& hinge = engine_.CreateObject("Hinge");
+    hinge.transform().SetPosition(AtHeading(kStartHeading, 2) + glm::vec3(0, 0, -1));
+    engine::GameObject& leaf = engine_.CreateObject("Door Leaf", &hinge.transform());
+    leaf.transform().localPosition = glm::vec3(0, 0, 1);
+    leaf.AddComponent<engine::BoxCollider>().size = {0.1f, 3, 2};
+    Frames(1);
+    ASSERT_EQ(FreshLook(), "Door Leaf");
+    ASSERT_EQ(Prompt(), "");
+    int firstShown = -1;
+    for (int frame = 0; frame < 18; ++frame) {
+        hinge.transform().localRotation = glm::angleAxis(glm::radians(5.0f * static_cast<float>(frame + 1)), glm::vec3(0, 1, 0));
+        Frames(1);
+        const bool clear = FreshLook() == "Crate";
+        EXPECT_EQ(PromptShows("Crate"), clear) << "frame " << frame;
+        if (clear && firstShown < 0) firstShown = frame;
+    }
+    EXPECT_GE(firstShown, 0);
+    EXPECT_TRUE(PromptShows("Crate"));
+}
+
+// Standing still before a still world, the look asks the world once; turning
+// asks again and moves the prompt that frame.
+TEST_F(HeroLookAtChangesTest, AStillViewOfAStillWorldIsCastOnceAndTurningCastsAgain) {
+    LoadItemsScene();
+    Crate(AtHeading(kStartHeading, 3));
+    Frames(2);
+    ASSERT_TRUE(PromptShows("Crate"));
+    const std::uint64_t casts = Player().lookRayCasts();
+    Frames(20);
+    EXPECT_EQ(Player().lookRayCasts(), casts);
+    EXPECT_TRUE(PromptShows("Crate"));
+    TurnTo(kStartHeading + 90);
+    EXPECT_GT(Player().lookRayCasts(), casts);
+    EXPECT_EQ(Prompt(), "");
 }
 
 } // namespace
