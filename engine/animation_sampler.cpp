@@ -112,8 +112,10 @@ float WrapClipTime(WrapMode mode, float time, float length) {
 }
 
 bool SampleClip(const AnimationClip& clip, float clipTime, Transform& root, std::string* missing) {
-    // Clips have a handful of tracks: a short list beats a map.
-    std::vector<Write> writes;
+    // Clips have a handful of tracks: a short list beats a map. Kept from
+    // call to call, so a steady frame of animated objects allocates nothing.
+    thread_local std::vector<Write> writes;
+    writes.clear();
     bool complete = true;
     auto miss = [&](const std::string& path) {
         if (complete && missing) *missing = path.empty() ? std::string(root.gameObject().name) : path;

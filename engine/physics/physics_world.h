@@ -48,7 +48,7 @@
 #include "engine/world.h"
 
 class btBroadphaseInterface;
-class btBroadphaseProxy;
+struct btBroadphaseProxy;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
