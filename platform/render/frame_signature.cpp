@@ -210,7 +210,8 @@ std::uint64_t WorldSignature(engine::Engine& engine) {
     Hash hash;
     hash.Add(engine.structureVersion());
     for (engine::Scene* scene : {&engine.persistentScene(), &engine.activeScene()})
-        for (const auto& object : scene->objects())
+        for (const engine::GameObject* object : scene->ObjectsWith<engine::Renderer, engine::MeshFilter,
+                                                                   engine::ParticleSystem, engine::Light, engine::Image>())
             if (object->activeInHierarchy()) AddObject(hash, *object);
     hash.Add(engine::RenderSettings::fog());
     hash.Add(engine::RenderSettings::fogColor());
