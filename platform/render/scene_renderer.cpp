@@ -170,37 +170,34 @@ void SceneRenderer::ReportOnce(std::set<std::string, std::less<>>& reported, con
 }
 
 void SceneRenderer::Gather(engine::Scene& scene, int cullingMask, const Sizing& sizing) {
-    for (engine::GameObject* object : scene.ObjectsWith<engine::MeshRenderer>()) {
-        if (!object->activeInHierarchy() || !OnLayers(object->layer, cullingMask)) continue;
-        for (const auto& component : object->components()) {
-            auto* renderer = dynamic_cast<engine::MeshRenderer*>(component.get());
-            if (!renderer || !renderer->IsEnabled()) continue;
-            const glm::mat4 world = object->transform().localToWorldMatrix();
-            const auto* filter = object->GetComponent<engine::MeshFilter>();
-            if (!filter) {
-                Pose(*object, *renderer, world, nullptr, engine::ModelDetail::Full, engine::ModelDetail::Full);
-                continue;
-            }
-            // The whole object's sphere sizes it; a near one (or one reaching
-            // the camera) is drawn in full. Its shadow, blurred and seen
-            // along the ground, takes the detail of a thing a few times smaller.
-            const BoundingSphere sphere =
-                PlacedSphere(glm::translate(world, filter->center), 0.5f * glm::length(filter->size));
-            const float diameter = 2 * sphere.radius;
-            const float depth = glm::dot(sizing.depthRow, glm::vec4(sphere.centre, 1));
-            const float distance = glm::distance(sphere.centre, sizing.eye);
-            const engine::ModelDetail seen = engine::PosedDetail(
-                *filter, depth - sphere.radius > kNear ? DetailFor(diameter * sizing.pixelScale / depth)
-                                                       : engine::ModelDetail::Full);
-            const engine::ModelDetail cast =
-                sizing.shadows
-                    ? engine::PosedDetail(*filter, distance - sphere.radius > kNear
-                                                       ? DetailFor(diameter * sizing.pixelScale /
-                                                                   (distance * kCasterCoarsening))
-                                                       : engine::ModelDetail::Full)
-                    : seen;
-            Pose(*object, *renderer, world, filter, seen, cast);
+    for (const engine::MeshRenderer* renderer : scene.ComponentsOf<engine::MeshRenderer>()) {
+        const engine::GameObject& object = renderer->gameObject();
+        if (!object.activeInHierarchy() || !OnLayers(object.layer, cullingMask) || !renderer->IsEnabled()) continue;
+        const glm::mat4 world = object.transform().localToWorldMatrix();
+        const auto* filter = object.GetComponent<engine::MeshFilter>();
+        if (!filter) {
+            Pose(object, *renderer, world, nullptr, engine::ModelDetail::Full, engine::ModelDetail::Full);
+            continue;
         }
+        // The whole object's sphere sizes it; a near one (or one reaching
+        // the camera) is drawn in full. Its shadow, blurred and seen
+        // along the ground, takes the detail of a thing a few times smaller.
+        const BoundingSphere sphere =
+            PlacedSphere(glm::translate(world, filter->center), 0.5f * glm::length(filter->size));
+        const float diameter = 2 * sphere.radius;
+        const float depth = glm::dot(sizing.depthRow, glm::vec4(sphere.centre, 1));
+        const float distance = glm::distance(sphere.centre, sizing.eye);
+        const engine::ModelDetail seen = engine::PosedDetail(
+            *filter, depth - sphere.radius > kNear ? DetailFor(diameter * sizing.pixelScale / depth)
+                                                   : engine::ModelDetail::Full);
+        const engine::ModelDetail cast =
+            sizing.shadows
+                ? engine::PosedDetail(*filter, distance - sphere.radius > kNear
+                                                   ? DetailFor(diameter * sizing.pixelScale /
+                                                               (distance * kCasterCoarsening))
+                                                   : engine::ModelDetail::Full)
+                : seen;
+        Pose(object, *renderer, world, filter, seen, cast);
     }
 }
 

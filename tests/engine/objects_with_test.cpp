@@ -41,40 +41,41 @@ struct World {
     GameObject* bare;
 };
 
-TEST_F(ObjectsWithTest, FollowsEveryChangeOfWhatTheObjectsHold) {
+TEST_F(ObjectsWithTest, FollowEveryChangeOfWhatTheObjectsHold) {
     struct Case {
         const char* change;
         std::function<void(Engine&, Scene&, World&)> apply;
         std::vector<std::string> lamps;          // ObjectsWith<Light>
         std::vector<std::string> lampsOrMeshes;  // ObjectsWith<MeshRenderer, Light>
         std::vector<std::string> persistentLamps;
+        std::vector<std::string> lightsOn; // the objects of ComponentsOf<Light>, one per light
     };
     const Case cases[] = {
-        {"nothing", [](Engine&, Scene&, World&) {}, {"Lamp", "Bulb"}, {"Lamp", "Box", "Bulb"}, {}},
+        {"nothing", [](Engine&, Scene&, World&) {}, {"Lamp", "Bulb"}, {"Lamp", "Box", "Bulb"}, {}, {"Lamp", "Bulb"}},
         {"a light added to an object without one",
          [](Engine&, Scene&, World& w) { w.bare->AddComponent<Light>(); },
-         {"Lamp", "Bulb", "Bare"}, {"Lamp", "Box", "Bulb", "Bare"}, {}},
+         {"Lamp", "Bulb", "Bare"}, {"Lamp", "Box", "Bulb", "Bare"}, {}, {"Lamp", "Bulb", "Bare"}},
         {"a second light on an object that has one",
          [](Engine&, Scene&, World& w) { w.lamp->AddComponent<Light>(); },
-         {"Lamp", "Bulb"}, {"Lamp", "Box", "Bulb"}, {}},
+         {"Lamp", "Bulb"}, {"Lamp", "Box", "Bulb"}, {}, {"Lamp", "Lamp", "Bulb"}},
         {"a new object with a light",
          [](Engine&, Scene& s, World&) { s.CreateObject("New").AddComponent<Light>(); },
-         {"Lamp", "Bulb", "New"}, {"Lamp", "Box", "Bulb", "New"}, {}},
+         {"Lamp", "Bulb", "New"}, {"Lamp", "Box", "Bulb", "New"}, {}, {"Lamp", "Bulb", "New"}},
         {"a light destroyed",
          [](Engine& e, Scene&, World& w) { e.Destroy(*w.lamp->GetComponent<Light>()); },
-         {"Bulb"}, {"Box", "Bulb"}, {}},
+         {"Bulb"}, {"Box", "Bulb"}, {}, {"Bulb"}},
         {"an object destroyed with its child",
          [](Engine& e, Scene&, World& w) { e.Destroy(*w.box); },
-         {"Lamp"}, {"Lamp"}, {}},
+         {"Lamp"}, {"Lamp"}, {}, {"Lamp"}},
         {"a light disabled (listed: the reader asks whether it shines)",
          [](Engine&, Scene&, World& w) { w.lamp->GetComponent<Light>()->SetEnabled(false); },
-         {"Lamp", "Bulb"}, {"Lamp", "Box", "Bulb"}, {}},
+         {"Lamp", "Bulb"}, {"Lamp", "Box", "Bulb"}, {}, {"Lamp", "Bulb"}},
         {"an object deactivated (listed: the reader asks whether it is active)",
          [](Engine&, Scene&, World& w) { w.lamp->SetActive(false); },
-         {"Lamp", "Bulb"}, {"Lamp", "Box", "Bulb"}, {}},
+         {"Lamp", "Bulb"}, {"Lamp", "Box", "Bulb"}, {}, {"Lamp", "Bulb"}},
         {"an object kept across loads",
          [](Engine& e, Scene&, World& w) { e.DontDestroyOnLoad(*w.lamp); },
-         {"Bulb"}, {"Box", "Bulb"}, {"Lamp"}},
+         {"Bulb"}, {"Box", "Bulb"}, {"Lamp"}, {"Bulb"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -92,11 +93,15 @@ TEST_F(ObjectsWithTest, FollowsEveryChangeOfWhatTheObjectsHold) {
         // Looked up once before the change, so a kept list that missed it shows.
         EXPECT_EQ(Names(scene.ObjectsWith<Light>()), (std::vector<std::string>{"Lamp", "Bulb"}));
         EXPECT_EQ(Names(scene.ObjectsWith<MeshRenderer, Light>()), (std::vector<std::string>{"Lamp", "Box", "Bulb"}));
+        EXPECT_EQ(scene.ComponentsOf<Light>().size(), 2u);
         c.apply(engine, scene, w);
         Step(); // destroyed things go at the end of the frame
         EXPECT_EQ(Names(scene.ObjectsWith<Light>()), c.lamps);
         EXPECT_EQ(Names(scene.ObjectsWith<MeshRenderer, Light>()), c.lampsOrMeshes);
         EXPECT_EQ(Names(engine.persistentScene().ObjectsWith<Light>()), c.persistentLamps);
+        std::vector<std::string> lightsOn;
+        for (const Light* light : scene.ComponentsOf<Light>()) lightsOn.push_back(light->gameObject().name);
+        EXPECT_EQ(lightsOn, c.lightsOn);
         for (GameObject* kept : engine.persistentScene().ObjectsWith<Light>()) engine.Destroy(*kept);
         Step();
     }
