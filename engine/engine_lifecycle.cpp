@@ -297,6 +297,8 @@ void Engine::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>
     for (Scene* scene : {activeScene_.get(), persistentScene_.get(), assetScene_.get()}) {
         std::erase_if(scene->objects_, [](const std::unique_ptr<GameObject>& o) { return o->freeing_; });
     }
+    // Once more now they are gone: what was looked up during OnDestroy listed them.
+    ++structureVersion_;
 }
 
 void Engine::Forget(Behaviour& b) {

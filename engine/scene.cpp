@@ -1,5 +1,7 @@
 #include "engine/scene.h"
 
+#include <atomic>
+
 #include "engine/engine.h"
 
 namespace engine {
@@ -8,6 +10,13 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() = default;
+
+std::size_t Scene::NextIndexSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+std::uint64_t Scene::structureVersion() const { return engine_->structureVersion(); }
 
 GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
     Scene& owner = parent ? parent->gameObject().scene() : *this;

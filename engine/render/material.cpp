@@ -1,9 +1,21 @@
 #include "engine/render/material.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+// One count for every material: a material and its write name one look, even
+// for a reader that met another material at the same address before.
+std::uint64_t NextChangeStamp() {
+    static std::atomic<std::uint64_t> stamp{0};
+    return ++stamp;
+}
+
+} // namespace
 
 Material::Material(std::string materialName) : name(std::move(materialName)) { SetColor(kMainColor, {1, 1, 1, 1}); }
 
@@ -30,7 +42,7 @@ bool Material::HasProperty(std::string_view property) const {
 
 void Material::SetColor(std::string_view property, glm::vec4 value) {
     Set(colors_, property, value);
-    ++changes_;
+    changes_ = NextChangeStamp();
 }
 glm::vec4 Material::GetColor(std::string_view property) const {
     const glm::vec4* value = Find(colors_, property);
@@ -39,7 +51,7 @@ glm::vec4 Material::GetColor(std::string_view property) const {
 
 void Material::SetFloat(std::string_view property, float value) {
     Set(floats_, property, value);
-    ++changes_;
+    changes_ = NextChangeStamp();
 }
 float Material::GetFloat(std::string_view property) const {
     const float* value = Find(floats_, property);
@@ -48,7 +60,7 @@ float Material::GetFloat(std::string_view property) const {
 
 void Material::SetTexture(std::string_view property, TextureRef texture) {
     Set(textures_, property, std::move(texture));
-    ++changes_;
+    changes_ = NextChangeStamp();
 }
 TextureRef Material::GetTexture(std::string_view property) const {
     const TextureRef* value = Find(textures_, property);
@@ -57,7 +69,7 @@ TextureRef Material::GetTexture(std::string_view property) const {
 
 void Material::SetTextureOffset(std::string_view property, glm::vec2 offset) {
     Set(offsets_, property, offset);
-    ++changes_;
+    changes_ = NextChangeStamp();
 }
 glm::vec2 Material::GetTextureOffset(std::string_view property) const {
     const glm::vec2* value = Find(offsets_, property);
@@ -66,12 +78,12 @@ glm::vec2 Material::GetTextureOffset(std::string_view property) const {
 
 void Material::EnableKeyword(std::string_view keyword) {
     if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
-    ++changes_;
+    changes_ = NextChangeStamp();
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
     std::erase_if(keywords_, [&](const std::string& k) { return k == keyword; });
-    ++changes_;
+    changes_ = NextChangeStamp();
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {

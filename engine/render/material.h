@@ -57,7 +57,9 @@ public:
     const std::vector<std::string>& shaderKeywords() const { return keywords_; }
 
     // Grows with every write of a property or keyword, so a reader can tell
-    // that the look may have changed without comparing every property.
+    // that the look may have changed without comparing every property. Drawn
+    // from one count for all materials: a material and this stamp name one
+    // look, a copy sharing its original's.
     std::uint64_t changes() const { return changes_; }
 
 private:

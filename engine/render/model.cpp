@@ -79,7 +79,14 @@ const ModelDesign* ModelOf(const MeshFilter& filter) {
 
 } // namespace
 
+namespace {
+std::uint64_t revision = 0;
+} // namespace
+
+std::uint64_t ModelLibrary::Revision() { return revision; }
+
 void ModelLibrary::Register(ModelDesign model) {
+    ++revision;
     auto& models = Models();
     auto at = LowerBound(model.name);
     if (at != models.end() && (*at)->name == model.name) {

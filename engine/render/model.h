@@ -37,6 +37,7 @@ struct ModelPose {
     std::array<float, static_cast<std::size_t>(PoseChannel::Count)> values{};
     float Get(PoseChannel channel) const { return values[static_cast<std::size_t>(channel)]; }
     void Set(PoseChannel channel, float value) { values[static_cast<std::size_t>(channel)] = value; }
+    bool operator==(const ModelPose&) const = default;
 };
 
 // One part as posed: its shape and where it stands in the object's own units
@@ -109,6 +110,8 @@ public:
     static void Register(ModelDesign model);
     static const ModelDesign* Find(std::string_view name);
     static std::size_t Count();
+    // Moves on with every registration: what was posed before may differ now.
+    static std::uint64_t Revision();
     // In name order.
     static std::vector<const ModelDesign*> All();
 };

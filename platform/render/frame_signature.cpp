@@ -98,65 +98,77 @@ void AddParticles(Hash& hash, const engine::ParticleSystem& effect) {
     if (effect.IsEnabled() && effect.IsAlive()) hash.Add(engine::Time::time());
 }
 
-// One object's part in the world's look; nothing for an object that draws nothing.
-void AddObject(Hash& hash, const engine::GameObject& object) {
-    bool draws = false;
-    bool lit = false;
-    for (const auto& component : object.components()) {
-        const engine::Component* c = component.get();
-        if (const auto* renderer = dynamic_cast<const engine::Renderer*>(c)) {
-            AddMaterials(hash, *renderer);
-            if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c)) {
-                hash.Add(sprite->color);
-                hash.Add(static_cast<const void*>(sprite->sprite.get()));
-            } else if (const auto* line = dynamic_cast<const engine::LineRenderer*>(c)) {
-                hash.Add(line->startWidth);
-                hash.Add(line->endWidth);
-                hash.Add(line->useWorldSpace);
-                hash.Add(line->positions().size());
-                for (const glm::vec3& p : line->positions()) hash.Add(p);
-            }
-        } else if (const auto* filter = dynamic_cast<const engine::MeshFilter*>(c)) {
-            hash.Add(filter->primitive);
-            hash.Add(filter->size);
-            hash.Add(filter->center);
-            hash.Add(filter->materialSlot);
-            hash.Add(std::string_view(filter->model));
-            hash.Add(filter->pose.values);
-        } else if (const auto* effect = dynamic_cast<const engine::ParticleSystem*>(c)) {
-            AddParticles(hash, *effect);
-        } else if (const auto* light = dynamic_cast<const engine::Light*>(c)) {
-            hash.Add(light->IsEnabled());
-            hash.Add(light->type);
-            hash.AddStepped(light->color, kLevelStep);
-            hash.Add(light->range);
-            hash.AddStepped(light->intensity(), kLevelStep);
-            lit = true;
-            continue;
-        } else if (const auto* image = dynamic_cast<const engine::Image*>(c);
-                   image && !object.GetComponent<engine::RectTransform>()) {
-            // An image outside the UI stands in the world.
-            hash.Add(image->IsEnabled());
-            hash.Add(image->color);
-            hash.Add(static_cast<const void*>(image->sprite.get()));
-            hash.Add(image->fillAmount());
-            hash.Add(image->fillMethod);
-            hash.Add(image->fillOrigin);
-        } else {
-            continue;
-        }
-        draws = true;
-    }
-    if (!draws && !lit) return;
+// Where a drawing component's object stands, and on which layer.
+void AddPlace(Hash& hash, const engine::GameObject& object) {
     hash.Add(static_cast<const void*>(&object));
     hash.Add(object.layer);
-    if (draws) {
-        hash.Add(object.transform().localToWorldMatrix());
-        return;
+    hash.Add(object.transform().localToWorldMatrix());
+}
+
+// The scene's part in the world's look, kind by kind: each drawing component
+// with the place of its object, each light with where it is and points.
+void AddScene(Hash& hash, const engine::Scene& scene) {
+    for (const engine::Renderer* renderer : scene.ComponentsOf<engine::Renderer>()) {
+        if (!renderer->gameObject().activeInHierarchy()) continue;
+        AddMaterials(hash, *renderer);
+        AddPlace(hash, renderer->gameObject());
     }
-    // A light alone shows only where it is and where it points.
-    hash.Add(object.transform().position());
-    hash.AddStepped(object.transform().forward(), kDirectionStep);
+    for (const engine::SpriteRenderer* sprite : scene.ComponentsOf<engine::SpriteRenderer>()) {
+        if (!sprite->gameObject().activeInHierarchy()) continue;
+        hash.Add(static_cast<const void*>(sprite));
+        hash.Add(sprite->color);
+        hash.Add(static_cast<const void*>(sprite->sprite.get()));
+    }
+    for (const engine::LineRenderer* line : scene.ComponentsOf<engine::LineRenderer>()) {
+        if (!line->gameObject().activeInHierarchy()) continue;
+        hash.Add(static_cast<const void*>(line));
+        hash.Add(line->startWidth);
+        hash.Add(line->endWidth);
+        hash.Add(line->useWorldSpace);
+        hash.Add(line->positions().size());
+        for (const glm::vec3& p : line->positions()) hash.Add(p);
+    }
+    for (const engine::MeshFilter* filter : scene.ComponentsOf<engine::MeshFilter>()) {
+        if (!filter->gameObject().activeInHierarchy()) continue;
+        hash.Add(filter->primitive);
+        hash.Add(filter->size);
+        hash.Add(filter->center);
+        hash.Add(filter->materialSlot);
+        hash.Add(std::string_view(filter->model));
+        hash.Add(filter->pose.values);
+        AddPlace(hash, filter->gameObject());
+    }
+    for (const engine::ParticleSystem* effect : scene.ComponentsOf<engine::ParticleSystem>()) {
+        if (!effect->gameObject().activeInHierarchy()) continue;
+        AddParticles(hash, *effect);
+        AddPlace(hash, effect->gameObject());
+    }
+    for (const engine::Light* light : scene.ComponentsOf<engine::Light>()) {
+        const engine::GameObject& object = light->gameObject();
+        if (!object.activeInHierarchy()) continue;
+        hash.Add(light->IsEnabled());
+        hash.Add(light->type);
+        hash.AddStepped(light->color, kLevelStep);
+        hash.Add(light->range);
+        hash.AddStepped(light->intensity(), kLevelStep);
+        // A light shows only where it is and where it points.
+        hash.Add(static_cast<const void*>(&object));
+        hash.Add(object.layer);
+        hash.Add(object.transform().position());
+        hash.AddStepped(object.transform().forward(), kDirectionStep);
+    }
+    for (const engine::Image* image : scene.ComponentsOf<engine::Image>()) {
+        const engine::GameObject& object = image->gameObject();
+        // An image outside the UI stands in the world.
+        if (!object.activeInHierarchy() || object.GetComponent<engine::RectTransform>()) continue;
+        hash.Add(image->IsEnabled());
+        hash.Add(image->color);
+        hash.Add(static_cast<const void*>(image->sprite.get()));
+        hash.Add(image->fillAmount());
+        hash.Add(image->fillMethod);
+        hash.Add(image->fillOrigin);
+        AddPlace(hash, object);
+    }
 }
 
 void AddGraphics(Hash& hash, const engine::GameObject& object) {
@@ -209,9 +221,7 @@ void AddGraphics(Hash& hash, const engine::GameObject& object) {
 std::uint64_t WorldSignature(engine::Engine& engine) {
     Hash hash;
     hash.Add(engine.structureVersion());
-    for (engine::Scene* scene : {&engine.persistentScene(), &engine.activeScene()})
-        for (const auto& object : scene->objects())
-            if (object->activeInHierarchy()) AddObject(hash, *object);
+    for (const engine::Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) AddScene(hash, *scene);
     hash.Add(engine::RenderSettings::fog());
     hash.Add(engine::RenderSettings::fogColor());
     hash.Add(engine::RenderSettings::fogDensity());

@@ -41,7 +41,7 @@ void AddLine(const engine::LineRenderer& line, const ViewPoint& view, unsigned t
 } // namespace
 
 void AddLineRibbons(engine::Scene& scene, const ViewPoint& view, TextureCache& textures, WorldQuads& quads) {
-    for (const auto& object : scene.objects()) {
+    for (engine::GameObject* object : scene.ObjectsWith<engine::LineRenderer>()) {
         if (!object->activeInHierarchy() || !view.Shows(object->layer)) continue;
         const auto* line = object->GetComponent<engine::LineRenderer>();
         if (!line || !line->IsEnabled()) continue;

@@ -91,7 +91,7 @@ void AddSystem(const engine::ParticleSystem& effect, const ViewPoint& view, doub
 
 void AddParticleBillboards(engine::Scene& scene, const ViewPoint& view, double now, TextureCache& textures,
                            WorldQuads& quads) {
-    for (const auto& object : scene.objects()) {
+    for (engine::GameObject* object : scene.ObjectsWith<engine::ParticleSystem>()) {
         if (!object->activeInHierarchy() || !view.Shows(object->layer)) continue;
         const auto* effect = object->GetComponent<engine::ParticleSystem>();
         if (!effect || !effect->IsEnabled()) continue;

@@ -85,7 +85,7 @@ int RenderTextureCameras::Draw(engine::Engine& engine, SceneRenderer& scene, std
     int draws = 0;
     const double now = engine::Time::unscaledTime();
     for (engine::Scene* from : {&engine.persistentScene(), &engine.activeScene()}) {
-        for (const auto& object : from->objects()) {
+        for (engine::GameObject* object : from->ObjectsWith<engine::Camera>()) {
             if (!object->activeInHierarchy()) continue;
             const auto* camera = object->GetComponent<engine::Camera>();
             if (!camera || !camera->IsEnabled() || !camera->targetTexture) continue;

@@ -21,6 +21,7 @@
 #include "platform/render/frustum.h"
 #include "platform/render/line_ribbons.h"
 #include "platform/render/particle_billboards.h"
+#include "platform/render/pose_key.h"
 #include "platform/render/sky_shader.h"
 #include "platform/render/sprite_quads.h"
 #include "platform/render/texture_cache.h"
@@ -79,6 +80,21 @@ bool BatchOrder(const auto& a, const auto& b) {
     return std::tie(a.offset.x, a.offset.y) < std::tie(b.offset.x, b.offset.y);
 }
 
+// Sorts `list`, built in ascending order, by `before`, a total order. Last
+// time's order serves again when the same items are listed and it still
+// holds: checking it costs a fraction of a sort.
+template <class Before>
+void SortKeepingOrder(std::vector<std::uint32_t>& list, std::vector<std::uint32_t>& lastListed,
+                      std::vector<std::uint32_t>& lastOrder, Before before) {
+    if (list == lastListed && std::is_sorted(lastOrder.begin(), lastOrder.end(), before)) {
+        list = lastOrder;
+        return;
+    }
+    lastListed = list;
+    std::sort(list.begin(), list.end(), before);
+    lastOrder = list;
+}
+
 bool OnLayers(int layer, int mask) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
 }
@@ -128,6 +144,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
       skyProgram_("sky", kSkyVertex, kSkyFragment) {
     glGenVertexArrays(1, &skyVertexArray_);
     items_.reserve(kInitialInstances);
+    lastItems_.reserve(kInitialInstances);
     drawn_.reserve(kInitialInstances);
     casters_.reserve(kInitialInstances);
     shadowDraws_.reserve(kInitialInstances);
@@ -153,46 +170,68 @@ void SceneRenderer::ReportOnce(std::set<std::string, std::less<>>& reported, con
 }
 
 void SceneRenderer::Gather(engine::Scene& scene, int cullingMask, const Sizing& sizing) {
-    for (const auto& object : scene.objects()) {
-        if (!object->activeInHierarchy() || !OnLayers(object->layer, cullingMask)) continue;
-        for (const auto& component : object->components()) {
-            auto* renderer = dynamic_cast<engine::MeshRenderer*>(component.get());
-            if (!renderer || !renderer->IsEnabled()) continue;
-            const glm::mat4 world = object->transform().localToWorldMatrix();
-            const auto* filter = object->GetComponent<engine::MeshFilter>();
-            if (!filter) {
-                ReportOnce(meshReported_, object->name, "has a mesh renderer but no mesh filter; drawn as a unit box");
-                parts_.assign(1, {});
-                AddParts(*object, *renderer, world, true, true);
-                continue;
-            }
-            // The whole object's sphere sizes it; a near one (or one reaching
-            // the camera) is drawn in full. Its shadow, blurred and seen
-            // along the ground, takes the detail of a thing a few times smaller.
-            const BoundingSphere sphere =
-                PlacedSphere(glm::translate(world, filter->center), 0.5f * glm::length(filter->size));
-            const float diameter = 2 * sphere.radius;
-            const float depth = glm::dot(sizing.depthRow, glm::vec4(sphere.centre, 1));
-            const float distance = glm::distance(sphere.centre, sizing.eye);
-            const engine::ModelDetail seen = engine::PosedDetail(
-                *filter, depth - sphere.radius > kNear ? DetailFor(diameter * sizing.pixelScale / depth)
-                                                       : engine::ModelDetail::Full);
-            const engine::ModelDetail cast =
-                sizing.shadows
-                    ? engine::PosedDetail(*filter, distance - sphere.radius > kNear
-                                                       ? DetailFor(diameter * sizing.pixelScale /
-                                                                   (distance * kCasterCoarsening))
-                                                       : engine::ModelDetail::Full)
-                    : seen;
-            parts_.clear();
-            engine::PoseModel(*filter, parts_, seen);
-            AddParts(*object, *renderer, world, true, cast == seen);
-            if (cast == seen) continue;
+    for (const engine::MeshRenderer* renderer : scene.ComponentsOf<engine::MeshRenderer>()) {
+        const engine::GameObject& object = renderer->gameObject();
+        if (!object.activeInHierarchy() || !OnLayers(object.layer, cullingMask) || !renderer->IsEnabled()) continue;
+        const glm::mat4 world = object.transform().localToWorldMatrix();
+        const auto* filter = object.GetComponent<engine::MeshFilter>();
+        if (!filter) {
+            Pose(object, *renderer, world, nullptr, engine::ModelDetail::Full, engine::ModelDetail::Full);
+            continue;
+        }
+        // The whole object's sphere sizes it; a near one (or one reaching
+        // the camera) is drawn in full. Its shadow, blurred and seen
+        // along the ground, takes the detail of a thing a few times smaller.
+        const BoundingSphere sphere =
+            PlacedSphere(glm::translate(world, filter->center), 0.5f * glm::length(filter->size));
+        const float diameter = 2 * sphere.radius;
+        const float depth = glm::dot(sizing.depthRow, glm::vec4(sphere.centre, 1));
+        const float distance = glm::distance(sphere.centre, sizing.eye);
+        const engine::ModelDetail seen = engine::PosedDetail(
+            *filter, depth - sphere.radius > kNear ? DetailFor(diameter * sizing.pixelScale / depth)
+                                                   : engine::ModelDetail::Full);
+        const engine::ModelDetail cast =
+            sizing.shadows
+                ? engine::PosedDetail(*filter, distance - sphere.radius > kNear
+                                                   ? DetailFor(diameter * sizing.pixelScale /
+                                                               (distance * kCasterCoarsening))
+                                                   : engine::ModelDetail::Full)
+                : seen;
+        Pose(object, *renderer, world, filter, seen, cast);
+    }
+}
+
+void SceneRenderer::Pose(const engine::GameObject& object, const engine::MeshRenderer& renderer,
+                         const glm::mat4& world, const engine::MeshFilter* filter, engine::ModelDetail seen,
+                         engine::ModelDetail cast) {
+    const PoseKey key = KeyOf(renderer, world, filter, seen, cast);
+    const std::string_view model = filter ? std::string_view(filter->model) : std::string_view();
+    const std::size_t first = items_.size();
+    if (posedCount_ == posed_.size()) posed_.emplace_back();
+    PosedObject& posed = posed_[posedCount_++];
+    if (posed.keepable && posed.key == key && posed.model == model) {
+        // As the last draw posed it: its parts serve again.
+        const auto from = lastItems_.begin() + static_cast<std::ptrdiff_t>(posed.first);
+        items_.insert(items_.end(), from, from + static_cast<std::ptrdiff_t>(posed.count));
+    } else if (!filter) {
+        ReportOnce(meshReported_, object.name, "has a mesh renderer but no mesh filter; drawn as a unit box");
+        parts_.assign(1, {});
+        AddParts(object, renderer, world, true, true);
+    } else {
+        parts_.clear();
+        engine::PoseModel(*filter, parts_, seen);
+        AddParts(object, renderer, world, true, cast == seen);
+        if (cast != seen) {
             parts_.clear();
             engine::PoseModel(*filter, parts_, cast);
-            AddParts(*object, *renderer, world, false, true);
+            AddParts(object, renderer, world, false, true);
         }
     }
+    posed.key = key;
+    posed.model.assign(model);
+    posed.keepable = Keepable(key);
+    posed.first = first;
+    posed.count = items_.size() - first;
 }
 
 void SceneRenderer::AddParts(const engine::GameObject& object, const engine::MeshRenderer& renderer,
@@ -223,7 +262,7 @@ void SceneRenderer::AddParts(const engine::GameObject& object, const engine::Mes
 }
 
 void SceneRenderer::GatherLights(engine::Scene& scene, glm::vec3 cameraPosition, const Frustum& view) {
-    for (const auto& object : scene.objects()) {
+    for (engine::GameObject* object : scene.ObjectsWith<engine::Light>()) {
         if (!object->activeInHierarchy()) continue;
         const auto* light = object->GetComponent<engine::Light>();
         if (!light || !light->IsShining()) continue;
@@ -298,7 +337,10 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
     fog_.color = glm::vec3(engine::RenderSettings::fogColor());
     fog_.density = engine::RenderSettings::fogDensity();
 
+    // The last draw's parts, which objects posed as then take again.
+    std::swap(items_, lastItems_);
     items_.clear();
+    posedCount_ = 0;
     lights_ = Lights{};
     const glm::vec3 eye = camera.transform().position();
     const Frustum view(viewProjection);
@@ -312,6 +354,8 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
     const Sizing sizing{glm::row(viewProjection, 3), pixelScale, eye, shadows};
     Gather(engine.persistentScene(), camera.cullingMask, sizing);
     Gather(engine.activeScene(), camera.cullingMask, sizing);
+    // What was posed for objects no longer drawn has nothing to serve.
+    posed_.resize(posedCount_);
     if (shadows) shadow_.Fit(lights_.sunDirection, eye, camera.transform().forward());
     Sort(viewProjection, pixelScale, eye, shadows);
     Upload();
@@ -334,6 +378,9 @@ void SceneRenderer::Sort(const glm::mat4& viewProjection, float pixelScale, glm:
     const float texel = 2 * ShadowMap::kReach / ShadowMap::kSize;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
+        // The view's own choices, made afresh: a part kept from the last draw carries the last ones.
+        item.shape = item.primitive;
+        item.casterShape = item.primitive;
         const BoundingSphere sphere = PlacedSphere(item.model, meshes_.BoundingRadius(item.primitive));
         const float diameter = 2 * sphere.radius;
         if (item.seen && view.Sees(sphere.centre, sphere.radius)) {
@@ -362,7 +409,7 @@ void SceneRenderer::Sort(const glm::mat4& viewProjection, float pixelScale, glm:
             }
         }
     }
-    std::sort(drawn_.begin(), drawn_.end(), [&](std::uint32_t ia, std::uint32_t ib) {
+    SortKeepingOrder(drawn_, drawnListed_, drawnOrder_, [&](std::uint32_t ia, std::uint32_t ib) {
         const Item& a = items_[ia];
         const Item& b = items_[ib];
         if (a.transparent != b.transparent) return !a.transparent;
@@ -371,8 +418,9 @@ void SceneRenderer::Sort(const glm::mat4& viewProjection, float pixelScale, glm:
         if (!SameBatch(a, b)) return BatchOrder(a, b);
         return ia < ib;
     });
-    std::sort(casters_.begin(), casters_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return items_[a].casterShape < items_[b].casterShape;
+    SortKeepingOrder(casters_, castersListed_, castersOrder_, [&](std::uint32_t a, std::uint32_t b) {
+        if (items_[a].casterShape != items_[b].casterShape) return items_[a].casterShape < items_[b].casterShape;
+        return a < b;
     });
     drawnParts_ = static_cast<int>(drawn_.size());
     shadowCasters_ = static_cast<int>(casters_.size());

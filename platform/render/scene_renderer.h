@@ -24,6 +24,7 @@
 #include "platform/render/gl_program.h"
 #include "platform/render/mesh_shader.h"
 #include "platform/render/outline_pass.h"
+#include "platform/render/pose_key.h"
 #include "platform/render/primitive_meshes.h"
 #include "platform/render/shadow_map.h"
 #include "platform/render/world_quads.h"
@@ -34,6 +35,7 @@ class GameObject;
 class MeshRenderer;
 class Scene;
 class Camera;
+class MeshFilter;
 } // namespace engine
 
 namespace platform {
@@ -108,6 +110,11 @@ private:
     };
 
     void Gather(engine::Scene& scene, int cullingMask, const Sizing& sizing);
+    // Adds the object's parts as posed for the view at `seen` and for the
+    // shadow map at `cast`; as the last draw posed them when nothing they
+    // depend on changed. `filter` may be null.
+    void Pose(const engine::GameObject& object, const engine::MeshRenderer& renderer, const glm::mat4& world,
+              const engine::MeshFilter* filter, engine::ModelDetail seen, engine::ModelDetail cast);
     void AddParts(const engine::GameObject& object, const engine::MeshRenderer& renderer, const glm::mat4& world,
                   bool seen, bool casts);
     void GatherLights(engine::Scene& scene, glm::vec3 cameraPosition, const Frustum& view);
@@ -135,9 +142,25 @@ private:
     WorldQuads quads_;
     FogLook fog_;
     unsigned skyVertexArray_ = 0;
+    // One object's parts as the last draw posed them.
+    struct PosedObject {
+        PoseKey key;
+        std::string model; // the filter's model name
+        bool keepable = false;
+        std::size_t first = 0; // in lastItems_
+        std::size_t count = 0;
+    };
     std::vector<Item> items_;
+    std::vector<Item> lastItems_;         // the last draw's items_
+    std::vector<PosedObject> posed_;      // by the order objects are gathered in
+    std::size_t posedCount_ = 0;
     std::vector<std::uint32_t> drawn_;   // items in the view, in drawing order
     std::vector<std::uint32_t> casters_; // items in the shadow map's view, by shape
+    // The last lists before and after sorting, whose order may serve again.
+    std::vector<std::uint32_t> drawnListed_;
+    std::vector<std::uint32_t> drawnOrder_;
+    std::vector<std::uint32_t> castersListed_;
+    std::vector<std::uint32_t> castersOrder_;
     std::vector<ShadowCaster> shadowDraws_; // casters_, as the shadow map takes them
     std::vector<MeshInstance> instances_; // drawn_'s, then casters_'
     std::vector<engine::PosedPart> parts_;

@@ -51,7 +51,7 @@ void AddWorldImage(const engine::GameObject& object, const engine::Image& image,
 } // namespace
 
 void AddSpriteQuads(engine::Scene& scene, const ViewPoint& view, TextureCache& textures, WorldQuads& quads) {
-    for (const auto& object : scene.objects()) {
+    for (engine::GameObject* object : scene.ObjectsWith<engine::SpriteRenderer, engine::Image>()) {
         if (!object->activeInHierarchy() || !view.Shows(object->layer)) continue;
         const auto* sprite = object->GetComponent<engine::SpriteRenderer>();
         if (sprite && sprite->IsEnabled() && sprite->sprite) AddSprite(*object, *sprite, textures, quads);

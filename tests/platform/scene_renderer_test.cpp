@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -259,6 +260,95 @@ TEST_F(SceneRendererTest, APersonFarOffIsDrawnAndCastAtTheDetailItsSizeNeeds) {
         EXPECT_TRUE(SameHue(seenAt({0, 1.2f, -0.12f}), glm::vec3(kClothes))) << "the chest";
         EXPECT_TRUE(SameHue(seenAt({0, 1.6f, -0.1f}), glm::vec3(look::kSkin))) << "the face";
     }
+}
+
+// Parts posed for the last picture serve the next while nothing they hang on
+// changed: a still flag draws the same picture, and every change shows just as
+// a renderer meeting the scene for the first time draws it.
+TEST_F(SceneRendererTest, AKeptPoseServesOnlyWhileNothingItHangsOnChanged) {
+    constexpr glm::vec4 kCloth = {0.9f, 0.2f, 0.1f, 1};
+    const auto flagModel = [](glm::vec4 cloth) {
+        engine::ModelDesign flag;
+        flag.name = "KeptPoseFlag";
+        flag.size = {1, 1, 1}; // so a filter of another size stretches it
+        engine::PartDesign pole;
+        pole.size = {0.2f, 3, 0.2f};
+        pole.position = {0, 1.5f, 0};
+        flag.parts.push_back(pole);
+        engine::PartDesign sheet;
+        sheet.size = {1.5f, 1, 0.1f};
+        sheet.position = {0.85f, 2.4f, 0};
+        sheet.materialSlot = -1;
+        sheet.color = cloth;
+        // Hoisted with the work channel: down the pole at 1.
+        sheet.motion = engine::PartMotion::Slide;
+        sheet.channel = engine::PoseChannel::Work;
+        sheet.axis = {0, -1, 0};
+        sheet.amount = 1.5f;
+        flag.parts.push_back(sheet);
+        return flag;
+    };
+    struct Flag {
+        engine::GameObject* base;
+        engine::GameObject* pole;
+        engine::MeshRenderer* renderer;
+        engine::MeshFilter* filter;
+    };
+    const struct {
+        const char* change;
+        std::function<void(Flag&)> apply;
+    } cases[] = {
+        {"nothing", [](Flag&) {}},
+        {"moved", [](Flag& f) { f.pole->transform().localPosition += glm::vec3(1.5f, 0, 0); }},
+        {"its parent moved", [](Flag& f) { f.base->transform().localPosition += glm::vec3(-1.5f, 0, 0); }},
+        {"turned", [](Flag& f) { f.pole->transform().localRotation = glm::angleAxis(1.0f, glm::vec3(0, 1, 0)); }},
+        {"posed", [](Flag& f) { f.filter->pose.Set(engine::PoseChannel::Work, 1); }},
+        {"resized", [](Flag& f) { f.filter->size = {1, 0.6f, 1}; }},
+        {"recoloured", [](Flag& f) { f.renderer->sharedMaterial()->SetColor({0.1f, 0.3f, 0.9f, 1}); }},
+        {"given a new material",
+         [](Flag& f) {
+             f.renderer->sharedMaterials.clear();
+             engine::MaterialRef green = engine::MakeMaterial("Green");
+             green->SetColor({0.1f, 0.8f, 0.2f, 1});
+             f.renderer->sharedMaterials = {green};
+         }},
+        {"outlined",
+         [](Flag& f) {
+             f.renderer->outlined = true;
+             f.renderer->outlineColor = {1, 1, 0, 1};
+         }},
+        {"its model made again", [&](Flag&) { engine::ModelLibrary::Register(flagModel({0.2f, 0.2f, 0.9f, 1})); }},
+        {"its renderer disabled", [](Flag& f) { f.renderer->SetEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        engine::ModelLibrary::Register(flagModel(kCloth));
+        Flag flag{};
+        Load([&](engine::Scene& scene) {
+            Camera(scene, {0, 2, -8}, {0, 1.5f, 0});
+            Sun(scene, glm::normalize(glm::vec3(0.4f, -1, 0.3f)));
+            Shape(scene, engine::PrimitiveType::Plane, {0, 0, 0}, {0.7f, 0.7f, 0.7f, 1}, glm::vec3(2));
+            flag.base = &scene.CreateObject("Base");
+            flag.pole = &scene.CreateObject("Flag", &flag.base->transform());
+            flag.filter = &flag.pole->AddComponent<engine::MeshFilter>();
+            flag.filter->model = "KeptPoseFlag";
+            flag.filter->size = {1, 1, 1};
+            flag.renderer = &flag.pole->AddComponent<engine::MeshRenderer>();
+            engine::MaterialRef wood = engine::MakeMaterial("Wood");
+            wood->SetColor({0.5f, 0.35f, 0.2f, 1});
+            flag.renderer->sharedMaterials = {wood};
+        });
+        Draw();
+        const Picture before = Draw(); // the second draw takes the first's parts
+        c.apply(flag);
+        const Picture kept = Draw();
+        renderer_ = std::make_unique<platform::SceneRenderer>(*textures_);
+        const Picture fresh = Draw();
+        EXPECT_TRUE(kept.rgba == fresh.rgba) << "drawn from kept parts unlike a first drawing";
+        if (std::string_view(c.change) == "nothing") EXPECT_TRUE(kept.rgba == before.rgba);
+        else EXPECT_FALSE(kept.rgba == before.rgba) << "the change does not show";
+    }
+    engine::ModelLibrary::Register(flagModel(kCloth));
 }
 
 // A box over a plane, the sun high and a little to the side: the ground under
