@@ -1,15 +1,12 @@
 // The device goes offline and comes back in the main menu and in play, as
 // examples/offline.timeline plays it on the built binary from the boot scene:
 // each moment is judged by its UI report and screenshot through the screen
-// check, the covers' buttons are pressed where they are drawn, and the log
-// holds the watchers' lines in the order the timeline makes them.
-//
-// Set CARETAKER_SCREENS_KEEP=DIR to keep each moment's report and screenshot
-// in DIR (as offline-<moment>.json / .png) for a person to look at.
+// check (kept as offline-<moment> under CARETAKER_SCREENS_KEEP), the covers'
+// buttons are pressed where they are drawn, and the log holds the watchers'
+// lines in the order the timeline makes them.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -17,30 +14,20 @@
 #include <vector>
 
 #include "tests/app/caretaker_run.h"
+#include "tests/app/played_moment.h"
 #include "tests/app/temp_dir.h"
-#include "tests/platform/picture.h"
-#include "tests/screen/screen_check.h"
-#include "tests/screen/ui_report.h"
 
 namespace {
 
 const std::filesystem::path kTimeline = std::filesystem::path(CARETAKER_EXAMPLES) / "offline.timeline";
 constexpr double kRunSeconds = 52;
 
-struct OfflineMoment {
-    const char* name;
-    double seconds;
-    // Seen and uncovered; "NAME~TEXT" also reads TEXT.
-    std::vector<std::string> mustSee;
-    // Not drawn at all, or drawn under something.
-    std::vector<std::string> mustNotSee;
-};
 
 // The run's cover and its parts; the menu's strip; the gameplay scene's copy.
 const std::vector<std::string> kCover = {"NoInternetPanel", "Text_NoInternet~No Network", "Button_Retry~Retry",
                                          "Button_WifiSettings~Wi-Fi"};
 
-const OfflineMoment kMoments[] = {
+const PlayedMoment kMoments[] = {
     // The menu's check looked while offline, the run's watcher not yet.
     {"menu-strip", 11.7, {"Panel_InternetCheck", "Text_InternetCheck~Rewards and coins are still paid", "Button_Play"},
      {"NoInternetPanel"}},
@@ -64,14 +51,6 @@ std::string Seconds(double value) {
     return text.str();
 }
 
-// Visible and uncovered, reading `reads`; null when not so.
-const UiElement* Seen(const std::vector<UiElement>& elements, const std::string& name) {
-    const UiElement* found = nullptr;
-    for (const UiElement& element : elements)
-        if (element.name == name && screen_check::Visible(element) && !element.covered) found = &element;
-    return found;
-}
-
 std::vector<std::string> LogLines(const std::string& log) {
     std::vector<std::string> lines;
     std::istringstream in(log);
@@ -86,9 +65,9 @@ protected:
         std::vector<std::string> args = {"play",    "--fixed-dt", "0.02", "--seconds", Seconds(kRunSeconds),
                                          "--store", (*dir_ / "store.db").string(), "--size", "1280x720",
                                          "--input", kTimeline.string()};
-        for (const OfflineMoment& moment : kMoments) {
-            const std::string at = Seconds(moment.seconds) + ":" + (*dir_ / moment.name).string();
-            args.insert(args.end(), {"--ui-report", at + ".json", "--screenshot", at + ".png"});
+        for (const PlayedMoment& moment : kMoments) {
+            const std::vector<std::string> outputs = MomentOutputs(dir_->path(), moment);
+            args.insert(args.end(), outputs.begin(), outputs.end());
         }
         run_ = new Outcome(RunCaretaker(*dir_, args));
     }
@@ -106,39 +85,7 @@ Outcome* OfflinePlayTest::run_ = nullptr;
 
 TEST_F(OfflinePlayTest, EachMomentShowsItsCoversAndPassesTheScreenCheck) {
     ASSERT_EQ(run_->exitCode, 0) << run_->err;
-    const char* keep = std::getenv("CARETAKER_SCREENS_KEEP");
-    for (const OfflineMoment& moment : kMoments) {
-        SCOPED_TRACE(std::string(moment.name) + " at " + Seconds(moment.seconds) + " s");
-        std::vector<UiElement> elements;
-        std::string why;
-        ASSERT_TRUE(ReadUiReport(*dir_ / (std::string(moment.name) + ".json"), elements, why)) << why;
-        Picture screenshot;
-        ASSERT_TRUE(screenshot.Load(*dir_ / (std::string(moment.name) + ".png")));
-        if (keep && *keep) {
-            std::error_code ignored;
-            std::filesystem::create_directories(keep, ignored);
-            for (const char* extension : {".json", ".png"})
-                std::filesystem::copy_file(*dir_ / (std::string(moment.name) + extension),
-                                           std::filesystem::path(keep) / ("offline-" + std::string(moment.name) + extension),
-                                           std::filesystem::copy_options::overwrite_existing, ignored);
-        }
-
-        for (const std::string& entry : moment.mustSee) {
-            const std::size_t tilde = entry.find('~');
-            const std::string name = entry.substr(0, tilde);
-            const UiElement* found = Seen(elements, name);
-            if (!found) ADD_FAILURE() << "'" << name << "' is not seen";
-            else if (tilde != std::string::npos && (found->text + found->label).find(entry.substr(tilde + 1)) ==
-                                                       std::string::npos)
-                ADD_FAILURE() << "'" << name << "' reads '" << found->text << found->label << "'";
-        }
-        for (const std::string& name : moment.mustNotSee)
-            EXPECT_EQ(Seen(elements, name), nullptr) << "'" << name << "' is seen";
-
-        std::string listed;
-        for (const std::string& fault : CheckScreen(elements, screenshot)) listed += "\n  " + fault;
-        EXPECT_TRUE(listed.empty()) << "faults:" << listed;
-    }
+    for (const PlayedMoment& moment : kMoments) JudgePlayedMoment(dir_->path(), moment, "offline");
 }
 
 // Every press of the timeline landed: Retry and Wi-Fi where they are drawn.

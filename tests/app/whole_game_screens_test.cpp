@@ -5,41 +5,27 @@
 // screen check; and the run, held under every ad and cover on the way, still
 // ends with every task paid and the list started again.
 //
-// Set CARETAKER_SCREENS_KEEP=DIR to keep each moment's report and screenshot
-// in DIR (as whole-game-<moment>.json / .png) for a person to look at.
+// Each moment's pair is kept as whole-game-<moment> under CARETAKER_SCREENS_KEEP.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/caretaker_run.h"
+#include "tests/app/played_moment.h"
 #include "tests/app/temp_dir.h"
-#include "tests/platform/picture.h"
-#include "tests/screen/screen_check.h"
-#include "tests/screen/ui_report.h"
 
 namespace {
 
 const std::filesystem::path kExamples = CARETAKER_EXAMPLES;
 constexpr const char* kRunSeconds = "222";
 
-struct Moment {
-    const char* name;
-    double seconds;
-    // Seen and uncovered; "NAME~TEXT" also reads TEXT.
-    std::vector<std::string> mustSee;
-    // Not drawn at all, or drawn under something.
-    std::vector<std::string> mustNotSee = {};
-};
-
 const std::vector<std::string> kCover = {"NoInternetPanel", "Text_NoInternet~No Network", "Button_Retry~Retry",
                                          "Button_WifiSettings~Wi-Fi"};
 
-const Moment kMoments[] = {
+const PlayedMoment kMoments[] = {
     {"app-open", 1, {"AdCard_AppOpen", "Button_AdClose_AppOpen"}},
     {"menu-rewarded", 10, {"AdCard_Rewarded", "Button_AdClose_Rewarded"}, {"Button_Play"}},
     {"menu-banner", 13, {"AdCard_Banner", "Button_Play"}},
@@ -61,18 +47,6 @@ const Moment kMoments[] = {
     {"pause-menu-mrec", 215.5, {"AdCard_MRec", "Button_Continue~Continue"}},
 };
 
-std::string Seconds(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
-const UiElement* Seen(const std::vector<UiElement>& elements, const std::string& name) {
-    for (const UiElement& element : elements)
-        if (element.name == name && screen_check::Visible(element) && !element.covered) return &element;
-    return nullptr;
-}
-
 int Count(const std::string& log, const std::string& text) {
     int count = 0;
     for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
@@ -88,9 +62,9 @@ protected:
                                          "--settings", (kExamples / "ads-settings.json").string(),
                                          "--store", (*dir_ / "store.db").string(),
                                          "--input", (kExamples / "whole-game.timeline").string()};
-        for (const Moment& moment : kMoments) {
-            const std::string at = Seconds(moment.seconds) + ":" + (*dir_ / moment.name).string();
-            args.insert(args.end(), {"--ui-report", at + ".json", "--screenshot", at + ".png"});
+        for (const PlayedMoment& moment : kMoments) {
+            const std::vector<std::string> outputs = MomentOutputs(dir_->path(), moment);
+            args.insert(args.end(), outputs.begin(), outputs.end());
         }
         run_ = new Outcome(RunCaretaker(*dir_, args));
     }
@@ -108,35 +82,7 @@ Outcome* WholeGameScreensTest::run_ = nullptr;
 
 TEST_F(WholeGameScreensTest, EachMomentShowsWhatThePlayerMeetsAndPassesTheScreenCheck) {
     ASSERT_EQ(run_->exitCode, 0) << run_->err;
-    const char* keep = std::getenv("CARETAKER_SCREENS_KEEP");
-    for (const Moment& moment : kMoments) {
-        SCOPED_TRACE(std::string(moment.name) + " at " + Seconds(moment.seconds) + " s");
-        std::vector<UiElement> elements;
-        std::string why;
-        ASSERT_TRUE(ReadUiReport(*dir_ / (std::string(moment.name) + ".json"), elements, why)) << why;
-        Picture screenshot;
-        ASSERT_TRUE(screenshot.Load(*dir_ / (std::string(moment.name) + ".png")));
-        if (keep && *keep) {
-            std::error_code ignored;
-            std::filesystem::create_directories(keep, ignored);
-            for (const char* extension : {".json", ".png"})
-                std::filesystem::copy_file(*dir_ / (std::string(moment.name) + extension),
-                                           std::filesystem::path(keep) / ("whole-game-" + std::string(moment.name) + extension),
-                                           std::filesystem::copy_options::overwrite_existing, ignored);
-        }
-        for (const std::string& want : moment.mustSee) {
-            const std::size_t tilde = want.find('~');
-            const std::string name = want.substr(0, tilde);
-            const UiElement* element = Seen(elements, name);
-            ASSERT_NE(element, nullptr) << name << " is not to be seen";
-            if (tilde != std::string::npos) {
-                const std::string& shows = element->kind == "button" ? element->label : element->text;
-                EXPECT_NE(shows.find(want.substr(tilde + 1)), std::string::npos) << name << " reads \"" << shows << "\"";
-            }
-        }
-        for (const std::string& name : moment.mustNotSee) EXPECT_EQ(Seen(elements, name), nullptr) << name << " is to be seen";
-        for (const std::string& fault : CheckScreen(elements, screenshot)) ADD_FAILURE() << fault;
-    }
+    for (const PlayedMoment& moment : kMoments) JudgePlayedMoment(dir_->path(), moment, "whole-game");
 }
 
 // Every kind of ad was drawn and paid for on the way, and the holds under them
