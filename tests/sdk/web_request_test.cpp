@@ -1,6 +1,8 @@
 #include "sdk/web_request.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <thread>
 
@@ -11,9 +13,12 @@
 namespace sdk {
 namespace {
 
+// Long enough for a loaded machine: a loopback answer or refusal comes at once otherwise.
+constexpr double kTimeoutSeconds = 20;
+
 // Waits for the worker, as a routine would over frames; bounded by the request's own timeout.
 void AwaitDone(const WebRequest& request) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(kTimeoutSeconds + 5);
     while (!request.isDone() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
     ASSERT_TRUE(request.isDone());
 }
@@ -29,7 +34,7 @@ class WebRequestStatusTest : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(WebRequestStatusTest, AnHttpErrorStatusIsAProtocolError) {
     test::LoopbackHttpServer server(GetParam().status);
-    WebRequest request(server.Url(), "HEAD", 2);
+    WebRequest request(server.Url(), "HEAD", kTimeoutSeconds);
     EXPECT_EQ(request.result(), WebRequestResult::InProgress);
 
     request.Send();
@@ -48,12 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Statuses, WebRequestStatusTest,
                                            StatusCase{503, WebRequestResult::ProtocolError}));
 
 TEST(WebRequestTest, NobodyListeningIsAConnectionError) {
-    std::string url;
-    {
-        test::LoopbackHttpServer gone(200);
-        url = gone.Url();
-    }
-    WebRequest request(url, "HEAD", 2);
+    const test::RefusingLoopbackPort nobody;
+    WebRequest request(nobody.Url(), "HEAD", kTimeoutSeconds);
 
     request.Send();
     AwaitDone(request);
@@ -63,8 +64,24 @@ TEST(WebRequestTest, NobodyListeningIsAConnectionError) {
     EXPECT_FALSE(request.error().empty());
 }
 
+// The port a "nobody listening" test asks stays its own: another test's
+// server cannot be given it meanwhile and answer in nobody's place, as it
+// could a port freed by a server that went.
+TEST(WebRequestTest, ARefusingPortIsHeldWhileItLives) {
+    const test::RefusingLoopbackPort nobody;
+    const int other = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(other, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(nobody.port()));
+    EXPECT_NE(::bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << "the port was free to take";
+    EXPECT_EQ(errno, EADDRINUSE);
+    ::close(other);
+}
+
 TEST(WebRequestTest, OnlyHttpAddressesAreRequested) {
-    WebRequest request("file:///etc/passwd", "GET", 2);
+    WebRequest request("file:///etc/passwd", "GET", kTimeoutSeconds);
 
     request.Send();
     AwaitDone(request);

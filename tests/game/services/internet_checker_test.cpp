@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float kDt = 0.02f;
+// Long enough for a loaded machine: a loopback answer or refusal comes at once otherwise.
+constexpr float kProbeTimeoutSeconds = 20;
 
 class InternetCheckerTest : public ::testing::Test {
 protected:
@@ -25,13 +27,13 @@ protected:
         checker.noInternetPanel = &engine_.CreateObject("NoInternetPanel");
         checker.noInternetPanel->SetActive(false);
         checker.probeUrl = url;
-        checker.probeTimeoutSeconds = 2;
+        checker.probeTimeoutSeconds = kProbeTimeoutSeconds;
         return checker;
     }
     // Frames until the probe has answered: it runs on a worker, so this waits
     // on the network, bounded by the probe's timeout.
     bool StepUntil(const std::function<bool()>& condition) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(kProbeTimeoutSeconds + 5);
         while (!condition() && std::chrono::steady_clock::now() < giveUp) {
             engine_.Step(kDt);
             std::this_thread::yield();
@@ -80,12 +82,8 @@ TEST_F(InternetCheckerTest, ProbesOneAtATimeWithItsPauseBetween) {
 }
 
 TEST_F(InternetCheckerTest, NoAnswerAtAllShowsThePanel) {
-    std::string url;
-    {
-        sdk::test::LoopbackHttpServer gone(204);
-        url = gone.Url();
-    }
-    InternetChecker& checker = MakeChecker(url);
+    const sdk::test::RefusingLoopbackPort nobody;
+    InternetChecker& checker = MakeChecker(nobody.Url());
 
     EXPECT_TRUE(StepUntil([&] { return checker.noInternetPanel->activeSelf(); }));
 }
