@@ -9,6 +9,7 @@
 #include "platform/render/surface_library.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iomanip>
 #include <random>
@@ -169,6 +170,21 @@ bool Runner::Open() {
     return true;
 }
 
+// The window was destroyed while the driver drew or showed a frame on it, and
+// the driver cannot be gone back into: what the game has is saved and the
+// process ends here, as it does when the window is closed, less the objects'
+// own farewells.
+void Runner::QuitWithTheWindowGone() {
+    engine::Log::Info("The window was destroyed from outside the game while a frame was drawn to it; "
+                      "the store is saved and the game quits");
+    if (engine_ && !engine_->store().IsReadOnly() && !engine_->store().Flush())
+        engine::Log::Error("The store could not be saved on quitting");
+    out_.flush();
+    err_.flush();
+    std::fflush(nullptr);
+    std::_Exit(kExitOk);
+}
+
 bool Runner::OpenView() {
     auto byTime = [](const TimedFile& a, const TimedFile& b) { return a.seconds < b.seconds; };
     std::sort(options_.screenshots.begin(), options_.screenshots.end(), byTime);
@@ -181,6 +197,7 @@ bool Runner::OpenView() {
         window.fullscreen = options_.fullscreen;
         view_ = ViewSession::OpenWindow(window, error);
         if (view_) {
+            view_->SetWindowLastResort([this] { QuitWithTheWindowGone(); });
             const glm::ivec2 size = view_->size();
             err_ << "caretaker: playing in a window (" << size.x << "x" << size.y << ")\n";
             return true;

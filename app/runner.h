@@ -116,6 +116,7 @@ private:
     float NextDelta();
     void PrintDueStatus();
     bool OpenView();
+    [[noreturn]] void QuitWithTheWindowGone();
     bool OpenAudio();
     void TakeDueScreenshots();
     void WriteDueUiReports();

@@ -46,6 +46,8 @@ void ViewSession::Draw(engine::Engine& engine) {
 }
 
 bool ViewSession::Show(engine::Engine& engine) {
+    // Nothing is drawn to a window destroyed from outside: the next poll quits.
+    if (window_ && window_->destroyedNow()) return false;
     if (target_) target_->Bind();
     const bool drew = view_->DrawIfChanged(engine, size(), input_ ? input_->pointer() : platform::UiPointer{});
     if (drew && window_) window_->Present();

@@ -30,6 +30,11 @@ public:
     // The window's events, before each frame; nothing offscreen.
     void Poll(engine::Engine& engine, float dt);
     bool closed() const { return input_ && input_->closed(); }
+    // What to do, from inside the display's error handler, when the window
+    // turns out destroyed under one of the frame's own requests.
+    void SetWindowLastResort(std::function<void()> lastResort) {
+        if (window_) window_->SetLastResort(std::move(lastResort));
+    }
     // Draws the engine as it stands now, for a picture of this moment.
     void Draw(engine::Engine& engine);
     // A window's frame (offscreen, the same without showing it): drawn and

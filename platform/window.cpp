@@ -100,4 +100,10 @@ void Window::Present() { SDL_GL_SwapWindow(window_); }
 
 bool Window::destroyed() const { return guard_ && guard_->gone(); }
 
+bool Window::destroyedNow() { return guard_ && guard_->GoneNow(); }
+
+void Window::SetLastResort(std::function<void()> lastResort) {
+    if (guard_) guard_->SetLastResort(std::move(lastResort));
+}
+
 } // namespace platform

@@ -2,6 +2,7 @@
 // The game's window: SDL2 with an OpenGL 3.3 core context made current on
 // the calling thread.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,11 @@ public:
     SDL_Window* handle() const { return window_; }
     // The window was destroyed from outside the game: it is gone, as if closed.
     bool destroyed() const;
+    // The same, asked of the display now: drawing goes only to a window that is there.
+    bool destroyedNow();
+    // Called instead of going back into the driver when the window is found
+    // destroyed by a request of its own (see XWindowGuard::SetLastResort).
+    void SetLastResort(std::function<void()> lastResort);
 
 private:
     Window(SDL_Window* window, void* context, std::unique_ptr<XWindowGuard> guard);

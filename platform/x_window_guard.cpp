@@ -19,6 +19,7 @@ struct XWindowGuard::Watched {
     XErrorHandler previous = nullptr;
     Uint8 wmEventsBefore = SDL_DISABLE;
     bool gone = false;
+    std::function<void()> lastResort;
 };
 
 namespace {
@@ -37,10 +38,12 @@ bool NamesTheWindowAsGone(const XWindowGuard::Watched& watched, const XErrorEven
 int OnXError(Display* display, XErrorEvent* error) {
     XWindowGuard::Watched* watched = guarded;
     if (watched && display == watched->display) {
-        // Once the window is gone, what was made for it (its GLX drawable,
-        // the images drawn to it) fails too: all of that is the same loss.
-        if (watched->gone || NamesTheWindowAsGone(*watched, *error)) {
+        if (watched->gone) return 0; // what was made for it fails too: the same loss
+        if (NamesTheWindowAsGone(*watched, *error)) {
             watched->gone = true;
+            // Destroyed under a request of the frame: Mesa goes on with buffers
+            // of a drawable it no longer has, so it is not returned to.
+            if (watched->lastResort) watched->lastResort();
             return 0;
         }
     }
@@ -80,6 +83,7 @@ std::unique_ptr<XWindowGuard> XWindowGuard::Watch(SDL_Window* window) {
 }
 
 XWindowGuard::~XWindowGuard() {
+    watched_->lastResort = nullptr; // tearing down a gone window fails as it should
     SDL_DelEventWatch(OnSdlEvent, watched_.get());
     SDL_EventState(SDL_SYSWMEVENT, watched_->wmEventsBefore);
     XSync(watched_->display, False);
@@ -88,5 +92,15 @@ XWindowGuard::~XWindowGuard() {
 }
 
 bool XWindowGuard::gone() const { return watched_->gone; }
+
+void XWindowGuard::SetLastResort(std::function<void()> lastResort) { watched_->lastResort = std::move(lastResort); }
+
+bool XWindowGuard::GoneNow() {
+    if (!watched_->gone) {
+        XSync(watched_->display, False);
+        SDL_PumpEvents(); // its DestroyNotify reaches the watch above
+    }
+    return watched_->gone;
+}
 
 } // namespace platform

@@ -6,6 +6,7 @@
 // DestroyNotify, marks the window gone, and the game quits as when it is
 // closed.
 
+#include <functional>
 #include <memory>
 
 struct SDL_Window;
@@ -23,6 +24,16 @@ public:
     XWindowGuard& operator=(const XWindowGuard&) = delete;
 
     bool gone() const;
+    // Asks the server now (a round trip) and takes what it has sent, so a
+    // window destroyed since the last events is known before the next frame
+    // draws to it: the driver, once a request of its own fails on the gone
+    // window, goes on with a drawable it no longer has.
+    bool GoneNow();
+    // When the first news of the loss is an error of a request on the
+    // window (it was destroyed while a frame was drawn or shown), the driver
+    // that made the request cannot be returned to: this is called from the
+    // error handler instead, to save what must be saved and end the process.
+    void SetLastResort(std::function<void()> lastResort);
 
     // The window and display watched; X's types stay in the source.
     struct Watched;

@@ -220,9 +220,9 @@ TEST_F(WindowTest, DestroyingTheWindowMidPlayQuitsAndSavesTheStore) {
 
     Xdotool("windowclose " + std::to_string(window));
     ASSERT_EQ(game.Wait(), 0) << game.err();
-    EXPECT_NE(game.err().find("[info] The window was destroyed from outside the game; quitting as on closing it"),
-              std::string::npos)
-        << game.err();
+    // Destroyed between frames it is seen in the events; under a frame's own
+    // request, in the display's error: either way the game says so.
+    EXPECT_NE(game.err().find("[info] The window was destroyed from outside the game"), std::string::npos) << game.err();
     EXPECT_EQ(game.err().find("X Error"), std::string::npos) << game.err();
     ExpectANewRunResumes(StatusLines(game.out()).back());
 }
