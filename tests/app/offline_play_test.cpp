@@ -65,10 +65,7 @@ protected:
         std::vector<std::string> args = {"play",    "--fixed-dt", "0.02", "--seconds", Seconds(kRunSeconds),
                                          "--store", (*dir_ / "store.db").string(), "--size", "1280x720",
                                          "--input", kTimeline.string()};
-        for (const PlayedMoment& moment : kMoments) {
-            const std::vector<std::string> outputs = MomentOutputs(dir_->path(), moment);
-            args.insert(args.end(), outputs.begin(), outputs.end());
-        }
+        AddMomentOutputs(args, dir_->path(), kMoments);
         run_ = new Outcome(RunCaretaker(*dir_, args));
     }
     static void TearDownTestSuite() {

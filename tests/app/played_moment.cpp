@@ -36,9 +36,12 @@ void Keep(const std::filesystem::path& dir, const PlayedMoment& moment, const st
 
 } // namespace
 
-std::vector<std::string> MomentOutputs(const std::filesystem::path& dir, const PlayedMoment& moment) {
-    const std::string at = Seconds(moment.seconds) + ":" + (dir / moment.name).string();
-    return {"--ui-report", at + ".json", "--screenshot", at + ".png"};
+void AddMomentOutputs(std::vector<std::string>& args, const std::filesystem::path& dir,
+                      std::span<const PlayedMoment> moments) {
+    for (const PlayedMoment& moment : moments) {
+        const std::string at = Seconds(moment.seconds) + ":" + (dir / moment.name).string();
+        args.insert(args.end(), {"--ui-report", at + ".json", "--screenshot", at + ".png"});
+    }
 }
 
 void JudgePlayedMoment(const std::filesystem::path& dir, const PlayedMoment& moment, const std::string& keepPrefix) {

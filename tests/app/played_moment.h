@@ -6,6 +6,7 @@
 // PREFIX-NAME.json / .png) for a person to look at.
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ struct PlayedMoment {
     std::vector<std::string> mustNotSee = {};
 };
 
-// The options that write the moment's report and screenshot into `dir`.
-std::vector<std::string> MomentOutputs(const std::filesystem::path& dir, const PlayedMoment& moment);
+// Adds to a run's options those that write each moment's report and
+// screenshot into `dir`.
+void AddMomentOutputs(std::vector<std::string>& args, const std::filesystem::path& dir,
+                      std::span<const PlayedMoment> moments);
 
 // Adds a gtest failure for each thing wrong with the moment; `keepPrefix`
 // names its kept copies.

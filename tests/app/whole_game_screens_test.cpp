@@ -62,10 +62,7 @@ protected:
                                          "--settings", (kExamples / "ads-settings.json").string(),
                                          "--store", (*dir_ / "store.db").string(),
                                          "--input", (kExamples / "whole-game.timeline").string()};
-        for (const PlayedMoment& moment : kMoments) {
-            const std::vector<std::string> outputs = MomentOutputs(dir_->path(), moment);
-            args.insert(args.end(), outputs.begin(), outputs.end());
-        }
+        AddMomentOutputs(args, dir_->path(), kMoments);
         run_ = new Outcome(RunCaretaker(*dir_, args));
     }
     static void TearDownTestSuite() {

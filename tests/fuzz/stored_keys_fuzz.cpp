@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
 #include "engine/engine.h"
-#include "engine/random.h"
 #include "engine/store.h"
 #include "game/core/scene_names.h"
 #include "game/core/stored_key_constants.h"
@@ -27,6 +25,7 @@
 #include "scenes/gameplay_inventory.h"
 #include "scenes/scene_list.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/headless_game.h"
 
 namespace {
 
@@ -120,11 +119,7 @@ std::string Numbered(const std::string& pattern, int number) {
 engine::Engine& Game(KeyTable*& table) {
     static KeyTable keys;
     static engine::Engine* game = [] {
-        auto* started = new engine::Engine();
-        engine::Random::Seed(1);
-        engine::Screen::SetSize(1280, 720);
-        RegisterScenes(started->scenes());
-        started->network.Hold(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Engine* started = NewHeadlessGame();
         keys = BuildKeyTable(*started);
         return started;
     }();

@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "app/input_timeline.h"
-#include "engine/application.h"
 #include "engine/engine.h"
-#include "engine/random.h"
 #include "scenes/scene_list.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/headless_game.h"
 
 namespace {
 
@@ -24,11 +23,7 @@ constexpr int kFrames = 40;
 // input, and a game the last input left in any state is a fair start too.
 engine::Engine& Game() {
     static engine::Engine* game = [] {
-        auto* started = new engine::Engine();
-        engine::Random::Seed(1);
-        engine::Screen::SetSize(1280, 720);
-        RegisterScenes(started->scenes());
-        started->network.Hold(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Engine* started = NewHeadlessGame();
         StartScene(*started, "GamePlay");
         started->Step(kDt);
         return started;
