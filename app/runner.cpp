@@ -3,6 +3,7 @@
 #include "engine/application.h"
 
 #include "platform/network/machine_reachability.h"
+#include "platform/process_clock.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/images_made_ahead.h"
 #include "platform/render/scene_textures.h"
@@ -24,8 +25,6 @@
 #include "engine/store.h"
 
 namespace {
-
-constexpr int kDefaultFrameRate = 60;
 
 // Before main runs: the start the first frame is timed from.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
@@ -167,6 +166,7 @@ bool Runner::Open() {
     // The scene's own pictures, made while its first step runs.
     if (imagesAhead_) imagesAhead_->Add(platform::SceneTextureNames(*engine_));
     lastFrame_ = std::chrono::steady_clock::now();
+    cpuAtLastFrame_ = platform::ProcessCpuSeconds();
     return true;
 }
 
@@ -238,12 +238,21 @@ bool Runner::IsOver() const {
 
 float Runner::NextDelta() {
     if (options_.fixedDt) return *options_.fixedDt;
-    const int frameRate = engine_->targetFrameRate > 0 ? engine_->targetFrameRate : kDefaultFrameRate;
-    auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / frameRate));
-    // A window's vsync waits too, after a frame it showed: leave it the last
-    // moment, so the two never add up to a missed frame.
-    if (view_ && view_->windowed() && shownLastFrame_) period -= std::chrono::milliseconds(2);
+    const bool windowed = view_ && view_->windowed();
+    const double fastest = engine_->framePeriod();
+    double seconds = fastest;
+    if (windowed) {
+        // The frame's CPU, all threads, sets how long it lasts: at most one core.
+        const double cpu = platform::ProcessCpuSeconds();
+        const auto now = std::chrono::steady_clock::now();
+        pacer_.Observe(cpu - cpuAtLastFrame_, std::chrono::duration<double>(now - lastFrame_).count());
+        cpuAtLastFrame_ = cpu;
+        seconds = pacer_.Period(seconds);
+    }
+    auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    // A window's vsync waits too, after a frame it showed at the frame rate:
+    // leave it the last moment, so the two never add up to a missed frame.
+    if (windowed && shownLastFrame_ && seconds <= fastest) period -= std::chrono::milliseconds(2);
     std::this_thread::sleep_until(lastFrame_ + period);
     const auto now = std::chrono::steady_clock::now();
     // A process stopped for an hour comes back to one long frame, not to an

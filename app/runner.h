@@ -19,6 +19,7 @@
 #include "app/file_log_sink.h"
 #include "app/input_timeline.h"
 #include "app/view_session.h"
+#include "platform/core_pacer.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -147,6 +148,9 @@ private:
     bool outputsFinished_ = false;
     int nextStatusSecond_ = 1;
     std::chrono::steady_clock::time_point lastFrame_;
+    // A window's frames last long enough to keep the game within one core.
+    platform::CorePacer pacer_;
+    double cpuAtLastFrame_ = 0;
     bool shownLastFrame_ = false; // the window drew and presented the last frame
     bool firstFrameShown_ = false;
 };

@@ -115,7 +115,11 @@ public:
     bool hasFocus() const { return hasFocus_; }
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Frames a second a real-time loop aims at; 0 or less: kDefaultFrameRate.
     int targetFrameRate = -1;
+    static constexpr int kDefaultFrameRate = 60;
+    // The real time one frame of such a loop is meant to last.
+    double framePeriod() const { return 1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate); }
     // What the device says of its network (Application::internetReachability).
     NetworkState network;
     // The screen drawn into, in pixels (Screen): the UI's reference size until

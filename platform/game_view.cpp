@@ -1,27 +1,17 @@
 #include "platform/game_view.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include <epoxy/gl.h>
 
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
 #include "platform/files/png_file.h"
+#include "platform/process_clock.h"
 #include "platform/render/frame_signature.h"
 
 namespace platform {
-
-namespace {
-
-// All the process's threads: on a software renderer most of a frame is the driver's.
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-} // namespace
 
 GameView::GameView() : scene_(textures_), ui_(textures_), textureCameras_(textures_) {}
 
@@ -34,7 +24,7 @@ void GameView::Draw(engine::Engine& engine, glm::ivec2 size, const UiPointer& po
 }
 
 bool GameView::DrawIfChanged(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer) {
-    MeasureCost();
+    MeasureCost(engine.framePeriod());
     textures_.PreloadFor(engine);
     const std::uint64_t world = WorldSignature(engine);
     textureCameraDrawCalls_ = textureCameras_.Draw(engine, scene_, world, RenderTextureCameras::Refresh::Missing);
@@ -53,10 +43,13 @@ void GameView::RefreshTextureCameras(engine::Engine& engine) {
         glFlush(); // the picture is made while the loop waits for the next frame
 }
 
-void GameView::MeasureCost() {
+void GameView::MeasureCost(double framePeriod) {
     const double cpu = ProcessCpuSeconds();
     const auto wall = std::chrono::steady_clock::now();
-    if (measuring_) renderScale_.Observe(cpu - cpuAt_, std::chrono::duration<double>(wall - wallAt_).count());
+    // A frame held back to keep the CPU within its share (CorePacer) is judged
+    // by the period it was meant to take: what it would cost at that rate.
+    const double frameWall = std::min(std::chrono::duration<double>(wall - wallAt_).count(), framePeriod);
+    if (measuring_) renderScale_.Observe(cpu - cpuAt_, frameWall);
     // The first frames load and compile what play then reuses: not a cost to judge play by.
     measuring_ = framesDrawn_ >= kFramesBeforeMeasuring;
     cpuAt_ = cpu;

@@ -68,7 +68,7 @@ private:
     void DrawView(engine::Engine& engine, glm::ivec2 size, const UiPointer& pointer, float worldScale);
     // Into a target of its own, then stretched over the bound framebuffer.
     void DrawWorldScaled(engine::Engine& engine, glm::ivec2 size, glm::ivec2 world);
-    void MeasureCost();
+    void MeasureCost(double framePeriod);
     std::uint64_t Signature(engine::Engine& engine, std::uint64_t world, glm::ivec2 size, const UiPointer& pointer) const;
 
     TextureCache textures_;
