@@ -2,10 +2,11 @@
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include <curl/curl.h>
+
+#include "sdk/web_workers.h"
 
 namespace sdk {
 
@@ -19,18 +20,19 @@ struct WebRequest::Shared {
 
 namespace {
 
-void InitialiseCurlOnce() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    static_cast<void>(initialised);
-}
-
 // Discards a body: a HEAD has none and a GET's is not read here.
 std::size_t IgnoreBody(char* /*data*/, std::size_t size, std::size_t count, void* /*user*/) { return size * count; }
+
+// Called by libcurl at least once a second while a transfer lasts: a nonzero
+// answer ends it.
+int StopWhenAsked(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
 
 } // namespace
 
 void WebRequest::Perform(const std::string& url, const std::string& method, double timeoutSeconds,
-                         const std::shared_ptr<Shared>& shared) {
+                         const std::atomic<bool>& stopping, const std::shared_ptr<Shared>& shared) {
     WebRequestResult result = WebRequestResult::ConnectionError;
     long code = 0;
     std::string error;
@@ -44,13 +46,18 @@ void WebRequest::Perform(const std::string& url, const std::string& method, doub
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreBody);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenAsked);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
         const CURLcode status = curl_easy_perform(curl);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
         if (status != CURLE_OK) {
             result = status == CURLE_WRITE_ERROR || status == CURLE_BAD_CONTENT_ENCODING
                          ? WebRequestResult::DataProcessingError
                          : WebRequestResult::ConnectionError;
-            error = message[0] ? message : curl_easy_strerror(status);
+            error = status == CURLE_ABORTED_BY_CALLBACK ? "stopped: the game is closing"
+                    : message[0]                        ? message
+                                                        : curl_easy_strerror(status);
         } else if (code >= 400) {
             result = WebRequestResult::ProtocolError;
             error = "HTTP " + std::to_string(code);
@@ -73,11 +80,14 @@ WebRequest::WebRequest(std::string url, std::string method, double timeoutSecond
 
 WebRequest::~WebRequest() = default;
 
-void WebRequest::Send() {
+void WebRequest::Send() { Send(WebWorkers::Process()); }
+
+void WebRequest::Send(WebWorkers& workers) {
     if (shared_) return;
-    InitialiseCurlOnce();
+    WebWorkers::StartCurl();
     shared_ = std::make_shared<Shared>();
-    std::thread(&WebRequest::Perform, url_, method_, timeoutSeconds_, shared_).detach();
+    workers.Start([url = url_, method = method_, timeout = timeoutSeconds_, shared = shared_](
+                      const std::atomic<bool>& stopping) { Perform(url, method, timeout, stopping, shared); });
 }
 
 bool WebRequest::isDone() const { return shared_ && shared_->done.load(std::memory_order_acquire); }

@@ -3,12 +3,16 @@
 // never waits on the network. The caller polls isDone() on the main thread
 // (a routine's WaitUntil) and reads the result there. Dropping the request
 // while it is in flight is safe: the worker finishes on its own and nothing
-// reads what it writes. Every request has a timeout, so none waits forever.
+// reads what it writes. Every request has a timeout, so none waits forever,
+// and its workers' owner stops and joins it (WebWorkers), so none outlives it.
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 namespace sdk {
+
+class WebWorkers;
 
 enum class WebRequestResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
@@ -22,8 +26,10 @@ public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
-    // Starts the request; a second call does nothing.
+    // Starts the request on the process's workers, or on `workers`; a second
+    // call does nothing.
     void Send();
+    void Send(WebWorkers& workers);
     bool isDone() const;
     // InProgress until done. An HTTP status of 400 or more is a ProtocolError.
     WebRequestResult result() const;
@@ -34,7 +40,7 @@ private:
     struct Shared;
     // The worker thread's body; it writes only into `shared`.
     static void Perform(const std::string& url, const std::string& method, double timeoutSeconds,
-                        const std::shared_ptr<Shared>& shared);
+                        const std::atomic<bool>& stopping, const std::shared_ptr<Shared>& shared);
     std::string url_;
     std::string method_;
     double timeoutSeconds_;

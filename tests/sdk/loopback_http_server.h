@@ -56,6 +56,24 @@ private:
     int socket_;
 };
 
+// Listening, never accepting: the kernel completes the connection and the
+// request waits for an answer that never comes.
+class SilentLoopbackPort {
+public:
+    SilentLoopbackPort() : socket_(loopback::BoundSocket(port_)) {
+        if (::listen(socket_, 8) != 0) std::abort();
+    }
+    ~SilentLoopbackPort() { ::close(socket_); }
+    SilentLoopbackPort(const SilentLoopbackPort&) = delete;
+    SilentLoopbackPort& operator=(const SilentLoopbackPort&) = delete;
+
+    std::string Url() const { return loopback::UrlOf(port_); }
+
+private:
+    int port_ = 0;
+    int socket_;
+};
+
 class LoopbackHttpServer {
 public:
     explicit LoopbackHttpServer(int status) : status_(status) {

@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "sdk/web_workers.h"
 #include "tests/sdk/loopback_http_server.h"
 
 namespace sdk {
@@ -87,6 +90,54 @@ TEST(WebRequestTest, OnlyHttpAddressesAreRequested) {
     AwaitDone(request);
 
     EXPECT_EQ(request.result(), WebRequestResult::ConnectionError);
+}
+
+} // namespace
+} // namespace sdk
+
+namespace sdk {
+namespace {
+
+// Workers that go stop the request in flight and wait for it: it ends as a
+// connection error, not a thread left running into the process's exit.
+TEST(WebWorkersTest, GoingStopsAndJoinsTheRequestInFlight) {
+    const test::SilentLoopbackPort silent;
+    WebRequest request(silent.Url(), "GET", kTimeoutSeconds);
+    {
+        WebWorkers workers;
+        request.Send(workers);
+        EXPECT_FALSE(request.isDone()) << "a silent port answered";
+    }
+    ASSERT_TRUE(request.isDone()) << "the worker outlived its owner";
+    EXPECT_EQ(request.result(), WebRequestResult::ConnectionError);
+    EXPECT_NE(request.error().find("stopped"), std::string::npos) << request.error();
+}
+
+// Finished workers are joined as the next starts: the list holds what is in flight.
+TEST(WebWorkersTest, FinishedWorkersDoNotPileUp) {
+    test::LoopbackHttpServer server(200);
+    WebWorkers workers;
+    for (int i = 0; i < 5; ++i) {
+        WebRequest request(server.Url(), "HEAD", kTimeoutSeconds);
+        request.Send(workers);
+        AwaitDone(request);
+        EXPECT_EQ(request.result(), WebRequestResult::Success);
+    }
+    EXPECT_LE(workers.running(), 2u);
+}
+
+// The process ends with a request in flight on its own workers: it exits
+// cleanly, the worker stopped before the libraries' exit handlers run.
+TEST(WebWorkersDeathTest, ExitWithARequestInFlightIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const test::SilentLoopbackPort silent;
+    EXPECT_EXIT(
+        {
+            WebRequest request(silent.Url(), "GET", kTimeoutSeconds);
+            request.Send();
+            std::exit(request.isDone() ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
