@@ -1,6 +1,7 @@
 #include "app/run_settings.h"
 
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -131,7 +132,18 @@ bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, s
     LogWarnings(file, problems.warnings);
     WebPagesSettings() = std::move(pages);
     InternetProbeAddress() = std::move(probe);
-    if (!remoteValues.empty()) sdk::SettingsRemoteConfig::Shared().settingsPath = remoteValues.string();
+    read.remoteValues = std::move(remoteValues);
     settings = std::move(read);
     return true;
+}
+
+RunSettingsInUse::RunSettingsInUse()
+    : placements_(AdPlacementsSettings()),
+      pages_(WebPagesSettings()),
+      probe_(InternetProbeAddress()) {}
+
+RunSettingsInUse::~RunSettingsInUse() {
+    AdPlacementsSettings() = std::move(placements_);
+    WebPagesSettings() = std::move(pages_);
+    InternetProbeAddress() = std::move(probe_);
 }

@@ -16,16 +16,38 @@
 #include <optional>
 #include <string>
 
+#include "game/ads/ad_placements.h"
+#include "game/frontend/menu_web_pages.h"
 #include "sdk/ad_settings.h"
 
 struct RunSettings {
     // Set when the file says how that network behaves or how long its ads stay.
     std::optional<sdk::SimulatedAdSettings> mediation;
     std::optional<sdk::SimulatedAdSettings> secondNetwork;
+    // The remote configuration's values file; empty when the file names none.
+    std::filesystem::path remoteValues;
 };
 
-// Reads the file and puts the placements, the remote configuration's file,
-// the web pages and the probe address in use; the two networks come back for the caller to install.
+// Reads the file and puts the placements, the web pages and the probe
+// address in use; the two networks and the remote configuration's file come
+// back for the caller to install.
 // False, with `error` set, when the file or the placements it names cannot be
 // read, or a value has the wrong type.
 [[nodiscard]] bool LoadRunSettings(const std::filesystem::path& file, RunSettings& settings, std::string& error);
+
+// What LoadRunSettings puts in use (the placements, the web pages, the probe
+// address), as it stood when
+// this was made: put back when it goes, so a run leaves the process's
+// settings as it found them for whatever runs next in it.
+class RunSettingsInUse {
+public:
+    RunSettingsInUse();
+    ~RunSettingsInUse();
+    RunSettingsInUse(const RunSettingsInUse&) = delete;
+    RunSettingsInUse& operator=(const RunSettingsInUse&) = delete;
+
+private:
+    AdPlacements placements_;
+    MenuWebPages pages_;
+    std::string probe_;
+};

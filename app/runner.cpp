@@ -70,6 +70,7 @@ Runner::~Runner() {
     engine::Log::SetMinLevel(previousMinLevel_);
     if (mediation_) sdk::InstallMediation(nullptr);
     if (secondNetwork_) sdk::InstallSecondNetwork(nullptr);
+    if (remoteConfig_) sdk::InstallRemoteConfig(nullptr);
 }
 
 bool Runner::Open() {
@@ -94,6 +95,7 @@ bool Runner::Open() {
 
     if (!options_.settingsFile.empty()) {
         std::string error;
+        settingsInUse_.emplace();
         RunSettings settings;
         if (!LoadRunSettings(options_.settingsFile, settings, error)) {
             err_ << "caretaker: " << error << '\n';
@@ -106,6 +108,12 @@ bool Runner::Open() {
         if (settings.secondNetwork) {
             secondNetwork_ = std::make_unique<sdk::SimulatedSecondNetwork>(*settings.secondNetwork);
             sdk::InstallSecondNetwork(secondNetwork_.get());
+        }
+        // The run's own: what it fetches is not kept for a later run in the process.
+        if (!settings.remoteValues.empty()) {
+            remoteConfig_ = std::make_unique<sdk::SettingsRemoteConfig>();
+            remoteConfig_->settingsPath = settings.remoteValues.string();
+            sdk::InstallRemoteConfig(remoteConfig_.get());
         }
     }
 

@@ -18,6 +18,7 @@
 #include "app/audio_session.h"
 #include "app/file_log_sink.h"
 #include "app/input_timeline.h"
+#include "app/run_settings.h"
 #include "app/view_session.h"
 #include "platform/core_pacer.h"
 #include "engine/application.h"
@@ -26,6 +27,7 @@
 #include "game/core/enums.h"
 #include "sdk/ad_simulated_mediation.h"
 #include "sdk/ad_simulated_second_network.h"
+#include "sdk/settings_remote_config.h"
 #include "engine/scene_registry.h"
 #include "scenes/scene_list.h"
 
@@ -129,6 +131,9 @@ private:
     engine::LogLevel previousMinLevel_ = engine::Log::MinLevel();
     // The simulated ad networks the settings describe, installed while the run lasts.
     std::unique_ptr<sdk::SimulatedMediation> mediation_;
+    std::unique_ptr<sdk::SettingsRemoteConfig> remoteConfig_;
+    // What the settings file changed, put back when the run goes.
+    std::optional<RunSettingsInUse> settingsInUse_;
     std::unique_ptr<sdk::SimulatedSecondNetwork> secondNetwork_;
     std::ostream& out_;
     std::ostream& err_;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <functional>
 #include <memory>
+#include <random>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -128,6 +129,10 @@ public:
     // The listener's pause, volume and default group, likewise the engine's:
     // a new engine is heard unpaused at full volume.
     ListenerState listener;
+    // The game's random source (Random), likewise: every new engine draws the
+    // same sequence until seeded.
+    std::mt19937 random{kRandomSeed};
+    static constexpr std::uint32_t kRandomSeed = 5489u;
 
     // Where the UI's rectangles are, resolved at the end of each frame.
     UiTree& ui() { return *ui_; }

@@ -2,10 +2,14 @@
 
 #include <random>
 
+#include "engine/engine.h"
+
 namespace engine::Random {
 
+// The current engine's; without one (a tool, a test of the draws alone), the process's.
 static std::mt19937& Source() {
-    static std::mt19937 source(5489u);
+    if (Engine* engine = Engine::CurrentOrNull()) return engine->random;
+    static std::mt19937 source(Engine::kRandomSeed);
     return source;
 }
 

@@ -42,7 +42,8 @@ TEST_F(RunSettingsTest, PutsThePlacementsRemoteValuesNetworksAndPagesInUse) {
 
     EXPECT_EQ(AdPlacementsSettings().LovinSdkKey, "key");
     EXPECT_EQ(AdPlacementsSettings().LovinInterstitial, "inter");
-    EXPECT_EQ(sdk::SettingsRemoteConfig::Shared().settingsPath, (dir_ / "remote.json").string());
+    EXPECT_EQ(settings_.remoteValues, dir_ / "remote.json");
+    EXPECT_TRUE(sdk::SettingsRemoteConfig::Shared().settingsPath.empty()) << "the run installs its own";
     ASSERT_TRUE(settings_.mediation);
     EXPECT_DOUBLE_EQ(settings_.mediation->fillRate, 0.5);
     EXPECT_EQ(settings_.mediation->seed, 9u);
@@ -64,7 +65,7 @@ TEST_F(RunSettingsTest, TheAdHoldIsSetForBothNetworksKeepingWhatElseTheySay) {
 TEST_F(RunSettingsTest, AnEmptyObjectChangesNothing) {
     ASSERT_TRUE(Load("{}")) << error_;
     EXPECT_FALSE(settings_.mediation);
-    EXPECT_TRUE(sdk::SettingsRemoteConfig::Shared().settingsPath.empty());
+    EXPECT_TRUE(settings_.remoteValues.empty());
     EXPECT_TRUE(InternetProbeAddress().empty()) << "no address of its own: nothing is probed";
 }
 

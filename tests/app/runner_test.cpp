@@ -33,9 +33,12 @@
 #include "game/player/door_script.h"
 #include "game/player/hero_player_script.h"
 #include "game/player/item_script.h"
+#include "game/frontend/menu_web_pages.h"
 #include "game/services/internet_manager.h"
+#include "game/services/internet_probe.h"
 #include "game/services/remote_configuration_setting.h"
 #include "platform/render/images_made_ahead.h"
+#include "sdk/settings_remote_config.h"
 #include "tests/app/temp_dir.h"
 
 namespace {
@@ -562,6 +565,46 @@ TEST_F(RunnerTest, TheDeviceIsTheMachineUnlessTheRunHoldsItOfflineOrOnline) {
     ASSERT_NE(cover, nullptr) << "the cover is up";
     EXPECT_TRUE(engine::Time::timeHeldBy(engine::Time::TimeHolder::OfflineCover));
     EXPECT_TRUE(log_.Contains("No Network ❌"));
+}
+
+} // namespace
+
+namespace {
+
+// A run's settings file is in use while the run lasts, and the process's
+// settings are as it found them once it goes: a later run or game in the
+// same process reads nothing of it.
+TEST_F(RunnerTest, TheSettingsFileIsInUseOnlyWhileItsRunLasts) {
+    WriteFile(dir_ / "placements.json", R"({"LovinSdkKey": "run-key"})");
+    WriteFile(dir_ / "remote.json", "{}");
+    WriteFile(dir_ / "settings.json", R"({"adPlacements": "placements.json", "remoteConfig": "remote.json",
+        "webPages": {"privacyPolicyPage": "https://example.org/run"}, "internetProbe": "http://127.0.0.1:9/run"})");
+    AdPlacementsSettings().LovinSdkKey = "before";
+    const MenuWebPages pagesBefore = WebPagesSettings();
+    InternetProbeAddress() = "http://127.0.0.1:9/before";
+
+    options_.scene = "Empty";
+    options_.seconds = 0.1;
+    options_.settingsFile = dir_ / "settings.json";
+    {
+        Runner runner(options_, out_, err_, TestScenes);
+        ASSERT_TRUE(runner.Open()) << err_.str();
+        EXPECT_EQ(AdPlacementsSettings().LovinSdkKey, "run-key");
+        EXPECT_EQ(WebPagesSettings().privacyPolicyPage, "https://example.org/run");
+        EXPECT_EQ(InternetProbeAddress(), "http://127.0.0.1:9/run");
+        const auto* remote = dynamic_cast<const sdk::SettingsRemoteConfig*>(&sdk::RemoteConfigService());
+        ASSERT_NE(remote, nullptr);
+        EXPECT_NE(remote, &sdk::SettingsRemoteConfig::Shared()) << "the run's own remote configuration";
+        EXPECT_EQ(remote->settingsPath, (dir_ / "remote.json").string());
+    }
+    EXPECT_EQ(AdPlacementsSettings().LovinSdkKey, "before");
+    EXPECT_EQ(WebPagesSettings().privacyPolicyPage, pagesBefore.privacyPolicyPage);
+    EXPECT_EQ(InternetProbeAddress(), "http://127.0.0.1:9/before");
+    EXPECT_EQ(&sdk::RemoteConfigService(), &sdk::SettingsRemoteConfig::Shared());
+    EXPECT_TRUE(sdk::SettingsRemoteConfig::Shared().settingsPath.empty());
+
+    AdPlacementsSettings() = {};
+    InternetProbeAddress().clear();
 }
 
 } // namespace

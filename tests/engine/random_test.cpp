@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+
 namespace {
 
 TEST(RandomTest, ASeedRepeatsTheSequence) {
@@ -30,6 +32,33 @@ TEST(RandomTest, PointsInTheUnitSphereFillItEvenly) {
     }
     EXPECT_LT(glm::length(sum / static_cast<float>(kDraws)), 0.02f);
     EXPECT_NEAR(static_cast<double>(outerShell) / kDraws, 0.875, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<int> Draws() {
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(engine::Random::Range(0, 1000));
+    return draws;
+}
+
+// The source is the engine's: a new engine draws the same sequence whatever
+// an earlier one was seeded with or drew, and each engine's draws are its own.
+TEST(RandomTest, EachEngineHasItsOwnSource) {
+    std::vector<int> fresh;
+    {
+        engine::Engine first;
+        fresh = Draws();
+    }
+    {
+        engine::Engine seeded;
+        engine::Random::Seed(2027);
+        (void)Draws();
+    }
+    engine::Engine later;
+    EXPECT_EQ(Draws(), fresh) << "a new engine drew on from an earlier one's seed";
 }
 
 } // namespace
