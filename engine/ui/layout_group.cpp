@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
-#include "engine/ui/exact_component.h"
 #include "engine/ui/text.h"
 #include "engine/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -27,9 +26,9 @@ const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
     for (const Transform* child : transform().children()) {
         const GameObject& c = child->gameObject();
         if (!c.activeSelf()) continue;
-        auto* rect = ui_lookup::Exact<RectTransform>(c);
+        auto* rect = c.GetComponent<RectTransform>();
         if (!rect) continue;
-        if (const auto* element = ui_lookup::Exact<LayoutElement>(c); element && element->IsEnabled() && element->ignoreLayout)
+        if (const auto* element = c.GetComponent<LayoutElement>(); element && element->IsEnabled() && element->ignoreLayout)
             continue;
         children_.push_back(rect);
     }
@@ -161,13 +160,23 @@ void GridLayoutGroup::SetChildren(glm::vec2 size) {
 
 namespace LayoutUtility {
 
+LayoutGroup* GroupOf(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        const TypeKey key = component->typeKey();
+        if (key == TypeKeyOf<VerticalLayoutGroup>() || key == TypeKeyOf<HorizontalLayoutGroup>() ||
+            key == TypeKeyOf<GridLayoutGroup>())
+            return static_cast<LayoutGroup*>(component.get());
+    }
+    return nullptr;
+}
+
 float GetPreferredHeight(const RectTransform& rect, float width) {
     const GameObject& object = rect.gameObject();
-    if (const auto* element = ui_lookup::Exact<LayoutElement>(object); element && element->IsEnabled() && element->preferredHeight >= 0)
+    if (const auto* element = object.GetComponent<LayoutElement>(); element && element->IsEnabled() && element->preferredHeight >= 0)
         return element->preferredHeight;
-    if (const auto* group = ui_lookup::GroupOf(object); group && group->IsEnabled()) return group->PreferredHeightAt(width);
-    if (const auto* fitter = ui_lookup::Exact<ContentSizeFitter>(object); fitter && fitter->IsEnabled() && fitter->fitVertical)
-        if (const auto* text = ui_lookup::Exact<Text>(object); text && text->IsEnabled())
+    if (const auto* group = GroupOf(object); group && group->IsEnabled()) return group->PreferredHeightAt(width);
+    if (const auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->IsEnabled() && fitter->fitVertical)
+        if (const auto* text = object.GetComponent<Text>(); text && text->IsEnabled())
             return PreferredTextHeight(text->text, text->style(), width);
     return rect.sizeDelta.y;
 }
@@ -181,9 +190,9 @@ float CurrentWidth(const RectTransform& rect) {
 
 float GetPreferredWidth(const RectTransform& rect) {
     const GameObject& object = rect.gameObject();
-    if (const auto* element = ui_lookup::Exact<LayoutElement>(object); element && element->IsEnabled() && element->preferredWidth >= 0)
+    if (const auto* element = object.GetComponent<LayoutElement>(); element && element->IsEnabled() && element->preferredWidth >= 0)
         return element->preferredWidth;
-    if (const auto* group = ui_lookup::GroupOf(object); group && group->IsEnabled()) return group->PreferredWidth();
+    if (const auto* group = GroupOf(object); group && group->IsEnabled()) return group->PreferredWidth();
     return rect.sizeDelta.x;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/exact_component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -45,15 +44,12 @@ glm::mat3 Translation(glm::vec2 offset) {
 
 bool Enabled(const Behaviour* behaviour) { return behaviour && behaviour->IsEnabled(); }
 
-using ui_lookup::Exact;
-using ui_lookup::GroupOf;
-
 } // namespace
 
 void UiTree::CollectRoots(GameObject& object, int sceneOrder) {
     if (!object.activeInHierarchy()) return;
-    if (Exact<RectTransform>(object)) {
-        const auto* canvas = Exact<Canvas>(object);
+    if (object.GetComponent<RectTransform>()) {
+        const auto* canvas = object.GetComponent<Canvas>();
         roots_.push_back({&object, Enabled(canvas) ? canvas->sortingOrder : 0,
                           (static_cast<std::uint64_t>(sceneOrder) << 40) + roots_.size()});
         return;
@@ -92,7 +88,7 @@ void UiTree::Resolve(Engine& engine) {
     bool ordered = true;
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         const GameObject* object = roots_[i].object.Get();
-        const auto* canvas = object ? Exact<Canvas>(*object) : nullptr;
+        const auto* canvas = object ? object->GetComponent<Canvas>() : nullptr;
         roots_[i].sortingOrder = Enabled(canvas) ? canvas->sortingOrder : 0;
         if (i > 0 && !(roots_[i - 1].sortingOrder < roots_[i].sortingOrder ||
                        (roots_[i - 1].sortingOrder == roots_[i].sortingOrder && roots_[i - 1].sequence < roots_[i].sequence)))
@@ -109,7 +105,7 @@ void UiTree::Resolve(Engine& engine) {
     for (const Root& root : roots_) {
         GameObject* object = root.object.Get();
         if (!object || !object->activeInHierarchy()) continue;
-        if (auto* rect = Exact<RectTransform>(*object)) ResolveTree(*object, *rect, -1, canvas, {0, 0}, canvasSize_, screen);
+        if (auto* rect = object->GetComponent<RectTransform>()) ResolveTree(*object, *rect, -1, canvas, {0, 0}, canvasSize_, screen);
     }
 }
 
@@ -117,13 +113,13 @@ void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode
                          glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip) {
     RectTransform::Parts& parts = rect.parts_;
     if (parts.version != structureVersion_) {
-        parts.text = Exact<Text>(object);
-        parts.group = GroupOf(object);
-        parts.fitter = Exact<ContentSizeFitter>(object);
-        parts.mask = Exact<RectMask2D>(object);
+        parts.text = object.GetComponent<Text>();
+        parts.group = LayoutUtility::GroupOf(object);
+        parts.fitter = object.GetComponent<ContentSizeFitter>();
+        parts.mask = object.GetComponent<RectMask2D>();
         parts.children.clear();
         for (Transform* child : rect.transform().children())
-            if (auto* childRect = Exact<RectTransform>(child->gameObject())) parts.children.push_back(childRect);
+            if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) parts.children.push_back(childRect);
         parts.version = structureVersion_;
     }
     // A list sized to its rows: the size first, from what its children ask.

@@ -1,0 +1,133 @@
+// Every component carries the key of the class it was made as, whichever way
+// it came onto its object, and the lookups by a final class find exactly that
+// class: never a sibling class, never a class derived from another.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/game_object.h"
+#include "engine/prefab.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "tests/engine/test_scene_fixture.h"
+
+namespace engine::test {
+namespace {
+
+using ComponentLookupTest = SceneFixture;
+
+// A class others derive from, and one derived from it: each has its own key.
+class Sensor : public Behaviour {};
+class DoorSensor : public Sensor {};
+
+TEST_F(ComponentLookupTest, EveryWayOfMakingAComponentKeysItByTheClassItWasMadeAs) {
+    auto prefab = std::make_shared<Prefab>("Sign", [](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& root = scene.CreateObject("Sign", parent);
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Text>();
+        scene.CreateObject("Plate", &root.transform()).AddComponent<DoorSensor>();
+        return root;
+    });
+    Scene& scene = LoadNow("Level", [](Scene& s) {
+        GameObject& built = s.CreateObject("Built");
+        built.AddComponent<Image>();
+    });
+    GameObject& root = engine.CreateObject("Root");
+    GameObject& child = engine.CreateObject("Child", &root.transform());
+    root.AddComponent<Sensor>();
+    root.AddComponent<Graphic>(); // a class with derived ones, made as itself
+    GameObject& copy = prefab->Instantiate();
+
+    struct Case {
+        const char* path;
+        const Component* component;
+        TypeKey expected;
+    };
+    GameObject* built = scene.FindActive("Built");
+    ASSERT_NE(built, nullptr);
+    const Case cases[] = {
+        {"a root's transform", &root.transform(), TypeKeyOf<Transform>()},
+        {"a child's transform", &child.transform(), TypeKeyOf<Transform>()},
+        {"a non-final class added", root.components()[1].get(), TypeKeyOf<Sensor>()},
+        {"a base class added as itself", root.components()[2].get(), TypeKeyOf<Graphic>()},
+        {"a component built with its scene", built->components()[1].get(), TypeKeyOf<Image>()},
+        {"a prefab copy's transform", &copy.transform(), TypeKeyOf<Transform>()},
+        {"a prefab copy's rectangle", copy.components()[1].get(), TypeKeyOf<RectTransform>()},
+        {"a prefab copy's text", copy.components()[2].get(), TypeKeyOf<Text>()},
+        {"a derived class in a prefab copy's child", copy.transform().GetChild(0)->gameObject().components()[1].get(),
+         TypeKeyOf<DoorSensor>()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.component, nullptr) << c.path;
+        EXPECT_NE(c.component->typeKey(), nullptr) << c.path;
+        EXPECT_EQ(c.component->typeKey(), c.expected) << c.path;
+    }
+}
+
+TEST_F(ComponentLookupTest, KeysAreOnePerClass) {
+    const TypeKey keys[] = {TypeKeyOf<Transform>(), TypeKeyOf<RectTransform>(), TypeKeyOf<Text>(),
+                            TypeKeyOf<Image>(),     TypeKeyOf<Graphic>(),       TypeKeyOf<Sensor>(),
+                            TypeKeyOf<DoorSensor>()};
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        for (std::size_t j = i + 1; j < std::size(keys); ++j) EXPECT_NE(keys[i], keys[j]) << i << " and " << j;
+    EXPECT_EQ(TypeKeyOf<const Text>(), TypeKeyOf<Text>());
+}
+
+TEST_F(ComponentLookupTest, AFinalClassFindsOnlyItselfAndABaseClassFindsEveryDerivedOne) {
+    GameObject& object = engine.CreateObject("Panel");
+    Text& caption = object.AddComponent<Text>();
+    Image& first = object.AddComponent<Image>();
+    Image& second = object.AddComponent<Image>();
+    DoorSensor& door = object.AddComponent<DoorSensor>();
+
+    // Text and Image are both graphics: the final lookups never mix them up.
+    EXPECT_EQ(object.GetComponent<Image>(), &first);
+    EXPECT_EQ(object.GetComponent<Text>(), &caption);
+    EXPECT_EQ(object.GetComponent<const Text>(), &caption);
+    EXPECT_EQ(object.GetComponent<RectTransform>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Transform>(), &object.transform());
+    std::vector<Image*> images;
+    object.GetComponents<Image>(images);
+    EXPECT_EQ(images, (std::vector<Image*>{&first, &second}));
+
+    // The base classes still find what derives from them, in order.
+    EXPECT_EQ(object.GetComponent<Graphic>(), &caption);
+    std::vector<Graphic*> graphics;
+    object.GetComponents<Graphic>(graphics);
+    EXPECT_EQ(graphics, (std::vector<Graphic*>{&caption, &first, &second}));
+    EXPECT_EQ(object.GetComponent<Sensor>(), &door);
+    EXPECT_EQ(caption.GetComponent<DoorSensor>(), &door);
+}
+
+TEST_F(ComponentLookupTest, TheLayoutGroupOfAnObjectIsAnyOfTheThreeKindsAndNothingElse) {
+    GameObject& none = engine.CreateObject("None");
+    none.AddComponent<RectTransform>();
+    none.AddComponent<LayoutElement>();
+    none.AddComponent<ContentSizeFitter>();
+    EXPECT_EQ(LayoutUtility::GroupOf(none), nullptr);
+
+    GameObject& column = engine.CreateObject("Column");
+    column.AddComponent<ContentSizeFitter>();
+    LayoutGroup& vertical = column.AddComponent<VerticalLayoutGroup>();
+    column.AddComponent<GridLayoutGroup>();
+    EXPECT_EQ(LayoutUtility::GroupOf(column), &vertical) << "the first group";
+
+    GameObject& row = engine.CreateObject("Row");
+    LayoutGroup& horizontal = row.AddComponent<HorizontalLayoutGroup>();
+    EXPECT_EQ(LayoutUtility::GroupOf(row), &horizontal);
+
+    GameObject& grid = engine.CreateObject("Grid");
+    LayoutGroup& cells = grid.AddComponent<GridLayoutGroup>();
+    EXPECT_EQ(LayoutUtility::GroupOf(grid), &cells);
+}
+
+} // namespace
+} // namespace engine::test
