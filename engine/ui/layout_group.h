@@ -64,6 +64,12 @@ public:
     float PreferredHeightAt(float width) const override;
     float PreferredWidth() const override;
     void SetChildren(glm::vec2 size) override;
+
+private:
+    // The block's height at `width`, padding included; each row's size is
+    // added to `sizes` when given.
+    float MeasureRows(float width, std::vector<glm::vec2>* sizes) const;
+    std::vector<glm::vec2> rowSizes_; // SetChildren's, kept for its storage
 };
 
 // Children side by side, left to right, each as high as the group (less
