@@ -175,14 +175,9 @@ void GridLayoutGroup::SetChildren(glm::vec2 size) {
 
 namespace LayoutUtility {
 
-LayoutGroup* GroupOf(const GameObject& object) {
-    for (const auto& component : object.components()) {
-        const TypeKey key = component->typeKey();
-        if (key == TypeKeyOf<VerticalLayoutGroup>() || key == TypeKeyOf<HorizontalLayoutGroup>() ||
-            key == TypeKeyOf<GridLayoutGroup>())
-            return static_cast<LayoutGroup*>(component.get());
-    }
-    return nullptr;
+bool IsLayoutGroup(TypeKey key) {
+    return key == TypeKeyOf<VerticalLayoutGroup>() || key == TypeKeyOf<HorizontalLayoutGroup>() ||
+           key == TypeKeyOf<GridLayoutGroup>();
 }
 
 float GetPreferredHeight(const RectTransform& rect, float width) {

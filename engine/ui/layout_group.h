@@ -13,7 +13,6 @@
 
 namespace engine {
 
-class GameObject;
 class RectTransform;
 
 struct Padding {
@@ -106,8 +105,8 @@ public:
 };
 
 namespace LayoutUtility {
-// The object's first layout group (one of the three kinds there are), or nullptr.
-LayoutGroup* GroupOf(const GameObject& object);
+// Whether the key is one of the three kinds of layout group there are.
+bool IsLayoutGroup(TypeKey key);
 // What the rectangle asks for in a layout: its layout element's preferred
 // size, else its layout group's, else (fitted) its text's, else its own size
 // delta. The height is the one it needs when `width` wide; without a width,

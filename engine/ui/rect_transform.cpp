@@ -12,15 +12,33 @@
 
 namespace engine {
 
+namespace {
+
+template <class T>
+void KeepFirst(T*& slot, Component& component) {
+    if (!slot) slot = static_cast<T*>(&component);
+}
+
+} // namespace
+
 const RectTransform::Parts& RectTransform::parts() const {
     const GameObject& object = gameObject();
     const std::uint64_t version = object.scene().engine().structureVersion();
     if (parts_.version == version) return parts_;
-    parts_.text = object.GetComponent<Text>();
-    parts_.group = LayoutUtility::GroupOf(object);
-    parts_.fitter = object.GetComponent<ContentSizeFitter>();
-    parts_.mask = object.GetComponent<RectMask2D>();
-    parts_.element = object.GetComponent<LayoutElement>();
+    parts_.text = nullptr;
+    parts_.group = nullptr;
+    parts_.fitter = nullptr;
+    parts_.mask = nullptr;
+    parts_.element = nullptr;
+    // One pass over the components, by their keys: the first of each kind.
+    for (const auto& component : object.components()) {
+        const TypeKey key = component->typeKey();
+        if (key == TypeKeyOf<Text>()) KeepFirst(parts_.text, *component);
+        else if (LayoutUtility::IsLayoutGroup(key)) KeepFirst(parts_.group, *component);
+        else if (key == TypeKeyOf<ContentSizeFitter>()) KeepFirst(parts_.fitter, *component);
+        else if (key == TypeKeyOf<RectMask2D>()) KeepFirst(parts_.mask, *component);
+        else if (key == TypeKeyOf<LayoutElement>()) KeepFirst(parts_.element, *component);
+    }
     parts_.children.clear();
     for (const Transform* child : transform().children())
         if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) parts_.children.push_back(childRect);

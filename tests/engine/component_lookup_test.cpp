@@ -2,6 +2,7 @@
 // it came onto its object, and the lookups by a final class find exactly that
 // class: never a sibling class, never a class derived from another.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/engine/test_scene_fixture.h"
@@ -107,26 +109,49 @@ TEST_F(ComponentLookupTest, AFinalClassFindsOnlyItselfAndABaseClassFindsEveryDer
     EXPECT_EQ(caption.GetComponent<DoorSensor>(), &door);
 }
 
-TEST_F(ComponentLookupTest, TheLayoutGroupOfAnObjectIsAnyOfTheThreeKindsAndNothingElse) {
-    GameObject& none = engine.CreateObject("None");
-    none.AddComponent<RectTransform>();
-    none.AddComponent<LayoutElement>();
-    none.AddComponent<ContentSizeFitter>();
-    EXPECT_EQ(LayoutUtility::GroupOf(none), nullptr);
+// What the UI's resolve and layouts work with on a rectangle's object: the
+// first of each kind, any of the three kinds of group, and the UI children.
+TEST_F(ComponentLookupTest, ARectanglesPartsAreTheFirstOfEachKindOnItsObject) {
+    struct GroupCase {
+        const char* kind;
+        std::function<LayoutGroup&(GameObject&)> add;
+    };
+    const GroupCase groups[] = {
+        {"vertical", [](GameObject& o) -> LayoutGroup& { return o.AddComponent<VerticalLayoutGroup>(); }},
+        {"horizontal", [](GameObject& o) -> LayoutGroup& { return o.AddComponent<HorizontalLayoutGroup>(); }},
+        {"grid", [](GameObject& o) -> LayoutGroup& { return o.AddComponent<GridLayoutGroup>(); }},
+    };
+    for (const GroupCase& g : groups) {
+        SCOPED_TRACE(g.kind);
+        GameObject& object = engine.CreateObject("Panel");
+        auto& rect = object.AddComponent<RectTransform>();
+        object.AddComponent<Image>();
+        Text& caption = object.AddComponent<Text>();
+        object.AddComponent<Text>();
+        LayoutGroup& group = g.add(object);
+        object.AddComponent<GridLayoutGroup>();
+        LayoutElement& element = object.AddComponent<LayoutElement>();
+        object.AddComponent<LayoutElement>();
+        engine.CreateObject("NotUi", &object.transform());
+        auto& first = engine.CreateObject("First", &object.transform()).AddComponent<RectTransform>();
+        auto& second = engine.CreateObject("Second", &object.transform()).AddComponent<RectTransform>();
 
-    GameObject& column = engine.CreateObject("Column");
-    column.AddComponent<ContentSizeFitter>();
-    LayoutGroup& vertical = column.AddComponent<VerticalLayoutGroup>();
-    column.AddComponent<GridLayoutGroup>();
-    EXPECT_EQ(LayoutUtility::GroupOf(column), &vertical) << "the first group";
+        const RectTransform::Parts& parts = rect.parts();
+        EXPECT_EQ(parts.text, &caption);
+        EXPECT_EQ(parts.group, &group);
+        EXPECT_EQ(parts.element, &element);
+        EXPECT_EQ(parts.fitter, nullptr);
+        EXPECT_EQ(parts.mask, nullptr);
+        EXPECT_EQ(parts.children, (std::vector<RectTransform*>{&first, &second}));
 
-    GameObject& row = engine.CreateObject("Row");
-    LayoutGroup& horizontal = row.AddComponent<HorizontalLayoutGroup>();
-    EXPECT_EQ(LayoutUtility::GroupOf(row), &horizontal);
-
-    GameObject& grid = engine.CreateObject("Grid");
-    LayoutGroup& cells = grid.AddComponent<GridLayoutGroup>();
-    EXPECT_EQ(LayoutUtility::GroupOf(grid), &cells);
+        // Added later, without a frame between: looked up again.
+        RectMask2D& mask = object.AddComponent<RectMask2D>();
+        ContentSizeFitter& fitter = object.AddComponent<ContentSizeFitter>();
+        EXPECT_EQ(rect.parts().mask, &mask);
+        EXPECT_EQ(rect.parts().fitter, &fitter);
+        engine.Destroy(object);
+        Step();
+    }
 }
 
 } // namespace
