@@ -64,6 +64,26 @@ void BM_UiResolve(benchmark::State& state) {
 }
 BENCHMARK(BM_UiResolve)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
+// A resolve after the scenes' shape changed, as one in five frames of a
+// walking player's has it (a prompt shown or hidden as the view crosses
+// things): the roots and every rectangle's parts are looked up again.
+void BM_UiResolveAfterShapeChange(benchmark::State& state) {
+    UiWorld world(SceneOf(state), ScreenOf(state));
+    state.SetLabel(SceneOf(state));
+    engine::UiTree& ui = world.engine.ui();
+    engine::GameObject& toggled = world.engine.CreateObject("Bench Toggled");
+    for (int i = 0; i < 10; ++i) ui.Resolve(world.engine);
+    bool active = true;
+    const std::uint64_t before = bench::ThreadAllocationCount();
+    for (auto _ : state) {
+        active = !active;
+        toggled.SetActive(active);
+        ui.Resolve(world.engine);
+    }
+    Report(state, world, before);
+}
+BENCHMARK(BM_UiResolveAfterShapeChange)->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMicrosecond);
+
 // What a hovering pointer asks every frame and on every motion: the
 // receiver under it, on the UI the frame resolved.
 void BM_UiHover(benchmark::State& state) {

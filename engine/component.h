@@ -31,6 +31,16 @@ class Transform;
 class Collider;
 struct Collision;
 
+// A class's own key: one address per class in the program, compared as a
+// pointer where a type_info compare could fall back to comparing names.
+using TypeKey = const void*;
+template <class T>
+inline constexpr char kTypeKeyAnchor = 0;
+template <class T>
+constexpr TypeKey TypeKeyOf() {
+    return &kTypeKeyAnchor<std::remove_cv_t<T>>;
+}
+
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -41,6 +51,9 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // The key of the class it was made as (set when it is attached to its object).
+    TypeKey typeKey() const { return typeKey_; }
 
     // The physics messages its class overrides (kPhaseTriggerMessages,
     // kPhaseCollisionMessages), known when it is added: they are sent only
@@ -54,6 +67,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr; // the owner outlives its components
+    TypeKey typeKey_ = nullptr;
     std::uint64_t creationOrder_ = 0;
     std::uint32_t physicsMessages_ = 0;
 };

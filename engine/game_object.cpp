@@ -12,9 +12,10 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component, PhaseMask phases) {
+void GameObject::AttachKeyed(std::unique_ptr<Component> component, PhaseMask phases, TypeKey key) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.typeKey_ = key;
     components_.push_back(std::move(component));
     scene_->engine().Register(c, phases);
 }

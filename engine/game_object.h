@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/component.h"
@@ -41,21 +42,34 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), PhasesOf<T>());
+        // Made here as exactly T: its key is T's.
+        AttachKeyed(std::move(component), PhasesOf<T>(), TypeKeyOf<T>());
         return ref;
     }
 
-    // First component of type T (or derived from T), or nullptr.
+    // First component of type T (or derived from T), or nullptr. A final
+    // class has no derived ones: its components are found by their key, as a
+    // failed dynamic_cast would walk the class tree comparing names.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (IsKeyed<T>()) {
+            for (const auto& c : components_)
+                if (c->typeKey_ == TypeKeyOf<T>()) return static_cast<T*>(c.get());
+        } else {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if constexpr (IsKeyed<T>()) {
+            for (const auto& c : components_)
+                if (c->typeKey_ == TypeKeyOf<T>()) out.push_back(static_cast<T*>(c.get()));
+        } else {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
     }
     // This object first, then its children depth-first; inactive objects are
     // skipped unless asked for.
@@ -92,7 +106,18 @@ private:
     friend class Engine;
     friend class Transform;
     GameObject(Scene& scene, std::string name);
-    void Attach(std::unique_ptr<Component> component, PhaseMask phases);
+    template <class T>
+    static constexpr bool IsKeyed() {
+        return std::is_final_v<T> && std::is_base_of_v<Component, T>;
+    }
+    // For a component made elsewhere (the transform): only a final class's
+    // static type is surely the one it was made as.
+    template <class T>
+    void Attach(std::unique_ptr<T> component, PhaseMask phases) {
+        static_assert(IsKeyed<T>(), "attach a component of a final class, or add it with AddComponent");
+        AttachKeyed(std::move(component), phases, TypeKeyOf<T>());
+    }
+    void AttachKeyed(std::unique_ptr<Component> component, PhaseMask phases, TypeKey key);
 
     Scene* scene_;
     Transform* transform_ = nullptr; // first entry of components_

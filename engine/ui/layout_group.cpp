@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
-#include "engine/ui/exact_component.h"
 #include "engine/ui/text.h"
 #include "engine/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -20,19 +19,27 @@ float AlignOffset(float space, float content, int step) {
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
+bool Enabled(const Behaviour* behaviour) { return behaviour && behaviour->IsEnabled(); }
+
+bool TakesPart(const RectTransform& child) {
+    if (!child.gameObject().activeSelf()) return false;
+    const LayoutElement* element = child.parts().element;
+    return !(element && element->IsEnabled() && element->ignoreLayout);
+}
+
 } // namespace
 
 const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
     children_.clear();
-    for (const Transform* child : transform().children()) {
-        const GameObject& c = child->gameObject();
-        if (!c.activeSelf()) continue;
-        auto* rect = ui_lookup::Exact<RectTransform>(c);
-        if (!rect) continue;
-        if (const auto* element = ui_lookup::Exact<LayoutElement>(c); element && element->IsEnabled() && element->ignoreLayout)
-            continue;
-        children_.push_back(rect);
+    if (const auto* own = GetComponent<RectTransform>()) {
+        for (RectTransform* child : own->parts().children)
+            if (TakesPart(*child)) children_.push_back(child);
+        return children_;
     }
+    // Not on a UI object: its children are found the long way.
+    for (const Transform* child : transform().children())
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>(); rect && TakesPart(*rect))
+            children_.push_back(rect);
     return children_;
 }
 
@@ -49,15 +56,21 @@ float LayoutGroup::PreferredHeight() const {
 
 // --- vertical ---------------------------------------------------------------
 
-float VerticalLayoutGroup::PreferredHeightAt(float width) const {
+float VerticalLayoutGroup::MeasureRows(float width, std::vector<glm::vec2>* sizes) const {
     const auto& rows = LaidOutChildren();
     const float inner = width - padding.left - padding.right;
     float height = padding.top + padding.bottom;
-    for (const RectTransform* row : rows)
-        height += LayoutUtility::GetPreferredHeight(*row, childControlWidth ? inner : LayoutUtility::GetPreferredWidth(*row));
+    for (const RectTransform* row : rows) {
+        const float rowWidth = childControlWidth ? inner : LayoutUtility::GetPreferredWidth(*row);
+        const float rowHeight = LayoutUtility::GetPreferredHeight(*row, rowWidth);
+        if (sizes) sizes->push_back({rowWidth, rowHeight});
+        height += rowHeight;
+    }
     if (rows.size() > 1) height += spacing * static_cast<float>(rows.size() - 1);
     return height;
 }
+
+float VerticalLayoutGroup::PreferredHeightAt(float width) const { return MeasureRows(width, nullptr); }
 
 float VerticalLayoutGroup::PreferredWidth() const {
     float width = 0;
@@ -66,16 +79,17 @@ float VerticalLayoutGroup::PreferredWidth() const {
 }
 
 void VerticalLayoutGroup::SetChildren(glm::vec2 size) {
-    const float content = PreferredHeightAt(size.x) - padding.top - padding.bottom;
+    // Each row is measured once, for the block's height and for placing it.
+    rowSizes_.clear();
+    const float content = MeasureRows(size.x, &rowSizes_) - padding.top - padding.bottom;
     const float inner = size.x - padding.left - padding.right;
     float y = padding.top + AlignOffset(size.y - padding.top - padding.bottom, content, Row(childAlignment));
-    // PreferredHeightAt reused the list; take it again for placing.
-    for (RectTransform* row : LaidOutChildren()) {
-        const float width = childControlWidth ? inner : LayoutUtility::GetPreferredWidth(*row);
-        const float height = LayoutUtility::GetPreferredHeight(*row, width);
-        const float x = padding.left + AlignOffset(inner, width, Column(childAlignment));
-        Place(*row, {x, y}, {width, height});
-        y += height + spacing;
+    const auto& rows = LaidOutChildren(); // as measured: nothing changed in between
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const glm::vec2 rowSize = rowSizes_[i];
+        const float x = padding.left + AlignOffset(inner, rowSize.x, Column(childAlignment));
+        Place(*rows[i], {x, y}, rowSize);
+        y += rowSize.y + spacing;
     }
 }
 
@@ -161,14 +175,18 @@ void GridLayoutGroup::SetChildren(glm::vec2 size) {
 
 namespace LayoutUtility {
 
+bool IsLayoutGroup(TypeKey key) {
+    return key == TypeKeyOf<VerticalLayoutGroup>() || key == TypeKeyOf<HorizontalLayoutGroup>() ||
+           key == TypeKeyOf<GridLayoutGroup>();
+}
+
 float GetPreferredHeight(const RectTransform& rect, float width) {
-    const GameObject& object = rect.gameObject();
-    if (const auto* element = ui_lookup::Exact<LayoutElement>(object); element && element->IsEnabled() && element->preferredHeight >= 0)
+    const RectTransform::Parts& parts = rect.parts();
+    if (const auto* element = parts.element; Enabled(element) && element->preferredHeight >= 0)
         return element->preferredHeight;
-    if (const auto* group = ui_lookup::GroupOf(object); group && group->IsEnabled()) return group->PreferredHeightAt(width);
-    if (const auto* fitter = ui_lookup::Exact<ContentSizeFitter>(object); fitter && fitter->IsEnabled() && fitter->fitVertical)
-        if (const auto* text = ui_lookup::Exact<Text>(object); text && text->IsEnabled())
-            return PreferredTextHeight(text->text, text->style(), width);
+    if (const auto* group = parts.group; Enabled(group)) return group->PreferredHeightAt(width);
+    if (const auto* fitter = parts.fitter; Enabled(fitter) && fitter->fitVertical)
+        if (const auto* text = parts.text; Enabled(text)) return text->PreferredHeight(width);
     return rect.sizeDelta.y;
 }
 
@@ -180,10 +198,10 @@ float CurrentWidth(const RectTransform& rect) {
 }
 
 float GetPreferredWidth(const RectTransform& rect) {
-    const GameObject& object = rect.gameObject();
-    if (const auto* element = ui_lookup::Exact<LayoutElement>(object); element && element->IsEnabled() && element->preferredWidth >= 0)
+    const RectTransform::Parts& parts = rect.parts();
+    if (const auto* element = parts.element; Enabled(element) && element->preferredWidth >= 0)
         return element->preferredWidth;
-    if (const auto* group = ui_lookup::GroupOf(object); group && group->IsEnabled()) return group->PreferredWidth();
+    if (const auto* group = parts.group; Enabled(group)) return group->PreferredWidth();
     return rect.sizeDelta.x;
 }
 

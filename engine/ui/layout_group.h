@@ -63,6 +63,12 @@ public:
     float PreferredHeightAt(float width) const override;
     float PreferredWidth() const override;
     void SetChildren(glm::vec2 size) override;
+
+private:
+    // The block's height at `width`, padding included; each row's size is
+    // added to `sizes` when given.
+    float MeasureRows(float width, std::vector<glm::vec2>* sizes) const;
+    std::vector<glm::vec2> rowSizes_; // SetChildren's, kept for its storage
 };
 
 // Children side by side, left to right, each as high as the group (less
@@ -99,6 +105,8 @@ public:
 };
 
 namespace LayoutUtility {
+// Whether the key is one of the three kinds of layout group there are.
+bool IsLayoutGroup(TypeKey key);
 // What the rectangle asks for in a layout: its layout element's preferred
 // size, else its layout group's, else (fitted) its text's, else its own size
 // delta. The height is the one it needs when `width` wide; without a width,

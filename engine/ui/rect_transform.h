@@ -22,6 +22,7 @@ namespace engine {
 
 class Canvas;
 class ContentSizeFitter;
+class LayoutElement;
 class LayoutGroup;
 class RectMask2D;
 class Text;
@@ -84,19 +85,23 @@ public:
     // units), and the transform with it at once.
     void SetPosition(glm::vec3 world);
 
-private:
-    friend class UiTree;
-    // What on the same object the resolve works with, looked up again only
-    // when the engine's structure version moved (a component added or freed).
+    // What on the same object the resolve and the layouts work with, looked
+    // up again only when the engine's structure version moved (a component
+    // added or freed, an object moved or (de)activated).
     struct Parts {
         Text* text = nullptr;
         LayoutGroup* group = nullptr;
         ContentSizeFitter* fitter = nullptr;
         RectMask2D* mask = nullptr;
+        LayoutElement* element = nullptr;
         std::vector<RectTransform*> children; // the children that are UI, in sibling order
         std::uint64_t version = 0;
     };
-    Parts parts_;
+    const Parts& parts() const;
+
+private:
+    friend class UiTree;
+    mutable Parts parts_;
     std::array<glm::vec2, 4> corners_{};
     ScreenBox clip_{};
     glm::vec2 rectSize_{0, 0};

@@ -32,6 +32,9 @@ public:
     TextStyle style() const;
     // Lays the text out for a box of `size`, unless nothing changed since.
     void LayOut(glm::vec2 size);
+    // The height it needs at its own size when broken to `width`
+    // (PreferredTextHeight), measured again only when that changed.
+    float PreferredHeight(float width) const;
 
 private:
     TextLayout layout_;
@@ -39,6 +42,15 @@ private:
     TextStyle laidOutStyle_{-1};
     glm::vec2 laidOutSize_{-1, -1};
     std::uint64_t laidOutMetrics_ = 0; // FontMetricsVersion() of the layout
+    struct Measure {
+        std::string text;
+        float fontSize = -1;
+        bool wrap = true;
+        float width = -1;
+        std::uint64_t metrics = 0;
+        float height = 0;
+    };
+    mutable Measure measured_;
 };
 
 } // namespace engine

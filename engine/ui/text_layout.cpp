@@ -230,6 +230,21 @@ TextStyle Text::style() const {
     return s;
 }
 
+float Text::PreferredHeight(float width) const {
+    const TextStyle s = style();
+    Measure& m = measured_;
+    if (width == m.width && s.fontSize == m.fontSize && s.wrap == m.wrap && m.metrics == FontMetricsVersion() &&
+        text == m.text)
+        return m.height;
+    m.height = PreferredTextHeight(text, s, width);
+    m.text = text;
+    m.fontSize = s.fontSize;
+    m.wrap = s.wrap;
+    m.width = width;
+    m.metrics = FontMetricsVersion();
+    return m.height;
+}
+
 void Text::LayOut(glm::vec2 size) {
     const TextStyle s = style();
     if (size == laidOutSize_ && laidOutMetrics_ == FontMetricsVersion() && text == laidOutText_ &&

@@ -11,7 +11,6 @@
 #include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/exact_component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -25,7 +24,10 @@
 namespace engine {
 namespace {
 
-glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) { return glm::vec2(m * glm::vec3(p, 1)); }
+// m * (p, 1), without the row the plane does not need: four a rectangle.
+inline glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1]};
+}
 
 // The transform's local rotation and scale, as they act on the plane of the screen.
 glm::mat3 TurnAndScale(const Transform& t) {
@@ -45,15 +47,12 @@ glm::mat3 Translation(glm::vec2 offset) {
 
 bool Enabled(const Behaviour* behaviour) { return behaviour && behaviour->IsEnabled(); }
 
-using ui_lookup::Exact;
-using ui_lookup::GroupOf;
-
 } // namespace
 
 void UiTree::CollectRoots(GameObject& object, int sceneOrder) {
     if (!object.activeInHierarchy()) return;
-    if (Exact<RectTransform>(object)) {
-        const auto* canvas = Exact<Canvas>(object);
+    if (object.GetComponent<RectTransform>()) {
+        const auto* canvas = object.GetComponent<Canvas>();
         roots_.push_back({&object, Enabled(canvas) ? canvas->sortingOrder : 0,
                           (static_cast<std::uint64_t>(sceneOrder) << 40) + roots_.size()});
         return;
@@ -79,7 +78,6 @@ void UiTree::Resolve(Engine& engine) {
     // The scenes' shape is walked for the UI's roots only when it changed.
     if (rootsVersion_ != engine.structureVersion()) {
         rootsVersion_ = engine.structureVersion();
-        structureVersion_ = engine.structureVersion();
         roots_.clear();
         int sceneOrder = 0;
         for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {
@@ -92,7 +90,7 @@ void UiTree::Resolve(Engine& engine) {
     bool ordered = true;
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         const GameObject* object = roots_[i].object.Get();
-        const auto* canvas = object ? Exact<Canvas>(*object) : nullptr;
+        const auto* canvas = object ? object->GetComponent<Canvas>() : nullptr;
         roots_[i].sortingOrder = Enabled(canvas) ? canvas->sortingOrder : 0;
         if (i > 0 && !(roots_[i - 1].sortingOrder < roots_[i].sortingOrder ||
                        (roots_[i - 1].sortingOrder == roots_[i].sortingOrder && roots_[i - 1].sequence < roots_[i].sequence)))
@@ -109,23 +107,13 @@ void UiTree::Resolve(Engine& engine) {
     for (const Root& root : roots_) {
         GameObject* object = root.object.Get();
         if (!object || !object->activeInHierarchy()) continue;
-        if (auto* rect = Exact<RectTransform>(*object)) ResolveTree(*object, *rect, -1, canvas, {0, 0}, canvasSize_, screen);
+        if (auto* rect = object->GetComponent<RectTransform>()) ResolveTree(*rect, -1, canvas, {0, 0}, canvasSize_, screen);
     }
 }
 
-void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode, const glm::mat3& parentMatrix,
+void UiTree::ResolveTree(RectTransform& rect, int parentNode, const glm::mat3& parentMatrix,
                          glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip) {
-    RectTransform::Parts& parts = rect.parts_;
-    if (parts.version != structureVersion_) {
-        parts.text = Exact<Text>(object);
-        parts.group = GroupOf(object);
-        parts.fitter = Exact<ContentSizeFitter>(object);
-        parts.mask = Exact<RectMask2D>(object);
-        parts.children.clear();
-        for (Transform* child : rect.transform().children())
-            if (auto* childRect = Exact<RectTransform>(child->gameObject())) parts.children.push_back(childRect);
-        parts.version = structureVersion_;
-    }
+    const RectTransform::Parts& parts = rect.parts();
     // A list sized to its rows: the size first, from what its children ask.
     const glm::vec2 parentSize = parentMax - parentMin;
     if (const auto* fitter = parts.fitter; Enabled(fitter)) {
@@ -173,8 +161,7 @@ void UiTree::ResolveTree(GameObject& object, RectTransform& rect, int parentNode
     const glm::vec2 localMax = node.localMax;
     nodes_.push_back(node);
     for (RectTransform* childRect : parts.children) {
-        GameObject& c = childRect->gameObject();
-        if (c.activeSelf()) ResolveTree(c, *childRect, self, matrix, localMin, localMax, childClip);
+        if (childRect->gameObject().activeSelf()) ResolveTree(*childRect, self, matrix, localMin, localMax, childClip);
     }
 }
 
@@ -218,62 +205,6 @@ UiTree::Hit UiTree::HitTest(glm::vec2 screenPoint) const {
         return hit;
     }
     return {};
-}
-
-// --- RectTransform's resolved geometry ---------------------------------------
-
-ScreenBox RectTransform::ScreenBounds() const {
-    ScreenBox box{corners_[0], corners_[0]};
-    for (const glm::vec2& c : corners_) {
-        box.min = glm::min(box.min, c);
-        box.max = glm::max(box.max, c);
-    }
-    return box;
-}
-
-glm::vec2 RectTransform::NormalizedPoint(glm::vec2 p) const {
-    const glm::vec2 across = corners_[3] - corners_[0];
-    const glm::vec2 up = corners_[1] - corners_[0];
-    const float det = across.x * up.y - across.y * up.x;
-    if (std::abs(det) < 1e-9f) return {-1, -1};
-    const glm::vec2 d = p - corners_[0];
-    return {(d.x * up.y - d.y * up.x) / det, (across.x * d.y - across.y * d.x) / det};
-}
-
-bool RectTransform::Contains(glm::vec2 screenPoint) const {
-    if (!resolved_ || !clip_.Contains(screenPoint)) return false;
-    const glm::vec2 n = NormalizedPoint(screenPoint);
-    return n.x >= 0 && n.x <= 1 && n.y >= 0 && n.y <= 1;
-}
-
-glm::vec3 RectTransform::position() const {
-    // Not laid out yet (made this frame), or the screen changed since: lay the UI out first.
-    if (Engine* engine = Engine::CurrentOrNull()) {
-        if (!resolved_) engine->ui().Resolve(*engine);
-        else engine->ui().EnsureResolved(*engine);
-    }
-    return transform().position();
-}
-
-void RectTransform::SetPosition(glm::vec3 world) {
-    Transform& t = transform();
-    const RectTransform* parentRect = t.parent() ? t.parent()->gameObject().GetComponent<RectTransform>() : nullptr;
-    Engine* engine = Engine::CurrentOrNull();
-    // The anchors are measured in the parent (or canvas) as resolved: fresh
-    // when the rectangle is new or the screen changed since.
-    if (engine) {
-        if ((parentRect && !parentRect->resolved()) || (!parentRect && !resolved_)) engine->ui().Resolve(*engine);
-        else engine->ui().EnsureResolved(*engine);
-    }
-    // Where the anchors put the pivot before the offset, in the parent's space.
-    const glm::vec2 parentSize = parentRect ? parentRect->rectSize() : (engine ? engine->ui().canvasSize() : UiTree::kReference);
-    const glm::vec2 parentMin = parentRect ? -parentRect->pivot * parentSize : glm::vec2(0);
-    const glm::vec2 anchorLow = parentMin + anchorMin * parentSize;
-    const glm::vec2 anchorHigh = parentMin + anchorMax * parentSize;
-    const glm::vec2 anchorPoint = anchorLow + (anchorHigh - anchorLow) * pivot;
-    const glm::vec3 local = t.parent() ? t.parent()->InverseTransformPoint(world) : world;
-    anchoredPosition = glm::vec2(local) - anchorPoint;
-    t.localPosition = glm::vec3(glm::vec2(local), t.localPosition.z);
 }
 
 } // namespace engine

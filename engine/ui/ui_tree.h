@@ -68,7 +68,7 @@ public:
     std::uint64_t resolveCount() const { return resolveCount_; }
 
 private:
-    void ResolveTree(GameObject& object, RectTransform& rect, int parentNode, const glm::mat3& parentMatrix,
+    void ResolveTree(RectTransform& rect, int parentNode, const glm::mat3& parentMatrix,
                      glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip);
     void CollectRoots(GameObject& object, int sceneOrder);
 
@@ -79,7 +79,6 @@ private:
     };
     std::vector<Root> roots_;
     std::uint64_t rootsVersion_ = 0; // the engine's structure version the roots were collected at
-    std::uint64_t structureVersion_ = 0; // the same, for the rectangles' looked-up parts
     std::vector<Node> nodes_;
     float scaleFactor_ = 1;
     glm::vec2 canvasSize_ = kReference;
