@@ -110,6 +110,27 @@ float DampingFor(float drag, float dt) {
     return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
 }
 
+// Bullet wakes every body that a kinematic object shares a contact manifold
+// with, and makes that manifold as soon as their bounds come near: a player
+// walking past a box at rest kept it awake, and in the solver, for as long as
+// it walked near. A kinematic pair whose test found no contact point is let
+// go until one is found, so a kinematic body wakes only what it touches.
+void KinematicTouchesOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!pair.m_algorithm) return;
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!a->isKinematicObject() && !b->isKinematicObject()) return;
+    static btManifoldArray manifolds; // main thread only; kept to spare allocations
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (manifolds[i]->getNumContacts() > 0) return;
+    pair.m_algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+    pair.m_algorithm = nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -132,6 +153,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       queryObject_(std::make_unique<btCollisionObject>()),
       serial_(++worldsMade) {
     world_->setGravity(btVector3(0, kGravity, 0));
+    dispatcher_->setNearCallback(KinematicTouchesOnly);
     // Static objects get their bounds refreshed when they move (SyncCollider),
     // not at every step.
     world_->setForceUpdateAllAabbs(false);
