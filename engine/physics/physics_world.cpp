@@ -198,6 +198,14 @@ void PhysicsWorld::LogChange(const btCollisionObject& object) {
     ++changeCount_;
 }
 
+void PhysicsWorld::LogBoundsAt(const BodyRecord& record) {
+    if (!record.body->getBroadphaseHandle()) return;
+    btVector3 low, high;
+    record.body->getCollisionShape()->getAabb(ToBullet(record.position, record.rotation), low, high);
+    changeLog_[changeCount_ % kChangeLogSize] = {FromBullet(low), FromBullet(high)};
+    ++changeCount_;
+}
+
 bool PhysicsWorld::ChangedWithin(glm::vec3 low, glm::vec3 high, std::uint64_t since) const {
     if (since > changeCount_ || changeCount_ - since > kChangeLogSize) return true;
     for (std::uint64_t i = since; i < changeCount_; ++i) {
@@ -670,6 +678,7 @@ void PhysicsWorld::PullBodies() {
     for (auto& record : bodies_) {
         btRigidBody& body = *record->body;
         if (record->isKinematic || !body.isActive()) continue;
+        if (!record->activeBeforeStep) LogBoundsAt(*record); // woken by the step: where it slept
         LogChange(body); // where the step left it
         const btTransform& pose = body.getWorldTransform();
         record->position = FromBullet(pose.getOrigin());
@@ -686,8 +695,10 @@ void PhysicsWorld::Step(float dt) {
     for (auto& body : bodies_)
         if (body->dampingStep != engine_->time().fixedDeltaTime) ApplyFields(*body);
     // Where the bodies the step may move stand before it.
-    for (auto& body : bodies_)
-        if (!body->isKinematic && body->body->isActive()) LogChange(*body->body);
+    for (auto& body : bodies_) {
+        body->activeBeforeStep = !body->isKinematic && body->body->isActive();
+        if (body->activeBeforeStep) LogChange(*body->body);
+    }
     world_->stepSimulation(dt, 0, dt);
     PullBodies();
     // Triggers riding on bodies follow them before the contact pass.
