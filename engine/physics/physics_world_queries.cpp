@@ -89,6 +89,57 @@ bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& half,
     return true;
 }
 
+// The first t in [0, 1] at which from + t * d reaches `radius` from `centre`.
+bool EnterSphere(const btVector3& from, const btVector3& d, const btVector3& centre, btScalar radius, btScalar& t) {
+    const btVector3 m = from - centre;
+    const btScalar a = d.dot(d);
+    const btScalar b = m.dot(d);
+    const btScalar c = m.dot(m) - radius * radius;
+    const btScalar disc = b * b - a * c;
+    if (!(a > 0) || disc < 0) return false;
+    t = (-b - std::sqrt(disc)) / a;
+    return t >= 0 && t <= 1;
+}
+
+// Where a segment from `from` to `to` (in the capsule's own frame) enters a
+// capsule round the `axis` from -halfHeight to halfHeight, as a fraction of
+// it, with the surface's normal there; nothing when it starts inside or
+// passes by, as Bullet's cast answers.
+bool EnterCapsule(const btVector3& from, const btVector3& to, int axis, btScalar halfHeight, btScalar radius,
+                  btScalar& fraction, btVector3& normal) {
+    auto core = [&](const btVector3& p) {
+        btVector3 c(0, 0, 0);
+        c[axis] = std::clamp(p[axis], -halfHeight, halfHeight);
+        return c;
+    };
+    if ((from - core(from)).length2() <= radius * radius) return false;
+    const btVector3 d = to - from;
+    btScalar best = 2;
+    // The side: the distance across the axis reaches the radius.
+    btVector3 across = from, acrossD = d;
+    across[axis] = 0;
+    acrossD[axis] = 0;
+    btScalar t = 0;
+    if (EnterSphere(across, acrossD, btVector3(0, 0, 0), radius, t) &&
+        std::abs(from[axis] + t * d[axis]) <= halfHeight)
+        best = t;
+    // The two ends.
+    for (const btScalar side : {-halfHeight, halfHeight}) {
+        btVector3 centre(0, 0, 0);
+        centre[axis] = side;
+        if (EnterSphere(from, d, centre, radius, t) && t < best &&
+            (side < 0 ? from[axis] + t * d[axis] <= side : from[axis] + t * d[axis] >= side))
+            best = t;
+    }
+    if (best > 1) return false;
+    const btVector3 point = from + d * best;
+    normal = point - core(point);
+    if (!(normal.length2() > 0)) return false;
+    normal.normalize();
+    fraction = best;
+    return true;
+}
+
 class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     // With `all`, every accepted hit goes there; else only the nearest is kept.
@@ -103,12 +154,18 @@ public:
     // exactly and without Bullet's iterative cast, and Bullet is told to skip
     // it; the rest goes to Bullet. Bullet asks this of a callback it holds as
     // const, but the callback itself is this query's own.
+    // So is a capsule, a collider's own or the one shape of a body (the
+    // player's, which the look ray starts inside of every frame).
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!filter_.Admits(*proxy)) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const btCollisionShape* shape = object->getCollisionShape();
-        if (object->getUserIndex() != PhysicsWorld::kColliderRecordTag || shape->getShapeType() != BOX_SHAPE_PROXYTYPE)
-            return true;
+        const int type = shape->getShapeType();
+        if (type == CAPSULE_SHAPE_PROXYTYPE) {
+            const_cast<RayCallback*>(this)->CastCapsule(*object, static_cast<const btCapsuleShape&>(*shape));
+            return false;
+        }
+        if (object->getUserIndex() != PhysicsWorld::kColliderRecordTag || type != BOX_SHAPE_PROXYTYPE) return true;
         const_cast<RayCallback*>(this)->CastBox(*object, static_cast<const btBoxShape&>(*shape));
         return false;
     }
@@ -140,6 +197,19 @@ private:
         btScalar fraction = 0;
         btVector3 normal;
         if (!EnterBox(inverse * from_, inverse * to_, box.getHalfExtentsWithMargin(), fraction, normal)) return;
+        if (!(fraction < m_closestHitFraction)) return;
+        btVector3 worldNormal = object.getWorldTransform().getBasis() * normal;
+        btCollisionWorld::LocalRayResult result(&object, nullptr, worldNormal, fraction);
+        addSingleResult(result, true);
+    }
+
+    void CastCapsule(const btCollisionObject& object, const btCapsuleShape& capsule) {
+        const btTransform inverse = object.getWorldTransform().inverse();
+        btScalar fraction = 0;
+        btVector3 normal;
+        if (!EnterCapsule(inverse * from_, inverse * to_, capsule.getUpAxis(), capsule.getHalfHeight(),
+                          capsule.getRadius(), fraction, normal))
+            return;
         if (!(fraction < m_closestHitFraction)) return;
         btVector3 worldNormal = object.getWorldTransform().getBasis() * normal;
         btCollisionWorld::LocalRayResult result(&object, nullptr, worldNormal, fraction);

@@ -253,6 +253,55 @@ INSTANTIATE_TEST_SUITE_P(
         BoxRayCase{"PointingAway", {}, glm::vec3(1), Ray{{0, 1, 0}, {0, 0, -1}}, 10, "", 0, {}}),
     [](const auto& info) { return info.param.name; });
 
+// A capsule 2 high of radius 0.5, on its own or the one shape of a kinematic
+// body, turned by its transform: where a ray meets it and the normal there.
+struct CapsuleRayCase {
+    std::string name;
+    glm::vec3 euler;
+    bool onBody;
+    Ray ray;
+    float maxDistance;
+    bool hits;
+    float distance;
+    glm::vec3 normal;
+};
+std::ostream& operator<<(std::ostream& out, const CapsuleRayCase& c) { return out << c.name; }
+
+class PhysicsCapsuleRayTest : public PhysicsFixture, public ::testing::WithParamInterface<CapsuleRayCase> {};
+
+TEST_P(PhysicsCapsuleRayTest, MeetsTheCapsuleWhereItsSurfaceIs) {
+    const CapsuleRayCase& c = GetParam();
+    CapsuleCollider& capsule = Object("Capsule", {0, 1, 5}).AddComponent<CapsuleCollider>();
+    capsule.transform().SetEulerAngles(c.euler);
+    if (c.onBody) capsule.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    RaycastHit hit;
+    const bool found = Physics::Raycast(c.ray, hit, c.maxDistance);
+    ASSERT_EQ(found, c.hits);
+    if (!found) return;
+    EXPECT_EQ(hit.collider, &capsule);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsCapsuleRayTest,
+    ::testing::Values(
+        CapsuleRayCase{"SideOn", {}, false, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f, {0, 0, -1}},
+        CapsuleRayCase{"SideOnOfABody", {}, true, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f, {0, 0, -1}},
+        CapsuleRayCase{"DownOntoTheTop", {}, false, Ray{{0, 4, 5}, {0, -1, 0}}, 10, true, 2, {0, 1, 0}},
+        CapsuleRayCase{"UpIntoTheBottomOfABody", {}, true, Ray{{0, -3, 5}, {0, 1, 0}}, 10, true, 3, {0, -1, 0}},
+        CapsuleRayCase{"OffCentreOnTheRoundedTop", {}, false, Ray{{0.3f, 4, 5}, {0, -1, 0}}, 10, true, 2.1f,
+                       {0.6f, 0.8f, 0}},
+        CapsuleRayCase{"LyingAlongXEndOn", {0, 0, 90}, false, Ray{{-5, 1, 5}, {1, 0, 0}}, 10, true, 4, {-1, 0, 0}},
+        CapsuleRayCase{"AcrossTheSideAboveItsMiddle", {}, false, Ray{{-3, 1.2f, 5}, {1, 0, 0}}, 10, true, 2.5f, {-1, 0, 0}},
+        CapsuleRayCase{"PassingJustBeside", {}, false, Ray{{0.51f, 1, 0}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"PassingOverTheTop", {}, false, Ray{{0, 2.01f, 0}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"EndingShortOfIt", {}, false, Ray{{0, 1, 0}, {0, 0, 1}}, 4.4f, false, 0, {}},
+        CapsuleRayCase{"StartingInside", {}, false, Ray{{0, 1.8f, 5}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"StartingInsideABody", {}, true, Ray{{0, 1, 5.2f}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"PointingAway", {}, false, Ray{{0, 1, 0}, {0, 0, -1}}, 10, false, 0, {}}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(PhysicsQueriesTest, NothingIsHitWithoutColliders) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit));
