@@ -154,19 +154,24 @@ public:
     // exactly and without Bullet's iterative cast, and Bullet is told to skip
     // it; the rest goes to Bullet. Bullet asks this of a callback it holds as
     // const, but the callback itself is this query's own.
-    // So is a capsule, a collider's own or the one shape of a body (the
-    // player's, which the look ray starts inside of every frame).
+    // So is a capsule, and so are the boxes and capsules of a body (the
+    // player's capsule, which the look ray starts inside of every frame).
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!filter_.Admits(*proxy)) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const btCollisionShape* shape = object->getCollisionShape();
-        const int type = shape->getShapeType();
-        if (type == CAPSULE_SHAPE_PROXYTYPE) {
-            const_cast<RayCallback*>(this)->CastCapsule(*object, static_cast<const btCapsuleShape&>(*shape));
+        const btCollisionShape& shape = *object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        auto* self = const_cast<RayCallback*>(this);
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            if (!Exact(shape)) return true;
+            self->CastExact(*object, shape, pose, -1);
             return false;
         }
-        if (object->getUserIndex() != PhysicsWorld::kColliderRecordTag || type != BOX_SHAPE_PROXYTYPE) return true;
-        const_cast<RayCallback*>(this)->CastBox(*object, static_cast<const btBoxShape&>(*shape));
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            if (!Exact(*compound.getChildShape(i))) return true;
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            self->CastExact(*object, *compound.getChildShape(i), pose * compound.getChildTransform(i), i);
         return false;
     }
 
@@ -192,27 +197,32 @@ public:
     PhysicsWorld::RayFound nearest{nullptr, 0, glm::vec3(0.0f)};
 
 private:
-    void CastBox(const btCollisionObject& object, const btBoxShape& box) {
-        const btTransform inverse = object.getWorldTransform().inverse();
-        btScalar fraction = 0;
-        btVector3 normal;
-        if (!EnterBox(inverse * from_, inverse * to_, box.getHalfExtentsWithMargin(), fraction, normal)) return;
-        if (!(fraction < m_closestHitFraction)) return;
-        btVector3 worldNormal = object.getWorldTransform().getBasis() * normal;
-        btCollisionWorld::LocalRayResult result(&object, nullptr, worldNormal, fraction);
-        addSingleResult(result, true);
+    static bool Exact(const btCollisionShape& shape) {
+        return shape.getShapeType() == BOX_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
     }
 
-    void CastCapsule(const btCollisionObject& object, const btCapsuleShape& capsule) {
-        const btTransform inverse = object.getWorldTransform().inverse();
+    // `part`: the child of a compound, -1 for an object's one shape.
+    void CastExact(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int part) {
+        const btTransform inverse = pose.inverse();
+        const btVector3 from = inverse * from_;
+        const btVector3 to = inverse * to_;
         btScalar fraction = 0;
         btVector3 normal;
-        if (!EnterCapsule(inverse * from_, inverse * to_, capsule.getUpAxis(), capsule.getHalfHeight(),
-                          capsule.getRadius(), fraction, normal))
-            return;
-        if (!(fraction < m_closestHitFraction)) return;
-        btVector3 worldNormal = object.getWorldTransform().getBasis() * normal;
-        btCollisionWorld::LocalRayResult result(&object, nullptr, worldNormal, fraction);
+        bool entered = false;
+        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            entered = EnterBox(from, to, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), fraction,
+                               normal);
+        } else {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            entered = EnterCapsule(from, to, capsule.getUpAxis(), capsule.getHalfHeight(), capsule.getRadius(),
+                                   fraction, normal);
+        }
+        if (!entered || !(fraction < m_closestHitFraction)) return;
+        btVector3 worldNormal = pose.getBasis() * normal;
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = -1;
+        info.m_triangleIndex = part;
+        btCollisionWorld::LocalRayResult result(&object, part >= 0 ? &info : nullptr, worldNormal, fraction);
         addSingleResult(result, true);
     }
 

@@ -253,12 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
         BoxRayCase{"PointingAway", {}, glm::vec3(1), Ray{{0, 1, 0}, {0, 0, -1}}, 10, "", 0, {}}),
     [](const auto& info) { return info.param.name; });
 
-// A capsule 2 high of radius 0.5, on its own or the one shape of a kinematic
-// body, turned by its transform: where a ray meets it and the normal there.
+// A capsule 2 high of radius 0.5 centred at (0, 1, 5), on its own or on a
+// kinematic body (at the body's origin, or above it as the player's is),
+// turned by its transform: where a ray meets it and the normal there.
 struct CapsuleRayCase {
+    enum Holder { Alone, OnBody, AboveABody };
     std::string name;
     glm::vec3 euler;
-    bool onBody;
+    Holder holder;
     Ray ray;
     float maxDistance;
     bool hits;
@@ -271,9 +273,11 @@ class PhysicsCapsuleRayTest : public PhysicsFixture, public ::testing::WithParam
 
 TEST_P(PhysicsCapsuleRayTest, MeetsTheCapsuleWhereItsSurfaceIs) {
     const CapsuleRayCase& c = GetParam();
-    CapsuleCollider& capsule = Object("Capsule", {0, 1, 5}).AddComponent<CapsuleCollider>();
+    const bool above = c.holder == CapsuleRayCase::AboveABody;
+    CapsuleCollider& capsule = Object("Capsule", {0, above ? 0.0f : 1.0f, 5}).AddComponent<CapsuleCollider>();
+    if (above) capsule.center = {0, 1, 0};
     capsule.transform().SetEulerAngles(c.euler);
-    if (c.onBody) capsule.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    if (c.holder != CapsuleRayCase::Alone) capsule.gameObject().AddComponent<Rigidbody>().isKinematic = true;
     RaycastHit hit;
     const bool found = Physics::Raycast(c.ray, hit, c.maxDistance);
     ASSERT_EQ(found, c.hits);
@@ -286,20 +290,26 @@ TEST_P(PhysicsCapsuleRayTest, MeetsTheCapsuleWhereItsSurfaceIs) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhysicsCapsuleRayTest,
     ::testing::Values(
-        CapsuleRayCase{"SideOn", {}, false, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f, {0, 0, -1}},
-        CapsuleRayCase{"SideOnOfABody", {}, true, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f, {0, 0, -1}},
-        CapsuleRayCase{"DownOntoTheTop", {}, false, Ray{{0, 4, 5}, {0, -1, 0}}, 10, true, 2, {0, 1, 0}},
-        CapsuleRayCase{"UpIntoTheBottomOfABody", {}, true, Ray{{0, -3, 5}, {0, 1, 0}}, 10, true, 3, {0, -1, 0}},
-        CapsuleRayCase{"OffCentreOnTheRoundedTop", {}, false, Ray{{0.3f, 4, 5}, {0, -1, 0}}, 10, true, 2.1f,
+        CapsuleRayCase{"SideOn", {}, CapsuleRayCase::Alone, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f, {0, 0, -1}},
+        CapsuleRayCase{"SideOnOfABody", {}, CapsuleRayCase::OnBody, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f, {0, 0, -1}},
+        CapsuleRayCase{"DownOntoTheTop", {}, CapsuleRayCase::Alone, Ray{{0, 4, 5}, {0, -1, 0}}, 10, true, 2, {0, 1, 0}},
+        CapsuleRayCase{"UpIntoTheBottomOfABody", {}, CapsuleRayCase::OnBody, Ray{{0, -3, 5}, {0, 1, 0}}, 10, true, 3, {0, -1, 0}},
+        CapsuleRayCase{"OffCentreOnTheRoundedTop", {}, CapsuleRayCase::Alone, Ray{{0.3f, 4, 5}, {0, -1, 0}}, 10, true, 2.1f,
                        {0.6f, 0.8f, 0}},
-        CapsuleRayCase{"LyingAlongXEndOn", {0, 0, 90}, false, Ray{{-5, 1, 5}, {1, 0, 0}}, 10, true, 4, {-1, 0, 0}},
-        CapsuleRayCase{"AcrossTheSideAboveItsMiddle", {}, false, Ray{{-3, 1.2f, 5}, {1, 0, 0}}, 10, true, 2.5f, {-1, 0, 0}},
-        CapsuleRayCase{"PassingJustBeside", {}, false, Ray{{0.51f, 1, 0}, {0, 0, 1}}, 10, false, 0, {}},
-        CapsuleRayCase{"PassingOverTheTop", {}, false, Ray{{0, 2.01f, 0}, {0, 0, 1}}, 10, false, 0, {}},
-        CapsuleRayCase{"EndingShortOfIt", {}, false, Ray{{0, 1, 0}, {0, 0, 1}}, 4.4f, false, 0, {}},
-        CapsuleRayCase{"StartingInside", {}, false, Ray{{0, 1.8f, 5}, {0, 0, 1}}, 10, false, 0, {}},
-        CapsuleRayCase{"StartingInsideABody", {}, true, Ray{{0, 1, 5.2f}, {0, 0, 1}}, 10, false, 0, {}},
-        CapsuleRayCase{"PointingAway", {}, false, Ray{{0, 1, 0}, {0, 0, -1}}, 10, false, 0, {}}),
+        CapsuleRayCase{"LyingAlongXEndOn", {0, 0, 90}, CapsuleRayCase::Alone, Ray{{-5, 1, 5}, {1, 0, 0}}, 10, true, 4, {-1, 0, 0}},
+        CapsuleRayCase{"AcrossTheSideAboveItsMiddle", {}, CapsuleRayCase::Alone, Ray{{-3, 1.2f, 5}, {1, 0, 0}}, 10, true, 2.5f, {-1, 0, 0}},
+        CapsuleRayCase{"PassingJustBeside", {}, CapsuleRayCase::Alone, Ray{{0.51f, 1, 0}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"PassingOverTheTop", {}, CapsuleRayCase::Alone, Ray{{0, 2.01f, 0}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"EndingShortOfIt", {}, CapsuleRayCase::Alone, Ray{{0, 1, 0}, {0, 0, 1}}, 4.4f, false, 0, {}},
+        CapsuleRayCase{"StartingInside", {}, CapsuleRayCase::Alone, Ray{{0, 1.8f, 5}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"StartingInsideABody", {}, CapsuleRayCase::OnBody, Ray{{0, 1, 5.2f}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"SideOnAboveABody", {}, CapsuleRayCase::AboveABody, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f,
+                       {0, 0, -1}},
+        CapsuleRayCase{"DownOntoTheTopAboveABody", {}, CapsuleRayCase::AboveABody, Ray{{0.3f, 4, 5}, {0, -1, 0}}, 10,
+                       true, 2.1f, {0.6f, 0.8f, 0}},
+        CapsuleRayCase{"StartingInsideAboveABody", {}, CapsuleRayCase::AboveABody, Ray{{0, 1.5f, 5}, {1, 0, 0}}, 10,
+                       false, 0, {}},
+        CapsuleRayCase{"PointingAway", {}, CapsuleRayCase::Alone, Ray{{0, 1, 0}, {0, 0, -1}}, 10, false, 0, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PhysicsQueriesTest, NothingIsHitWithoutColliders) {
