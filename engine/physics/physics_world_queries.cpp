@@ -236,10 +236,31 @@ private:
 // Every part of every collider a query object overlaps.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapCallback(const btCollisionObject& query, QueryFilter filter, std::vector<PhysicsWorld::Touch>& touching)
-        : query_(&query), filter_(filter), touching_(&touching) {}
+    // The query object is a sphere of `radius` round `centre`.
+    OverlapCallback(const btCollisionObject& query, const btVector3& centre, btScalar radius, QueryFilter filter,
+                    std::vector<PhysicsWorld::Touch>& touching)
+        : query_(&query), centre_(centre), radius_(radius), filter_(filter), touching_(&touching) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Admits(*proxy); }
+    // A box, or a body's boxes, are met here, without Bullet's iterative
+    // test, and Bullet is told to skip them; the rest goes to Bullet.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!filter_.Admits(*proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape& shape = *object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            TouchBox(*object, static_cast<const btBoxShape&>(shape), pose, -1);
+            return false;
+        }
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return true;
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            if (compound.getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            TouchBox(*object, static_cast<const btBoxShape&>(*compound.getChildShape(i)),
+                     pose * compound.getChildTransform(i), i);
+        return false;
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
@@ -251,7 +272,23 @@ public:
     }
 
 private:
+    // Bullet asks needsCollision of a callback it holds as const, but the
+    // touches are this query's own.
+    // As Bullet sees a box: its core, the margin in from its faces, grown by
+    // the margin, so that its edges are rounded.
+    void TouchBox(const btCollisionObject& object, const btBoxShape& box, const btTransform& pose, int part) const {
+        const btVector3 centre = pose.inverse() * centre_;
+        const btVector3 core = box.getHalfExtentsWithoutMargin();
+        btVector3 nearest = centre;
+        nearest.setMax(-core);
+        nearest.setMin(core);
+        const btScalar reach = radius_ + box.getMargin();
+        if ((centre - nearest).length2() <= reach * reach) touching_->push_back(PhysicsWorld::Touch{&object, part});
+    }
+
     const btCollisionObject* query_;
+    btVector3 centre_;
+    btScalar radius_;
     QueryFilter filter_;
     std::vector<PhysicsWorld::Touch>* touching_;
 };
@@ -461,7 +498,7 @@ bool PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, int layerMask, 
     queryObject_->setWorldTransform(ToBullet(center, glm::quat(1, 0, 0, 0)));
     touching_.clear();
     const QueryFilter filter{layerMask, triggers == QueryTriggerInteraction::Collide};
-    OverlapCallback callback(*queryObject_, filter, touching_);
+    OverlapCallback callback(*queryObject_, ToBullet(center), querySphere_->getRadius(), filter, touching_);
     world_->contactTest(queryObject_.get(), callback);
     bool any = false;
     for (const Touch& touch : touching_) {

@@ -168,6 +168,55 @@ TEST_F(PhysicsQueriesTest, OverlapSphereListsEachColliderOnceInCreationOrder) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 10, 0}, 1).empty());
 }
 
+// A unit box at (0, 1, 5), on its own or one of two on a kinematic body,
+// turned and scaled by its transform: whether a sphere overlaps it, as the
+// world's contacts would say.
+struct BoxOverlapCase {
+    std::string name;
+    glm::vec3 euler;
+    glm::vec3 scale;
+    bool onBody;
+    glm::vec3 centre;
+    float radius;
+    bool overlaps;
+};
+std::ostream& operator<<(std::ostream& out, const BoxOverlapCase& c) { return out << c.name; }
+
+class PhysicsBoxOverlapTest : public PhysicsFixture, public ::testing::WithParamInterface<BoxOverlapCase> {};
+
+TEST_P(PhysicsBoxOverlapTest, ASphereOverlapsABoxWhereItsFacesAre) {
+    const BoxOverlapCase& c = GetParam();
+    BoxCollider& box = Box("Box", {0, 1, 5});
+    box.transform().SetEulerAngles(c.euler);
+    box.transform().localScale = c.scale;
+    if (c.onBody) {
+        box.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+        BoxCollider& far = Box("Far Part", {0, 1, 0}, glm::vec3(1.0f), false);
+        far.transform().SetParent(&box.transform(), true);
+        far.transform().SetPosition({0, 1, 20});
+    }
+    EXPECT_EQ(Physics::CheckSphere(c.centre, c.radius), c.overlaps);
+    const std::vector<Collider*> met = Physics::OverlapSphere(c.centre, c.radius);
+    EXPECT_EQ(met, c.overlaps ? std::vector<Collider*>{&box} : std::vector<Collider*>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsBoxOverlapTest,
+    ::testing::Values(
+        BoxOverlapCase{"FaceJustReached", {}, glm::vec3(1), false, {0, 1, 4.01f}, 0.5f, true},
+        BoxOverlapCase{"FaceJustMissed", {}, glm::vec3(1), false, {0, 1, 3.99f}, 0.5f, false},
+        BoxOverlapCase{"CornerReached", {}, glm::vec3(1), false, {0.8f, 1.8f, 4.2f}, 0.55f, true},
+        BoxOverlapCase{"CornerMissed", {}, glm::vec3(1), false, {0.8f, 1.8f, 4.2f}, 0.5f, false},
+        BoxOverlapCase{"Inside", {}, glm::vec3(1), false, {0.1f, 1, 5}, 0.01f, true},
+        // Edges are rounded by the box's margin (0.04), as contacts see them.
+        BoxOverlapCase{"TurnedEdgeReached", {0, 45, 0}, glm::vec3(1), false, {0, 1, 4.2f}, 0.12f, true},
+        BoxOverlapCase{"TurnedEdgeMissedRoundItsMargin", {0, 45, 0}, glm::vec3(1), false, {0, 1, 4.2f}, 0.1f, false},
+        BoxOverlapCase{"TurnedBesideItsFace", {0, 45, 0}, glm::vec3(1), false, {0.5f, 1, 4.4f}, 0.1f, false},
+        BoxOverlapCase{"ScaledLong", {}, glm::vec3(1, 1, 4), false, {0, 1, 3.2f}, 0.3f, true},
+        BoxOverlapCase{"OnABodyReached", {}, glm::vec3(1), true, {0, 1, 4.01f}, 0.5f, true},
+        BoxOverlapCase{"OnABodyMissed", {}, glm::vec3(1), true, {0, 1, 3.99f}, 0.5f, false}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(PhysicsQueriesTest, QueriesSeeTheSceneAsItIsNow) {
     BoxCollider& box = Box("Box", {0, 0, 5});
     RaycastHit hit;
