@@ -110,6 +110,27 @@ float DampingFor(float drag, float dt) {
     return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
 }
 
+// Bullet wakes every body that a kinematic object shares a contact manifold
+// with, and makes that manifold as soon as their bounds come near: a player
+// walking past a box at rest kept it awake, and in the solver, for as long as
+// it walked near. A kinematic pair whose test found no contact point is let
+// go until one is found, so a kinematic body wakes only what it touches.
+void KinematicTouchesOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!pair.m_algorithm) return;
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!a->isKinematicObject() && !b->isKinematicObject()) return;
+    static btManifoldArray manifolds; // main thread only; kept to spare allocations
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (manifolds[i]->getNumContacts() > 0) return;
+    pair.m_algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+    pair.m_algorithm = nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -132,6 +153,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       queryObject_(std::make_unique<btCollisionObject>()),
       serial_(++worldsMade) {
     world_->setGravity(btVector3(0, kGravity, 0));
+    dispatcher_->setNearCallback(KinematicTouchesOnly);
     // Static objects get their bounds refreshed when they move (SyncCollider),
     // not at every step.
     world_->setForceUpdateAllAabbs(false);
@@ -173,6 +195,14 @@ void PhysicsWorld::LogChange(const btCollisionObject& object) {
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (!proxy) return; // out of the world: no query meets it
     changeLog_[changeCount_ % kChangeLogSize] = {FromBullet(proxy->m_aabbMin), FromBullet(proxy->m_aabbMax)};
+    ++changeCount_;
+}
+
+void PhysicsWorld::LogBoundsAt(const BodyRecord& record) {
+    if (!record.body->getBroadphaseHandle()) return;
+    btVector3 low, high;
+    record.body->getCollisionShape()->getAabb(ToBullet(record.position, record.rotation), low, high);
+    changeLog_[changeCount_ % kChangeLogSize] = {FromBullet(low), FromBullet(high)};
     ++changeCount_;
 }
 
@@ -648,6 +678,7 @@ void PhysicsWorld::PullBodies() {
     for (auto& record : bodies_) {
         btRigidBody& body = *record->body;
         if (record->isKinematic || !body.isActive()) continue;
+        if (!record->activeBeforeStep) LogBoundsAt(*record); // woken by the step: where it slept
         LogChange(body); // where the step left it
         const btTransform& pose = body.getWorldTransform();
         record->position = FromBullet(pose.getOrigin());
@@ -664,8 +695,10 @@ void PhysicsWorld::Step(float dt) {
     for (auto& body : bodies_)
         if (body->dampingStep != engine_->time().fixedDeltaTime) ApplyFields(*body);
     // Where the bodies the step may move stand before it.
-    for (auto& body : bodies_)
-        if (!body->isKinematic && body->body->isActive()) LogChange(*body->body);
+    for (auto& body : bodies_) {
+        body->activeBeforeStep = !body->isKinematic && body->body->isActive();
+        if (body->activeBeforeStep) LogChange(*body->body);
+    }
     world_->stepSimulation(dt, 0, dt);
     PullBodies();
     // Triggers riding on bodies follow them before the contact pass.

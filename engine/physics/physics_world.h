@@ -35,6 +35,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -90,6 +91,14 @@ btTransform ToBullet(glm::vec3 position, const glm::quat& rotation);
 // A proxy of one of the world's colliders or bodies that something can touch.
 bool IsColliderProxy(const btBroadphaseProxy& proxy);
 
+// The trigger pairs a collider or body found touching it at a step, kept
+// for the next step while nothing changed within its bounds since.
+struct FoundTriggerPairs {
+    std::vector<std::pair<Collider*, Collider*>> pairs;
+    std::uint64_t changeCount = 0; // the world's when they were found
+    bool valid = false;
+};
+
 // A collider as the world holds it.
 struct ColliderRecord {
     ColliderRecord();
@@ -108,6 +117,7 @@ struct ColliderRecord {
     // A part's pose in its body's frame, as applied.
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1, 0, 0, 0};
+    FoundTriggerPairs triggerPairs; // as a character or a trigger on a body
 };
 
 // A rigid body as the world holds it: one Bullet body whose compound shape
@@ -131,6 +141,8 @@ struct BodyRecord {
     int constraints = -1;
     glm::vec3 position{0.0f};
     glm::quat rotation{1, 0, 0, 0};
+    FoundTriggerPairs triggerPairs;
+    bool activeBeforeStep = false;
 };
 
 class PhysicsWorld final : public World {
@@ -294,6 +306,8 @@ private:
 
     // The object's bounds as the broad phase holds them, into the change log.
     void LogChange(const btCollisionObject& object);
+    // A body's bounds at its pose as last applied (before a step moved it).
+    void LogBoundsAt(const BodyRecord& record);
 
     // physics_world_contacts.cpp
     void UpdateContacts();

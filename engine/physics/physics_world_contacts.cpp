@@ -110,8 +110,20 @@ void PhysicsWorld::FindTriggerPairs() {
     // Driven from what moves: a trigger that stands still pairs only with
     // bodies, characters and moving triggers, and these find it, so a crowd
     // of still triggers costs nothing while nothing moves near it.
+    // A mover finds what it found at the last step again while nothing
+    // changed within its bounds since (itself, a trigger, a body around it).
     foundTriggers_.clear();
-    auto collect = [this](const btCollisionObject& mover, TriggerContacts::Finds finds, ColliderRecord* own) {
+    auto collect = [this](const btCollisionObject& mover, TriggerContacts::Finds finds, ColliderRecord* own,
+                          FoundTriggerPairs& found) {
+        const btBroadphaseProxy* proxy = mover.getBroadphaseHandle();
+        if (found.valid && proxy &&
+            !ChangedWithin(FromBullet(proxy->m_aabbMin), FromBullet(proxy->m_aabbMax), found.changeCount)) {
+            for (const auto& [self, other] : found.pairs) foundTriggers_.push_back(MakePair(self, other));
+            return;
+        }
+        found.pairs.clear();
+        found.valid = proxy != nullptr;
+        found.changeCount = changeCount_;
         touching_.clear();
         ownParts_.clear();
         TriggerContacts callback(mover, finds, touching_, ownParts_);
@@ -121,15 +133,19 @@ void PhysicsWorld::FindTriggerPairs() {
             ColliderRecord* self = own ? own : Resolve(&mover, ownParts_[i]);
             if (!other || !self || other == self) continue;
             if (self->body && self->body == other->body) continue; // one body
+            found.pairs.emplace_back(self->collider, other->collider);
             foundTriggers_.push_back(MakePair(self->collider, other->collider));
         }
     };
     for (const auto& body : bodies_)
-        if (!body->parts.empty()) collect(*body->body, TriggerContacts::Finds::StillTriggers, nullptr);
+        if (!body->parts.empty())
+            collect(*body->body, TriggerContacts::Finds::StillTriggers, nullptr, body->triggerPairs);
     for (const auto& record : colliders_) {
         if (!record->object) continue;
-        if (record->character) collect(*record->object, TriggerContacts::Finds::StillTriggers, record.get());
-        else if (record->trigger && record->body) collect(*record->object, TriggerContacts::Finds::Everything, record.get());
+        if (record->character)
+            collect(*record->object, TriggerContacts::Finds::StillTriggers, record.get(), record->triggerPairs);
+        else if (record->trigger && record->body)
+            collect(*record->object, TriggerContacts::Finds::Everything, record.get(), record->triggerPairs);
     }
     std::sort(foundTriggers_.begin(), foundTriggers_.end(), PairLess);
     // Two triggers find each other twice; a compound several times.

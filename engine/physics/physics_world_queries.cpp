@@ -89,6 +89,57 @@ bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& half,
     return true;
 }
 
+// The first t in [0, 1] at which from + t * d reaches `radius` from `centre`.
+bool EnterSphere(const btVector3& from, const btVector3& d, const btVector3& centre, btScalar radius, btScalar& t) {
+    const btVector3 m = from - centre;
+    const btScalar a = d.dot(d);
+    const btScalar b = m.dot(d);
+    const btScalar c = m.dot(m) - radius * radius;
+    const btScalar disc = b * b - a * c;
+    if (!(a > 0) || disc < 0) return false;
+    t = (-b - std::sqrt(disc)) / a;
+    return t >= 0 && t <= 1;
+}
+
+// Where a segment from `from` to `to` (in the capsule's own frame) enters a
+// capsule round the `axis` from -halfHeight to halfHeight, as a fraction of
+// it, with the surface's normal there; nothing when it starts inside or
+// passes by, as Bullet's cast answers.
+bool EnterCapsule(const btVector3& from, const btVector3& to, int axis, btScalar halfHeight, btScalar radius,
+                  btScalar& fraction, btVector3& normal) {
+    auto core = [&](const btVector3& p) {
+        btVector3 c(0, 0, 0);
+        c[axis] = std::clamp(p[axis], -halfHeight, halfHeight);
+        return c;
+    };
+    if ((from - core(from)).length2() <= radius * radius) return false;
+    const btVector3 d = to - from;
+    btScalar best = 2;
+    // The side: the distance across the axis reaches the radius.
+    btVector3 across = from, acrossD = d;
+    across[axis] = 0;
+    acrossD[axis] = 0;
+    btScalar t = 0;
+    if (EnterSphere(across, acrossD, btVector3(0, 0, 0), radius, t) &&
+        std::abs(from[axis] + t * d[axis]) <= halfHeight)
+        best = t;
+    // The two ends.
+    for (const btScalar side : {-halfHeight, halfHeight}) {
+        btVector3 centre(0, 0, 0);
+        centre[axis] = side;
+        if (EnterSphere(from, d, centre, radius, t) && t < best &&
+            (side < 0 ? from[axis] + t * d[axis] <= side : from[axis] + t * d[axis] >= side))
+            best = t;
+    }
+    if (best > 1) return false;
+    const btVector3 point = from + d * best;
+    normal = point - core(point);
+    if (!(normal.length2() > 0)) return false;
+    normal.normalize();
+    fraction = best;
+    return true;
+}
+
 class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     // With `all`, every accepted hit goes there; else only the nearest is kept.
@@ -103,13 +154,24 @@ public:
     // exactly and without Bullet's iterative cast, and Bullet is told to skip
     // it; the rest goes to Bullet. Bullet asks this of a callback it holds as
     // const, but the callback itself is this query's own.
+    // So is a capsule, and so are the boxes and capsules of a body (the
+    // player's capsule, which the look ray starts inside of every frame).
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!filter_.Admits(*proxy)) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const btCollisionShape* shape = object->getCollisionShape();
-        if (object->getUserIndex() != PhysicsWorld::kColliderRecordTag || shape->getShapeType() != BOX_SHAPE_PROXYTYPE)
-            return true;
-        const_cast<RayCallback*>(this)->CastBox(*object, static_cast<const btBoxShape&>(*shape));
+        const btCollisionShape& shape = *object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        auto* self = const_cast<RayCallback*>(this);
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            if (!Exact(shape)) return true;
+            self->CastExact(*object, shape, pose, -1);
+            return false;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            if (!Exact(*compound.getChildShape(i))) return true;
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            self->CastExact(*object, *compound.getChildShape(i), pose * compound.getChildTransform(i), i);
         return false;
     }
 
@@ -135,14 +197,32 @@ public:
     PhysicsWorld::RayFound nearest{nullptr, 0, glm::vec3(0.0f)};
 
 private:
-    void CastBox(const btCollisionObject& object, const btBoxShape& box) {
-        const btTransform inverse = object.getWorldTransform().inverse();
+    static bool Exact(const btCollisionShape& shape) {
+        return shape.getShapeType() == BOX_SHAPE_PROXYTYPE || shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+    }
+
+    // `part`: the child of a compound, -1 for an object's one shape.
+    void CastExact(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose, int part) {
+        const btTransform inverse = pose.inverse();
+        const btVector3 from = inverse * from_;
+        const btVector3 to = inverse * to_;
         btScalar fraction = 0;
         btVector3 normal;
-        if (!EnterBox(inverse * from_, inverse * to_, box.getHalfExtentsWithMargin(), fraction, normal)) return;
-        if (!(fraction < m_closestHitFraction)) return;
-        btVector3 worldNormal = object.getWorldTransform().getBasis() * normal;
-        btCollisionWorld::LocalRayResult result(&object, nullptr, worldNormal, fraction);
+        bool entered = false;
+        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            entered = EnterBox(from, to, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), fraction,
+                               normal);
+        } else {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            entered = EnterCapsule(from, to, capsule.getUpAxis(), capsule.getHalfHeight(), capsule.getRadius(),
+                                   fraction, normal);
+        }
+        if (!entered || !(fraction < m_closestHitFraction)) return;
+        btVector3 worldNormal = pose.getBasis() * normal;
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = -1;
+        info.m_triangleIndex = part;
+        btCollisionWorld::LocalRayResult result(&object, part >= 0 ? &info : nullptr, worldNormal, fraction);
         addSingleResult(result, true);
     }
 
@@ -156,10 +236,31 @@ private:
 // Every part of every collider a query object overlaps.
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapCallback(const btCollisionObject& query, QueryFilter filter, std::vector<PhysicsWorld::Touch>& touching)
-        : query_(&query), filter_(filter), touching_(&touching) {}
+    // The query object is a sphere of `radius` round `centre`.
+    OverlapCallback(const btCollisionObject& query, const btVector3& centre, btScalar radius, QueryFilter filter,
+                    std::vector<PhysicsWorld::Touch>& touching)
+        : query_(&query), centre_(centre), radius_(radius), filter_(filter), touching_(&touching) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Admits(*proxy); }
+    // A box, or a body's boxes, are met here, without Bullet's iterative
+    // test, and Bullet is told to skip them; the rest goes to Bullet.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!filter_.Admits(*proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape& shape = *object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            TouchBox(*object, static_cast<const btBoxShape&>(shape), pose, -1);
+            return false;
+        }
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return true;
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            if (compound.getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            TouchBox(*object, static_cast<const btBoxShape&>(*compound.getChildShape(i)),
+                     pose * compound.getChildTransform(i), i);
+        return false;
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
@@ -171,7 +272,23 @@ public:
     }
 
 private:
+    // Bullet asks needsCollision of a callback it holds as const, but the
+    // touches are this query's own.
+    // As Bullet sees a box: its core, the margin in from its faces, grown by
+    // the margin, so that its edges are rounded.
+    void TouchBox(const btCollisionObject& object, const btBoxShape& box, const btTransform& pose, int part) const {
+        const btVector3 centre = pose.inverse() * centre_;
+        const btVector3 core = box.getHalfExtentsWithoutMargin();
+        btVector3 nearest = centre;
+        nearest.setMax(-core);
+        nearest.setMin(core);
+        const btScalar reach = radius_ + box.getMargin();
+        if ((centre - nearest).length2() <= reach * reach) touching_->push_back(PhysicsWorld::Touch{&object, part});
+    }
+
     const btCollisionObject* query_;
+    btVector3 centre_;
+    btScalar radius_;
     QueryFilter filter_;
     std::vector<PhysicsWorld::Touch>* touching_;
 };
@@ -381,7 +498,7 @@ bool PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, int layerMask, 
     queryObject_->setWorldTransform(ToBullet(center, glm::quat(1, 0, 0, 0)));
     touching_.clear();
     const QueryFilter filter{layerMask, triggers == QueryTriggerInteraction::Collide};
-    OverlapCallback callback(*queryObject_, filter, touching_);
+    OverlapCallback callback(*queryObject_, ToBullet(center), querySphere_->getRadius(), filter, touching_);
     world_->contactTest(queryObject_.get(), callback);
     bool any = false;
     for (const Touch& touch : touching_) {

@@ -57,7 +57,7 @@ public:
 
     static constexpr float kReplanDistance = 0.05f;
     static constexpr double kReplanSeconds = 0.25;
-    static constexpr double kMovingReplanSeconds = 0.1;
+    static constexpr double kMovingReplanSeconds = 0.25;
 
 private:
     // What the drawn path was built from.

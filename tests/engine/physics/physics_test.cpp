@@ -168,6 +168,55 @@ TEST_F(PhysicsQueriesTest, OverlapSphereListsEachColliderOnceInCreationOrder) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 10, 0}, 1).empty());
 }
 
+// A unit box at (0, 1, 5), on its own or one of two on a kinematic body,
+// turned and scaled by its transform: whether a sphere overlaps it, as the
+// world's contacts would say.
+struct BoxOverlapCase {
+    std::string name;
+    glm::vec3 euler;
+    glm::vec3 scale;
+    bool onBody;
+    glm::vec3 centre;
+    float radius;
+    bool overlaps;
+};
+std::ostream& operator<<(std::ostream& out, const BoxOverlapCase& c) { return out << c.name; }
+
+class PhysicsBoxOverlapTest : public PhysicsFixture, public ::testing::WithParamInterface<BoxOverlapCase> {};
+
+TEST_P(PhysicsBoxOverlapTest, ASphereOverlapsABoxWhereItsFacesAre) {
+    const BoxOverlapCase& c = GetParam();
+    BoxCollider& box = Box("Box", {0, 1, 5});
+    box.transform().SetEulerAngles(c.euler);
+    box.transform().localScale = c.scale;
+    if (c.onBody) {
+        box.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+        BoxCollider& far = Box("Far Part", {0, 1, 0}, glm::vec3(1.0f), false);
+        far.transform().SetParent(&box.transform(), true);
+        far.transform().SetPosition({0, 1, 20});
+    }
+    EXPECT_EQ(Physics::CheckSphere(c.centre, c.radius), c.overlaps);
+    const std::vector<Collider*> met = Physics::OverlapSphere(c.centre, c.radius);
+    EXPECT_EQ(met, c.overlaps ? std::vector<Collider*>{&box} : std::vector<Collider*>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsBoxOverlapTest,
+    ::testing::Values(
+        BoxOverlapCase{"FaceJustReached", {}, glm::vec3(1), false, {0, 1, 4.01f}, 0.5f, true},
+        BoxOverlapCase{"FaceJustMissed", {}, glm::vec3(1), false, {0, 1, 3.99f}, 0.5f, false},
+        BoxOverlapCase{"CornerReached", {}, glm::vec3(1), false, {0.8f, 1.8f, 4.2f}, 0.55f, true},
+        BoxOverlapCase{"CornerMissed", {}, glm::vec3(1), false, {0.8f, 1.8f, 4.2f}, 0.5f, false},
+        BoxOverlapCase{"Inside", {}, glm::vec3(1), false, {0.1f, 1, 5}, 0.01f, true},
+        // Edges are rounded by the box's margin (0.04), as contacts see them.
+        BoxOverlapCase{"TurnedEdgeReached", {0, 45, 0}, glm::vec3(1), false, {0, 1, 4.2f}, 0.12f, true},
+        BoxOverlapCase{"TurnedEdgeMissedRoundItsMargin", {0, 45, 0}, glm::vec3(1), false, {0, 1, 4.2f}, 0.1f, false},
+        BoxOverlapCase{"TurnedBesideItsFace", {0, 45, 0}, glm::vec3(1), false, {0.5f, 1, 4.4f}, 0.1f, false},
+        BoxOverlapCase{"ScaledLong", {}, glm::vec3(1, 1, 4), false, {0, 1, 3.2f}, 0.3f, true},
+        BoxOverlapCase{"OnABodyReached", {}, glm::vec3(1), true, {0, 1, 4.01f}, 0.5f, true},
+        BoxOverlapCase{"OnABodyMissed", {}, glm::vec3(1), true, {0, 1, 3.99f}, 0.5f, false}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(PhysicsQueriesTest, QueriesSeeTheSceneAsItIsNow) {
     BoxCollider& box = Box("Box", {0, 0, 5});
     RaycastHit hit;
@@ -251,6 +300,65 @@ INSTANTIATE_TEST_SUITE_P(
         BoxRayCase{"EndingShortOfIt", {}, glm::vec3(1), Ray{{0, 1, 0}, {0, 0, 1}}, 4.4f, "", 0, {}},
         BoxRayCase{"StartingInside", {}, glm::vec3(1), Ray{{0, 1, 5.2f}, {0, 0, 1}}, 10, "", 0, {}},
         BoxRayCase{"PointingAway", {}, glm::vec3(1), Ray{{0, 1, 0}, {0, 0, -1}}, 10, "", 0, {}}),
+    [](const auto& info) { return info.param.name; });
+
+// A capsule 2 high of radius 0.5 centred at (0, 1, 5), on its own or on a
+// kinematic body (at the body's origin, or above it as the player's is),
+// turned by its transform: where a ray meets it and the normal there.
+struct CapsuleRayCase {
+    enum Holder { Alone, OnBody, AboveABody };
+    std::string name;
+    glm::vec3 euler;
+    Holder holder;
+    Ray ray;
+    float maxDistance;
+    bool hits;
+    float distance;
+    glm::vec3 normal;
+};
+std::ostream& operator<<(std::ostream& out, const CapsuleRayCase& c) { return out << c.name; }
+
+class PhysicsCapsuleRayTest : public PhysicsFixture, public ::testing::WithParamInterface<CapsuleRayCase> {};
+
+TEST_P(PhysicsCapsuleRayTest, MeetsTheCapsuleWhereItsSurfaceIs) {
+    const CapsuleRayCase& c = GetParam();
+    const bool above = c.holder == CapsuleRayCase::AboveABody;
+    CapsuleCollider& capsule = Object("Capsule", {0, above ? 0.0f : 1.0f, 5}).AddComponent<CapsuleCollider>();
+    if (above) capsule.center = {0, 1, 0};
+    capsule.transform().SetEulerAngles(c.euler);
+    if (c.holder != CapsuleRayCase::Alone) capsule.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    RaycastHit hit;
+    const bool found = Physics::Raycast(c.ray, hit, c.maxDistance);
+    ASSERT_EQ(found, c.hits);
+    if (!found) return;
+    EXPECT_EQ(hit.collider, &capsule);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsCapsuleRayTest,
+    ::testing::Values(
+        CapsuleRayCase{"SideOn", {}, CapsuleRayCase::Alone, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f, {0, 0, -1}},
+        CapsuleRayCase{"SideOnOfABody", {}, CapsuleRayCase::OnBody, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f, {0, 0, -1}},
+        CapsuleRayCase{"DownOntoTheTop", {}, CapsuleRayCase::Alone, Ray{{0, 4, 5}, {0, -1, 0}}, 10, true, 2, {0, 1, 0}},
+        CapsuleRayCase{"UpIntoTheBottomOfABody", {}, CapsuleRayCase::OnBody, Ray{{0, -3, 5}, {0, 1, 0}}, 10, true, 3, {0, -1, 0}},
+        CapsuleRayCase{"OffCentreOnTheRoundedTop", {}, CapsuleRayCase::Alone, Ray{{0.3f, 4, 5}, {0, -1, 0}}, 10, true, 2.1f,
+                       {0.6f, 0.8f, 0}},
+        CapsuleRayCase{"LyingAlongXEndOn", {0, 0, 90}, CapsuleRayCase::Alone, Ray{{-5, 1, 5}, {1, 0, 0}}, 10, true, 4, {-1, 0, 0}},
+        CapsuleRayCase{"AcrossTheSideAboveItsMiddle", {}, CapsuleRayCase::Alone, Ray{{-3, 1.2f, 5}, {1, 0, 0}}, 10, true, 2.5f, {-1, 0, 0}},
+        CapsuleRayCase{"PassingJustBeside", {}, CapsuleRayCase::Alone, Ray{{0.51f, 1, 0}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"PassingOverTheTop", {}, CapsuleRayCase::Alone, Ray{{0, 2.01f, 0}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"EndingShortOfIt", {}, CapsuleRayCase::Alone, Ray{{0, 1, 0}, {0, 0, 1}}, 4.4f, false, 0, {}},
+        CapsuleRayCase{"StartingInside", {}, CapsuleRayCase::Alone, Ray{{0, 1.8f, 5}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"StartingInsideABody", {}, CapsuleRayCase::OnBody, Ray{{0, 1, 5.2f}, {0, 0, 1}}, 10, false, 0, {}},
+        CapsuleRayCase{"SideOnAboveABody", {}, CapsuleRayCase::AboveABody, Ray{{0, 1, 0}, {0, 0, 1}}, 10, true, 4.5f,
+                       {0, 0, -1}},
+        CapsuleRayCase{"DownOntoTheTopAboveABody", {}, CapsuleRayCase::AboveABody, Ray{{0.3f, 4, 5}, {0, -1, 0}}, 10,
+                       true, 2.1f, {0.6f, 0.8f, 0}},
+        CapsuleRayCase{"StartingInsideAboveABody", {}, CapsuleRayCase::AboveABody, Ray{{0, 1.5f, 5}, {1, 0, 0}}, 10,
+                       false, 0, {}},
+        CapsuleRayCase{"PointingAway", {}, CapsuleRayCase::Alone, Ray{{0, 1, 0}, {0, 0, -1}}, 10, false, 0, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PhysicsQueriesTest, NothingIsHitWithoutColliders) {

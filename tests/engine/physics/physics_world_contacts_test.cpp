@@ -117,6 +117,63 @@ TEST_F(PhysicsTriggerTest, AnObjectActivatedAgainInsideATriggerEntersAgain) {
                                      "Ball.OnTriggerStay Area"}));
 }
 
+// A body standing still for long hears of a trigger that comes to it in
+// every way a trigger can, also among many changes elsewhere in one frame.
+struct ArrivalCase {
+    std::string name;
+    glm::vec3 start;
+    bool startsAsTrigger;
+    bool startsActive;
+    std::function<void(BoxCollider& area, std::vector<BoxCollider*>& elsewhere)> arrive;
+};
+
+std::ostream& operator<<(std::ostream& out, const ArrivalCase& c) { return out << c.name; }
+
+class PhysicsTriggerArrivalTest : public PhysicsFixture, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(PhysicsTriggerArrivalTest, AStillBodyHearsOfATriggerThatComesToIt) {
+    const ArrivalCase& c = GetParam();
+    BoxCollider& area = Box("Area", c.start, glm::vec3(2.0f), c.startsAsTrigger);
+    Listen(area.gameObject());
+    area.gameObject().SetActive(c.startsActive);
+    std::vector<BoxCollider*> elsewhere;
+    for (int i = 0; i < 80; ++i) elsewhere.push_back(&Box("Far " + std::to_string(i), {100.0f + 3 * i, 0, 50}));
+    SphereCollider& ball = Sphere("Ball", {0, 0, 0});
+    ball.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    Listen(ball.gameObject());
+    Step(120);
+    ASSERT_TRUE(log.empty());
+
+    c.arrive(area, elsewhere);
+    Step();
+    EXPECT_EQ(log, (EventLog{"Area.OnTriggerEnter Ball", "Ball.OnTriggerEnter Area"}));
+    log.clear();
+    Step();
+    EXPECT_EQ(log, (EventLog{"Area.OnTriggerStay Ball", "Ball.OnTriggerStay Area"}));
+    log.clear();
+    area.transform().SetPosition({-30, 0, 0});
+    Step();
+    EXPECT_EQ(log, (EventLog{"Area.OnTriggerExit Ball", "Ball.OnTriggerExit Area"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, PhysicsTriggerArrivalTest,
+    ::testing::Values(
+        ArrivalCase{"MovedOntoIt", {5, 0, 0}, true, true,
+                    [](BoxCollider& area, std::vector<BoxCollider*>&) { area.transform().SetPosition({0, 0, 0}); }},
+        ArrivalCase{"MovedOntoItAmongManyMovesElsewhere", {5, 0, 0}, true, true,
+                    [](BoxCollider& area, std::vector<BoxCollider*>& elsewhere) {
+                        for (BoxCollider* far : elsewhere) far->transform().Translate({0, 0, 1}, true);
+                        area.transform().SetPosition({0, 0, 0});
+                    }},
+        ArrivalCase{"GrownToReachIt", {5, 0, 0}, true, true,
+                    [](BoxCollider& area, std::vector<BoxCollider*>&) { area.size = glm::vec3(12.0f); }},
+        ArrivalCase{"TurnedIntoATriggerAroundIt", {0, 0, 0}, false, true,
+                    [](BoxCollider& area, std::vector<BoxCollider*>&) { area.isTrigger = true; }},
+        ArrivalCase{"ActivatedAroundIt", {0, 0, 0}, true, false,
+                    [](BoxCollider& area, std::vector<BoxCollider*>&) { area.gameObject().SetActive(true); }}),
+    [](const ::testing::TestParamInfo<ArrivalCase>& info) { return info.param.name; });
+
 struct LeaveCase {
     std::string name;
     std::function<void(Collider&)> leave;

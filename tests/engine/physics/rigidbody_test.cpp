@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/ray.h"
@@ -151,6 +153,36 @@ TEST_F(PhysicsRigidbodyTest, AKinematicBodyFollowsItsTransformAndPushesDynamicOn
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Ray{{-10, 5, 0}, {0, -1, 0}}, hit));
     EXPECT_EQ(hit.collider, &pusher);
+}
+
+// A kinematic body brushing past a body at rest, without touching it, leaves
+// it asleep (the world logs no change around it); one that walks into it
+// still wakes it and pushes it.
+TEST_F(PhysicsRigidbodyTest, AKinematicBodyWakesOnlyTheRestingBodiesItTouches) {
+    Ground();
+    BoxCollider& crate = Box("Crate", {0, 0.5f, 0});
+    crate.gameObject().AddComponent<Rigidbody>();
+    BoxCollider& pusher = Box("Pusher", {-3, 0.5f, 1.01f}); // 1 cm beside the crate's row
+    pusher.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    Step(150); // the crate settles and falls asleep
+    const glm::vec3 rested = crate.transform().position();
+    PhysicsWorld& world = *PhysicsWorld::Find(&engine);
+    int stepsChangingTheCrate = 0;
+    for (int i = 0; i < 150; ++i) { // past the crate, 2 units a second
+        const std::uint64_t since = world.changeCount();
+        pusher.transform().Translate({0.04f, 0, 0}, true);
+        Step();
+        if (world.ChangedWithin(rested - glm::vec3(0.2f), rested + glm::vec3(0.2f), since)) ++stepsChangingTheCrate;
+    }
+    EXPECT_EQ(crate.transform().position(), rested);
+    EXPECT_EQ(stepsChangingTheCrate, 0);
+
+    pusher.transform().SetPosition({-3, 0.5f, 0});
+    for (int i = 0; i < 100; ++i) {
+        pusher.transform().Translate({0.04f, 0, 0}, true);
+        Step();
+    }
+    EXPECT_GT(crate.transform().position().x, 1.9f);
 }
 
 TEST_F(PhysicsRigidbodyTest, ConstraintsFreezeMotionAlongWorldAxes) {

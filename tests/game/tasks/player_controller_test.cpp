@@ -232,9 +232,9 @@ TEST_F(PlayerControllerTest, ThePathIsBuiltAgainOnceAnEndHasMovedPastTheReplanDi
 }
 
 // A walking player moves past the replan distance every frame: the line's
-// start follows each frame, and its middle is cast again at most ten times a
+// start follows each frame, and its middle is cast again at most four times a
 // second, which still takes in a wall that appears ahead.
-TEST_F(PlayerControllerTest, WhileWalkingTheStartFollowsEachFrameAndTheMiddleIsBuiltTenTimesASecond) {
+TEST_F(PlayerControllerTest, WhileWalkingTheStartFollowsEachFrameAndTheMiddleIsBuiltFourTimesASecond) {
     Load({0, 0, 0}, {0, 0, 10});
     engine::GameObject& wall = engine_.CreateObject("NewWall");
     wall.transform().localPosition = kWallAhead.center;
@@ -258,6 +258,27 @@ TEST_F(PlayerControllerTest, WhileWalkingTheStartFollowsEachFrameAndTheMiddleIsB
     bool around = false;
     for (const glm::vec3& point : guide_->pathPoints) around = around || std::abs(point.x) > 0.5f;
     EXPECT_TRUE(around) << "the new wall is in the path";
+}
+
+// A target sliding aside while the player walks: the line ends at it every
+// frame, and one moving replan period after both stop the whole line is the
+// path built afresh from where they stand.
+TEST_F(PlayerControllerTest, WhileWalkingTheLineCatchesUpWithAMovingTargetWithinAReplanPeriod) {
+    Load({0, 0, 0}, {0, 0, 10}, {kWallAhead});
+    for (int frame = 1; frame <= 20; ++frame) {
+        guide_->transform().SetPosition({0, 0, -0.1f * static_cast<float>(frame)});
+        const glm::vec3 goal = {0.05f * static_cast<float>(frame), 0, 10};
+        targetObject_->transform().SetPosition(goal);
+        engine_.Step(kDt);
+        ExpectNear(WorldPoints().back(), goal, "the line ends at the target");
+    }
+    // Both stop: one period later the line is the one they would now get.
+    const int framesPerBuild = static_cast<int>(PlayerController::kMovingReplanSeconds / kDt) + 1;
+    for (int frame = 0; frame < framesPerBuild; ++frame) engine_.Step(kDt);
+    const std::vector<glm::vec3> drawn = WorldPoints();
+    guide_->CalculateSimplePath();
+    ASSERT_EQ(drawn.size(), guide_->pathPoints.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) ExpectNear(drawn[i], guide_->pathPoints[i], "as built afresh");
 }
 
 TEST_F(PlayerControllerTest, TheMapLineCopiesThePathFlatAtAHeightOfFiveHundredths) {
