@@ -140,6 +140,9 @@ public:
     // is switched on or off, moved under another parent or into another
     // scene: what is built on the scenes' shape can tell it is still right.
     std::uint64_t structureVersion() const { return structureVersion_; }
+    // The same but for switching on and off, which a prompt or a panel does
+    // every few frames: what lists objects active or not need not be rebuilt.
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
 
     // --- worlds ---------------------------------------------------------------
     // Each is made on first use and is null until then. Declared before the
@@ -229,6 +232,11 @@ private:
     std::unique_ptr<Store> store_;
     std::unique_ptr<UiTree> ui_;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t shapeVersion_ = 1;
+    void ShapeChanged() {
+        ++shapeVersion_;
+        ++structureVersion_;
+    }
     SceneRegistry registry_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;

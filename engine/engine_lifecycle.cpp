@@ -25,7 +25,7 @@ void Engine::AddToPhaseLists(Behaviour& b, PhaseMask phases) {
 
 void Engine::Register(Component& component, PhaseMask phases) {
     component.creationOrder_ = nextCreationOrder_++;
-    ++structureVersion_;
+    ShapeChanged();
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     b->phases_ = phases;
@@ -102,7 +102,7 @@ void Engine::OnEnabledChanged(Behaviour& b) {
 }
 
 void Engine::OnHierarchyChanged(GameObject& root, bool wasActive) {
-    ++structureVersion_;
+    ++structureVersion_; // and the shape, when reparented (OnReparented)
     const Transform* parent = root.transform().parent();
     const bool now = root.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (now == wasActive) return;
@@ -115,6 +115,7 @@ void Engine::OnReparented(GameObject& object, bool wasActive) {
     if (parent && &parent->gameObject().scene() != &object.scene()) MoveToScene(object, parent->gameObject().scene());
     // Taken out of a tree queued for destruction: only what was destroyed itself still goes.
     if (object.destroyQueued_ && !object.freeing_ && !(parent && parent->gameObject().destroyQueued_)) Unqueue(object);
+    ++shapeVersion_;
     OnHierarchyChanged(object, wasActive);
 }
 
@@ -241,7 +242,7 @@ void Engine::FlushDestroyQueue() {
 }
 
 void Engine::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>& components) {
-    ++structureVersion_;
+    ShapeChanged();
     std::vector<GameObject*> objects;
     for (GameObject* r : roots) CollectTree(*r, objects);
     for (GameObject* o : objects) o->freeing_ = true;
@@ -298,7 +299,7 @@ void Engine::DestroyNow(std::vector<GameObject*>& roots, std::vector<Component*>
         std::erase_if(scene->objects_, [](const std::unique_ptr<GameObject>& o) { return o->freeing_; });
     }
     // Once more now they are gone: what was looked up during OnDestroy listed them.
-    ++structureVersion_;
+    ShapeChanged();
 }
 
 void Engine::Forget(Behaviour& b) {
@@ -350,7 +351,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
         return;
     }
     MoveToScene(object, *persistentScene_);
-    ++structureVersion_;
+    ShapeChanged();
 }
 
 } // namespace engine

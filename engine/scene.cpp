@@ -16,7 +16,7 @@ std::size_t Scene::NextIndexSlot() {
     return next++;
 }
 
-std::uint64_t Scene::structureVersion() const { return engine_->structureVersion(); }
+std::uint64_t Scene::shapeVersion() const { return engine_->shapeVersion(); }
 
 GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
     Scene& owner = parent ? parent->gameObject().scene() : *this;

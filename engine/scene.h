@@ -44,8 +44,8 @@ public:
 
     // The objects holding a component of any of the types T (or derived from
     // them), active or not, in the scene's order. Kept until the engine's
-    // structure changes (an object or component added, destroyed, moved or
-    // (de)activated), so a consumer visiting every frame passes over the rest
+    // shape changes (an object or component added, destroyed or moved; not
+    // switched on or off), so a consumer visiting every frame passes over the rest
     // without testing each of their components.
     template <class... T>
     const std::vector<GameObject*>& ObjectsWith() const;
@@ -74,7 +74,7 @@ private:
     // The index in `slot`, emptied for building when the structure changed since.
     template <class Found>
     std::vector<Found*>* Stale(std::size_t slot, const std::vector<Found*>*& kept) const;
-    std::uint64_t structureVersion() const;
+    std::uint64_t shapeVersion() const;
 
     Engine* engine_;
     std::string name_;
@@ -89,7 +89,7 @@ std::vector<Found*>* Scene::Stale(std::size_t slot, const std::vector<Found*>*& 
     if (!indexes_[slot]) indexes_[slot] = std::make_unique<IndexOf<Found>>();
     auto& index = static_cast<IndexOf<Found>&>(*indexes_[slot]);
     kept = &index.found;
-    const std::uint64_t version = structureVersion();
+    const std::uint64_t version = shapeVersion();
     if (index.version == version) return nullptr;
     index.version = version;
     index.found.clear();

@@ -23,7 +23,7 @@ void KeepFirst(T*& slot, Component& component) {
 
 const RectTransform::Parts& RectTransform::parts() const {
     const GameObject& object = gameObject();
-    const std::uint64_t version = object.scene().engine().structureVersion();
+    const std::uint64_t version = object.scene().engine().shapeVersion();
     if (parts_.version == version) return parts_;
     parts_.text = nullptr;
     parts_.group = nullptr;

@@ -86,8 +86,8 @@ public:
     void SetPosition(glm::vec3 world);
 
     // What on the same object the resolve and the layouts work with, looked
-    // up again only when the engine's structure version moved (a component
-    // added or freed, an object moved or (de)activated).
+    // up again only when the engine's shape version moved (a component added
+    // or freed, an object moved; not one switched on or off).
     struct Parts {
         Text* text = nullptr;
         LayoutGroup* group = nullptr;

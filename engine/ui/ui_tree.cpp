@@ -49,8 +49,9 @@ bool Enabled(const Behaviour* behaviour) { return behaviour && behaviour->IsEnab
 
 } // namespace
 
+// Active or not: each resolve skips the roots that are off, so switching one
+// on or off needs no new walk.
 void UiTree::CollectRoots(GameObject& object, int sceneOrder) {
-    if (!object.activeInHierarchy()) return;
     if (object.GetComponent<RectTransform>()) {
         const auto* canvas = object.GetComponent<Canvas>();
         roots_.push_back({&object, Enabled(canvas) ? canvas->sortingOrder : 0,
@@ -76,8 +77,8 @@ void UiTree::Resolve(Engine& engine) {
 
     nodes_.clear();
     // The scenes' shape is walked for the UI's roots only when it changed.
-    if (rootsVersion_ != engine.structureVersion()) {
-        rootsVersion_ = engine.structureVersion();
+    if (rootsVersion_ != engine.shapeVersion()) {
+        rootsVersion_ = engine.shapeVersion();
         roots_.clear();
         int sceneOrder = 0;
         for (Scene* scene : {&engine.persistentScene(), &engine.activeScene()}) {

@@ -78,7 +78,7 @@ private:
         std::uint64_t sequence;
     };
     std::vector<Root> roots_;
-    std::uint64_t rootsVersion_ = 0; // the engine's structure version the roots were collected at
+    std::uint64_t rootsVersion_ = 0; // the engine's shape version the roots were collected at
     std::vector<Node> nodes_;
     float scaleFactor_ = 1;
     glm::vec2 canvasSize_ = kReference;
