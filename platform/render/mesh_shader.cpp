@@ -85,16 +85,23 @@ out vec4 fragColor;
 void main() {
     vec2 ndc = gl_FragCoord.xy * uPixelToNdc - 1.0;
     float d = 1.0 / gl_FragCoord.w;
-    vec3 world = uPixelBase + uPixelRays * vec4(ndc * d, gl_FragCoord.z * 2.0 - 1.0, d);
+    // From the view's origin, then placed: the small steps between pixels
+    // keep their precision far from the world's origin.
+    vec3 fromBase = uPixelRays * vec4(ndc * d, gl_FragCoord.z * 2.0 - 1.0, d);
+    vec3 world = uPixelBase + fromBase;
     // Every face is flat: its normal is the plane's, the side facing the viewer.
-    vec3 n = normalize(cross(dFdx(world), dFdy(world)));
+    vec3 n = normalize(cross(dFdx(fromBase), dFdy(fromBase)));
     if (dot(n, uViewer.xyz - world * uViewer.w) < 0.0) n = -n;
 #if MESH_UV
     vec2 uv = vUv;
 #else
-    // Surfaces of any size keep one pattern repeat every two metres.
+    // Surfaces of any size keep one pattern repeat every two metres, laid
+    // along the axis the face looks down most. A face halfway between two
+    // (a box turned 45 degrees) takes the first of them all over, however
+    // its normal rounds from pixel to pixel.
+    const float kTie = 0.01;
     vec3 a = abs(n);
-    vec2 uv = 0.5 * ((a.y >= a.x && a.y >= a.z) ? world.xz : (a.x >= a.z ? world.zy : world.xy));
+    vec2 uv = 0.5 * ((a.y + kTie >= max(a.x, a.z)) ? world.xz : (a.x + kTie >= a.z ? world.zy : world.xy));
 #endif
     vec4 base = vColor * texture(uTexture, uv + uOffset);
     // The sky's light from above, the ground's from below: a side the sun
