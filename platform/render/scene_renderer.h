@@ -6,9 +6,9 @@
 // material's emission and fogged; the sky where the world left it; the
 // see-through parts back to front; then the outlines, and the line ribbons,
 // sprites and particles. Parts outside the view are not drawn; parts sharing a
-// shape, texture and transparency go in one instanced draw whatever their
-// materials (colour and glow are per instance). Reads the engine, never
-// changes it.
+// shape, texture and transparency, glowing or not, go in one instanced draw
+// whatever their materials (colour and glow are per instance). Reads the
+// engine, never changes it.
 
 #include <cstdint>
 #include <set>
