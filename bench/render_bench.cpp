@@ -192,6 +192,7 @@ public:
             platform::SceneRenderer renderer(textures);
             renderer.Draw(engine, kSize);
             renderer.ViewParts(parts);
+            shadowTriangles_ = renderer.shadowTriangles();
         }
         for (const platform::SceneRenderer::DrawnPart& part : parts)
             byShape_[static_cast<int>(part.shape)].push_back(part.model);
@@ -235,6 +236,8 @@ public:
         glFinish();
     }
     double triangles() const { return triangles_; }
+    // What the renderer drew into the sun's map for the same frame, which this draw leaves out.
+    double shadowTriangles() const { return shadowTriangles_; }
 
 private:
     using Instance = platform::MeshInstance;
@@ -260,6 +263,7 @@ void main() { fragColor = vec4(0.6, 0.6, 0.6, 1.0); }
     std::vector<glm::mat4> byShape_[platform::kPrimitiveCount];
     std::vector<Instance> instances_;
     double triangles_ = 0;
+    double shadowTriangles_ = 0;
 };
 
 void BM_CivilianCrowdBareBaseline(benchmark::State& state) {
@@ -269,6 +273,7 @@ void BM_CivilianCrowdBareBaseline(benchmark::State& state) {
     BareInstancedDraw bare(world.engine);
     for (auto _ : state) bare.Draw();
     state.counters["visible_triangles"] = bare.triangles();
+    state.counters["renderer_shadow_triangles"] = bare.shadowTriangles();
 }
 BENCHMARK(BM_CivilianCrowdBareBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -13,9 +13,9 @@ namespace platform {
 
 namespace {
 
+// No normal: each face is flat, and the lit program takes a face's normal from its plane.
 struct Vertex {
     glm::vec3 position;
-    glm::vec3 normal;
     glm::vec2 uv;
 };
 
@@ -25,20 +25,19 @@ struct MeshData {
 
     // A flat triangle given counter-clockwise as seen from outside.
     void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc) {
-        const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
         const auto base = static_cast<std::uint32_t>(vertices.size());
-        vertices.push_back({a, normal, ua});
-        vertices.push_back({b, normal, ub});
-        vertices.push_back({c, normal, uc});
+        vertices.push_back({a, ua});
+        vertices.push_back({b, ub});
+        vertices.push_back({c, uc});
         for (std::uint32_t i : {0u, 1u, 2u}) indices.push_back(base + i);
     }
     // A flat face of four corners given counter-clockwise as seen from outside.
-    void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
+    void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
         const auto base = static_cast<std::uint32_t>(vertices.size());
-        vertices.push_back({a, normal, {0, 0}});
-        vertices.push_back({b, normal, {1, 0}});
-        vertices.push_back({c, normal, {1, 1}});
-        vertices.push_back({d, normal, {0, 1}});
+        vertices.push_back({a, {0, 0}});
+        vertices.push_back({b, {1, 0}});
+        vertices.push_back({c, {1, 1}});
+        vertices.push_back({d, {0, 1}});
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
     }
 };
@@ -52,12 +51,12 @@ constexpr int kCapRings = 3;
 MeshData Box() {
     MeshData m;
     const float h = 0.5f;
-    m.Quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
-    m.Quad({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {0, 0, -1});
-    m.Quad({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}, {1, 0, 0});
-    m.Quad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-1, 0, 0});
-    m.Quad({-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}, {0, 1, 0});
-    m.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
+    m.Quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});
+    m.Quad({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});
+    m.Quad({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});
+    m.Quad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});
+    m.Quad({-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});
+    m.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});
     return m;
 }
 
@@ -143,7 +142,7 @@ MeshData Cylinder() {
 
 MeshData Plane() {
     MeshData m;
-    m.Quad({-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f}, {0, 1, 0});
+    m.Quad({-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f});
     return m;
 }
 
@@ -151,7 +150,7 @@ MeshData Plane() {
 // reads left to right from there.
 MeshData Quad() {
     MeshData m;
-    m.Quad({0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0, 0, -1});
+    m.Quad({0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0});
     for (Vertex& v : m.vertices) v.uv.x = 1 - v.uv.x;
     return m;
 }
@@ -161,11 +160,9 @@ MeshData Quad() {
 MeshData Wedge() {
     MeshData m;
     const float h = 0.5f;
-    const glm::vec3 leftSlope = glm::normalize(glm::vec3(-1, 0.5f, 0));
-    const glm::vec3 rightSlope = glm::normalize(glm::vec3(1, 0.5f, 0));
-    m.Quad({-h, -h, h}, {0, h, h}, {0, h, -h}, {-h, -h, -h}, leftSlope);
-    m.Quad({h, -h, -h}, {0, h, -h}, {0, h, h}, {h, -h, h}, rightSlope);
-    m.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
+    m.Quad({-h, -h, h}, {0, h, h}, {0, h, -h}, {-h, -h, -h});
+    m.Quad({h, -h, -h}, {0, h, -h}, {0, h, h}, {h, -h, h});
+    m.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});
     m.Triangle({-h, -h, h}, {h, -h, h}, {0, h, h}, {0, 0}, {1, 0}, {0.5f, 1});
     m.Triangle({-h, -h, -h}, {0, h, -h}, {h, -h, -h}, {0, 0}, {0.5f, 1}, {1, 0});
     return m;
@@ -178,7 +175,7 @@ MeshData Cone() {
     return m;
 }
 
-constexpr int kInstanceAttributes = 9; // the model's 4 columns, colour, emission, the normal matrix's 3
+constexpr int kInstanceAttributes = 6; // the model's 4 columns, colour, emission
 
 GpuMesh Upload(const MeshData& data, unsigned instanceBuffer) {
     GpuMesh mesh;
@@ -190,8 +187,6 @@ GpuMesh Upload(const MeshData& data, unsigned instanceBuffer) {
                  data.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glGenBuffers(1, &mesh.indexBuffer);
@@ -236,8 +231,6 @@ void PrimitiveMeshes::BindInstances(engine::PrimitiveType type, int first) const
         point(3 + column, 4, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
     point(7, 4, offsetof(MeshInstance, color));
     point(8, 4, offsetof(MeshInstance, emission));
-    for (int column = 0; column < 3; ++column)
-        point(9 + column, 3, offsetof(MeshInstance, normalColumns) + column * sizeof(glm::vec4));
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// The built-in primitives at unit size, low-poly and flat-shaded (each face
-// its own normal, so facets read under the sun), in GPU buffers, each with a
-// slot for per-instance data. See engine/render/mesh_filter.h for the shapes.
+// The built-in primitives at unit size, low-poly and flat-shaded (every face
+// a plane, lit by its own normal, so facets read under the sun), in GPU
+// buffers (positions and texture coordinates), each with a slot for
+// per-instance data. See engine/render/mesh_filter.h for the shapes.
 
 #include <array>
 
@@ -13,14 +14,13 @@ namespace platform {
 
 inline constexpr int kPrimitiveCount = engine::kPrimitiveTypeCount;
 
-// What the mesh programs read per instance (attributes 3 to 11): the model
-// matrix, the colour, the glow, and the normal matrix (the inverse transpose
-// of the model's 3x3, worked out once on the CPU rather than per vertex).
+// What the mesh programs read per instance (attributes 3 to 8): the model
+// matrix, the colour and the glow. Faces are flat, so the lit program finds
+// a face's normal from its own plane and needs no normal matrix.
 struct MeshInstance {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
     glm::vec4 emission{0.0f};
-    glm::vec4 normalColumns[3]{};
 };
 
 struct GpuMesh {

@@ -68,16 +68,19 @@ engine::PrimitiveType Coarse(engine::PrimitiveType shape) {
     }
 }
 
+bool Glows(const auto& item) { return item.emission != glm::vec3(0); }
+
 bool SameBatch(const auto& a, const auto& b) {
     return a.shape == b.shape && a.transparent == b.transparent && a.texture == b.texture &&
-           a.offset == b.offset;
+           a.offset == b.offset && Glows(a) == Glows(b);
 }
 
-// Opaque first; within them one run per shape, texture and offset.
+// Opaque first; within them one run per shape, texture, offset and glow.
 bool BatchOrder(const auto& a, const auto& b) {
     if (a.shape != b.shape) return a.shape < b.shape;
     if (a.texture != b.texture) return a.texture < b.texture;
-    return std::tie(a.offset.x, a.offset.y) < std::tie(b.offset.x, b.offset.y);
+    if (a.offset != b.offset) return std::tie(a.offset.x, a.offset.y) < std::tie(b.offset.x, b.offset.y);
+    return Glows(a) < Glows(b);
 }
 
 // Sorts `list`, built in ascending order, by `before`, a total order. Last
@@ -117,11 +120,6 @@ MeshInstance Instance(const glm::mat4& model, glm::vec4 color, glm::vec3 emissio
     instance.model = model;
     instance.color = color;
     instance.emission = glm::vec4(emission, 0);
-    const glm::mat3 linear(model);
-    // A part scaled flat has no inverse; its own axes light it well enough.
-    const glm::mat3 normal =
-        std::abs(glm::determinant(linear)) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
-    for (int column = 0; column < 3; ++column) instance.normalColumns[column] = glm::vec4(normal[column], 0);
     return instance;
 }
 
@@ -360,7 +358,7 @@ void SceneRenderer::DrawFrom(engine::Engine& engine, const engine::Camera& camer
     Sort(viewProjection, pixelScale, eye, shadows);
     Upload();
     if (shadows) DrawShadowMap(viewport);
-    DrawItems(viewProjection, eye, shadows);
+    DrawItems(ViewOf(viewProjection, camera, viewport), shadows);
     DrawOutlines(viewProjection, viewport);
     DrawWorldQuads(engine, camera, viewProjection);
 }
@@ -526,9 +524,21 @@ void SceneRenderer::DrawSky(const glm::mat4& inverseViewProjection) {
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows) {
+SceneRenderer::View SceneRenderer::ViewOf(const glm::mat4& viewProjection, const engine::Camera& camera,
+                                          glm::ivec2 viewport) {
+    View view;
+    view.viewProjection = viewProjection;
+    view.eye = camera.transform().position();
+    // What faces the viewer: towards the eye, or against the view of an orthographic camera.
+    view.viewer = camera.orthographic ? glm::vec4(-camera.transform().forward(), 0) : glm::vec4(view.eye, 1);
+    view.pixels = PixelToWorld::Of(viewProjection, camera.orthographic, viewport);
+    return view;
+}
+
+void SceneRenderer::DrawItems(const View& view, bool shadows) {
+    const glm::mat4& viewProjection = view.viewProjection;
     if (drawn_.empty()) return DrawSky(glm::inverse(viewProjection));
-    UseMeshProgram(viewProjection, eye, shadows);
+    program_ = nullptr;
     bool skyDrawn = false;
     std::size_t first = 0;
     while (first < drawn_.size()) {
@@ -536,15 +546,17 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye, bo
         // The sky fills what the opaque world left, under everything see-through.
         if (!skyDrawn && batch.transparent) {
             DrawSky(glm::inverse(viewProjection));
-            UseMeshProgram(viewProjection, eye, shadows);
+            program_ = nullptr;
             skyDrawn = true;
         }
         std::size_t last = first + 1;
         while (last < drawn_.size() && SameBatch(items_[drawn_[last]], batch)) ++last;
-        const MeshUniforms& u = program_->uniforms;
+        const MeshVariant variant{lights_.points > 0, shadows, fog_.on, batch.shape == engine::PrimitiveType::Quad,
+                                  Glows(batch)};
+        const MeshProgram& program = programs_.Get(variant);
+        if (program_ != &program) UseMeshProgram(program, view, shadows);
         glBindTexture(GL_TEXTURE_2D, batch.texture.empty() ? textures_.white() : textures_.Get(batch.texture));
-        glUniform2fv(u.offset, 1, glm::value_ptr(batch.offset));
-        glUniform1i(u.worldUv, batch.shape != engine::PrimitiveType::Quad);
+        glUniform2fv(program.uniforms.offset, 1, glm::value_ptr(batch.offset));
         meshes_.BindInstances(batch.shape, static_cast<int>(first));
         glDrawElementsInstanced(GL_TRIANGLES, meshes_.Get(batch.shape).indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(last - first));
@@ -558,11 +570,14 @@ void SceneRenderer::DrawItems(const glm::mat4& viewProjection, glm::vec3 eye, bo
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows) {
-    program_ = &programs_.Get({lights_.points > 0, shadows, fog_.on});
+void SceneRenderer::UseMeshProgram(const MeshProgram& program, const View& view, bool shadows) {
+    program_ = &program;
     program_->program.Use();
     const MeshUniforms& u = program_->uniforms;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(u.pixelBase, 1, glm::value_ptr(view.pixels.base));
+    glUniformMatrix4x3fv(u.pixelRays, 1, GL_FALSE, glm::value_ptr(view.pixels.rays));
+    glUniform2fv(u.pixelToNdc, 1, glm::value_ptr(view.pixels.pixelToNdc));
     glUniform3fv(u.sunDirection, 1, glm::value_ptr(lights_.sunDirection));
     glUniform3fv(u.sunColor, 1, glm::value_ptr(lights_.sunColor));
     const glm::vec3 ambient = glm::max(glm::vec3(engine::RenderSettings::ambientLight()) *
@@ -576,7 +591,8 @@ void SceneRenderer::UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 ey
     glUniform1i(u.texture, 0);
     glUniform3fv(u.fogColor, 1, glm::value_ptr(fog_.color));
     glUniform1f(u.fogDensity, fog_.density);
-    glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+    glUniform3fv(u.eye, 1, glm::value_ptr(view.eye));
+    glUniform4fv(u.viewer, 1, glm::value_ptr(view.viewer));
     if (shadows) {
         glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow_.textureMatrix()));
         glUniform1i(u.shadowMap, 1);

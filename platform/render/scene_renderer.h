@@ -6,9 +6,9 @@
 // material's emission and fogged; the sky where the world left it; the
 // see-through parts back to front; then the outlines, and the line ribbons,
 // sprites and particles. Parts outside the view are not drawn; parts sharing a
-// shape, texture and transparency go in one instanced draw whatever their
-// materials (colour and glow are per instance). Reads the engine, never
-// changes it.
+// shape, texture and transparency, glowing or not, go in one instanced draw
+// whatever their materials (colour and glow are per instance). Reads the
+// engine, never changes it.
 
 #include <cstdint>
 #include <set>
@@ -24,6 +24,7 @@
 #include "platform/render/gl_program.h"
 #include "platform/render/mesh_shader.h"
 #include "platform/render/outline_pass.h"
+#include "platform/render/pixel_to_world.h"
 #include "platform/render/pose_key.h"
 #include "platform/render/primitive_meshes.h"
 #include "platform/render/shadow_map.h"
@@ -123,10 +124,18 @@ private:
     void Upload();
     void DrawShadowMap(glm::ivec2 viewport);
     void DrawSky(const glm::mat4& inverseViewProjection);
-    void DrawItems(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows);
+    // What the mesh programs take of the camera.
+    struct View {
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 eye{0.0f};
+        glm::vec4 viewer{0.0f}; // (eye, 1), or (towards the camera, 0) for an orthographic one
+        PixelToWorld pixels;
+    };
+    static View ViewOf(const glm::mat4& viewProjection, const engine::Camera& camera, glm::ivec2 viewport);
+    void DrawItems(const View& view, bool shadows);
     void DrawOutlines(const glm::mat4& viewProjection, glm::ivec2 viewport);
     void DrawWorldQuads(engine::Engine& engine, const engine::Camera& camera, const glm::mat4& viewProjection);
-    void UseMeshProgram(const glm::mat4& viewProjection, glm::vec3 eye, bool shadows);
+    void UseMeshProgram(const MeshProgram& program, const View& view, bool shadows);
     static void ReportOnce(std::set<std::string, std::less<>>& reported, const std::string& name,
                            const char* message);
 
@@ -135,7 +144,7 @@ private:
     std::size_t instanceCapacity_ = 0;
     PrimitiveMeshes meshes_;
     MeshPrograms programs_;
-    const MeshProgram* program_ = nullptr; // the variant of the current view
+    const MeshProgram* program_ = nullptr; // the variant in use, while drawing the view's parts
     GlProgram skyProgram_;
     OutlinePass outline_;
     ShadowMap shadow_;

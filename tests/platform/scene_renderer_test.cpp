@@ -146,6 +146,19 @@ TEST_F(SceneRendererTest, PartsOfOneShapeShareADrawWhateverTheirMaterials) {
          [](engine::MeshRenderer& r, int i) { r.sharedMaterial()->SetMainTexture(engine::MakeTexture(i % 2 ? "Wood" : "Stone")); },
          4},
         {"two offsets", [](engine::MeshRenderer& r, int i) { r.sharedMaterial()->SetMainTextureOffset({0, 0.5f * (i % 2)}); }, 4},
+        {"half of them glowing",
+         [](engine::MeshRenderer& r, int i) {
+             if (i % 2 == 0) return;
+             r.sharedMaterial()->EnableKeyword("_EMISSION");
+             r.sharedMaterial()->SetColor("_EmissionColor", {0.8f, 0.5f, 0.1f, 1});
+         },
+         4},
+        {"glowing in their own colours",
+         [](engine::MeshRenderer& r, int i) {
+             r.sharedMaterial()->EnableKeyword("_EMISSION");
+             r.sharedMaterial()->SetColor("_EmissionColor", {0.04f * i, 0.5f, 0.1f, 1});
+         },
+         2},
     };
     for (const Case& c : cases) {
         Load([&](engine::Scene& scene) {
@@ -396,6 +409,57 @@ TEST_F(SceneRendererTest, TheSideTheSunMissesStillShowsItsColour) {
     EXPECT_TRUE(SameHue(sideColour, {0.9f, 0.3f, 0.2f}, 0.06f));
     EXPECT_GT(sideColour.r, 0.3f) << "a shaded side reads";
     EXPECT_LT(sideColour.r, topColour.r - 0.05f) << "and stays darker than the sunlit top";
+}
+
+// A glow warms a part above its twin beside it, in the glow's hue; the twin
+// is as it would be with no glowing part in the world.
+TEST_F(SceneRendererTest, AGlowWarmsItsPartAndNothingElse) {
+    auto scene = [&](bool glowing) {
+        Load([&](engine::Scene& scene) {
+            Camera(scene, {0, 2, -5}, {0, 0, 0});
+            Sun(scene, {0.3f, -1, 0.5f}).SetIntensity(0.6f);
+            engine::MeshRenderer& glow = Shape(scene, engine::PrimitiveType::Box, {-1, 0, 0}, {0.3f, 0.3f, 0.3f, 1});
+            if (glowing) {
+                glow.sharedMaterial()->EnableKeyword("_EMISSION");
+                glow.sharedMaterial()->SetColor("_EmissionColor", {1, 0.4f, 0, 1});
+            }
+            Shape(scene, engine::PrimitiveType::Box, {1, 0, 0}, {0.3f, 0.3f, 0.3f, 1});
+        });
+        return Draw();
+    };
+    const Picture plain = scene(false);
+    const Picture lit = scene(true);
+    const glm::ivec2 glowing = PixelOf({-1, 0, -0.5f});
+    const glm::ivec2 twin = PixelOf({1, 0, -0.5f});
+    const glm::vec3 warm = lit.At(glowing.x, glowing.y);
+    const glm::vec3 before = plain.At(glowing.x, glowing.y);
+    EXPECT_GT(warm.r, before.r + 0.2f) << "the glow adds its light";
+    EXPECT_GT(warm.r - warm.b, before.r - before.b + 0.2f) << "in its own hue";
+    EXPECT_NEAR(glm::distance(lit.At(twin.x, twin.y), plain.At(twin.x, twin.y)), 0, 0.01f) << "the twin is untouched";
+}
+
+// Lit from straight above, the top of a box shows the sun and its sides do
+// not, seen through a perspective camera or an orthographic one looking
+// down (as the map's): each face is lit as it faces, whichever way the view
+// looks at it.
+TEST_F(SceneRendererTest, EachFaceIsLitAsItFacesInEveryKindOfView) {
+    for (const bool orthographic : {false, true}) {
+        float top[2] = {};
+        for (const bool sunny : {false, true}) {
+            Load([&](engine::Scene& scene) {
+                engine::GameObject& camera = Camera(scene, {0, 8, -0.01f}, {0, 0, 0});
+                camera.GetComponent<engine::Camera>()->orthographic = orthographic;
+                camera.GetComponent<engine::Camera>()->orthographicSize = 2;
+                Sun(scene, {0, -1, 0}).SetIntensity(sunny ? 0.8f : 0.0f);
+                Shape(scene, engine::PrimitiveType::Box, {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1}, {2, 1, 2});
+            });
+            engine::RenderSettings::SetAmbientLight({0.3f, 0.3f, 0.3f, 1});
+            const Picture shot = Draw();
+            top[sunny] = shot.Luminance(kSize.x / 2 - 4, kSize.y / 2 - 4, kSize.x / 2 + 4, kSize.y / 2 + 4);
+        }
+        EXPECT_GT(top[1], top[0] + 0.2f) << (orthographic ? "orthographic: " : "perspective: ") << top[1]
+                                         << " in the sun, " << top[0] << " without it";
+    }
 }
 
 // Without a sun, a point light brightens what is near it; switched off, the
