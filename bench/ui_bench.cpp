@@ -64,10 +64,10 @@ void BM_UiResolve(benchmark::State& state) {
 }
 BENCHMARK(BM_UiResolve)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
-// A resolve after the scenes' shape changed, as one in five frames of a
-// walking player's has it (a prompt shown or hidden as the view crosses
-// things): the roots and every rectangle's parts are looked up again.
-void BM_UiResolveAfterShapeChange(benchmark::State& state) {
+// A resolve after an object was switched on or off, as one in five frames of
+// a walking player's has it (a prompt shown or hidden as the view crosses
+// things): not a change of the scenes' shape, so nothing is looked up again.
+void BM_UiResolveAfterASwitch(benchmark::State& state) {
     UiWorld world(SceneOf(state), ScreenOf(state));
     state.SetLabel(SceneOf(state));
     engine::UiTree& ui = world.engine.ui();
@@ -78,6 +78,26 @@ void BM_UiResolveAfterShapeChange(benchmark::State& state) {
     for (auto _ : state) {
         active = !active;
         toggled.SetActive(active);
+        ui.Resolve(world.engine);
+    }
+    Report(state, world, before);
+}
+BENCHMARK(BM_UiResolveAfterASwitch)->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMicrosecond);
+
+// A resolve after the scenes' shape changed (an object moved under another):
+// the roots and every rectangle's parts are looked up again.
+void BM_UiResolveAfterShapeChange(benchmark::State& state) {
+    UiWorld world(SceneOf(state), ScreenOf(state));
+    state.SetLabel(SceneOf(state));
+    engine::UiTree& ui = world.engine.ui();
+    engine::GameObject& holder = world.engine.CreateObject("Bench Holder");
+    engine::GameObject& moved = world.engine.CreateObject("Bench Moved");
+    for (int i = 0; i < 10; ++i) ui.Resolve(world.engine);
+    bool held = false;
+    const std::uint64_t before = bench::ThreadAllocationCount();
+    for (auto _ : state) {
+        held = !held;
+        moved.transform().SetParent(held ? &holder.transform() : nullptr);
         ui.Resolve(world.engine);
     }
     Report(state, world, before);
