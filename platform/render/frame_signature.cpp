@@ -107,6 +107,16 @@ void AddPlace(Hash& hash, const engine::GameObject& object) {
 
 // The scene's part in the world's look, kind by kind: each drawing component
 // with the place of its object, each light with where it is and points.
+// What an image shows, wherever it stands.
+void AddImage(Hash& hash, const engine::Image& image) {
+    hash.Add(image.IsEnabled());
+    hash.Add(image.color);
+    hash.Add(static_cast<const void*>(image.sprite.get()));
+    hash.Add(image.fillAmount());
+    hash.Add(image.fillMethod);
+    hash.Add(image.fillOrigin);
+}
+
 void AddScene(Hash& hash, const engine::Scene& scene) {
     for (const engine::Renderer* renderer : scene.ComponentsOf<engine::Renderer>()) {
         if (!renderer->gameObject().activeInHierarchy()) continue;
@@ -161,25 +171,13 @@ void AddScene(Hash& hash, const engine::Scene& scene) {
         const engine::GameObject& object = image->gameObject();
         // An image outside the UI stands in the world.
         if (!object.activeInHierarchy() || object.GetComponent<engine::RectTransform>()) continue;
-        hash.Add(image->IsEnabled());
-        hash.Add(image->color);
-        hash.Add(static_cast<const void*>(image->sprite.get()));
-        hash.Add(image->fillAmount());
-        hash.Add(image->fillMethod);
-        hash.Add(image->fillOrigin);
+        AddImage(hash, *image);
         AddPlace(hash, object);
     }
 }
 
 void AddGraphics(Hash& hash, const engine::GameObject& object) {
-    if (const auto* image = object.GetComponent<engine::Image>()) {
-        hash.Add(image->IsEnabled());
-        hash.Add(image->color);
-        hash.Add(static_cast<const void*>(image->sprite.get()));
-        hash.Add(image->fillAmount());
-        hash.Add(image->fillMethod);
-        hash.Add(image->fillOrigin);
-    }
+    if (const auto* image = object.GetComponent<engine::Image>()) AddImage(hash, *image);
     if (const auto* raw = object.GetComponent<engine::RawImage>()) {
         hash.Add(raw->IsEnabled());
         hash.Add(raw->color);
