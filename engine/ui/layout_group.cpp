@@ -32,7 +32,7 @@ bool TakesPart(const RectTransform& child) {
 const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
     children_.clear();
     if (const auto* own = GetComponent<RectTransform>()) {
-        for (RectTransform* child : own->parts().children)
+        for (RectTransform* child : own->activeChildren())
             if (TakesPart(*child)) children_.push_back(child);
         return children_;
     }

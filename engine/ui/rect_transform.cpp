@@ -46,6 +46,17 @@ const RectTransform::Parts& RectTransform::parts() const {
     return parts_;
 }
 
+const std::vector<RectTransform*>& RectTransform::activeChildren() const {
+    // The structure changes with the shape too, so this version covers both.
+    const std::uint64_t version = gameObject().scene().engine().structureVersion();
+    if (activeChildrenVersion_ == version) return activeChildren_;
+    activeChildren_.clear();
+    for (RectTransform* child : parts().children)
+        if (child->gameObject().activeSelf()) activeChildren_.push_back(child);
+    activeChildrenVersion_ = version;
+    return activeChildren_;
+}
+
 ScreenBox RectTransform::ScreenBounds() const {
     ScreenBox box{corners_[0], corners_[0]};
     for (const glm::vec2& c : corners_) {

@@ -98,10 +98,15 @@ public:
         std::uint64_t version = 0;
     };
     const Parts& parts() const;
+    // Those of parts().children that are switched on themselves; kept until
+    // anything is switched on or off, so a still UI reads no child's flag.
+    const std::vector<RectTransform*>& activeChildren() const;
 
 private:
     friend class UiTree;
     mutable Parts parts_;
+    mutable std::vector<RectTransform*> activeChildren_;
+    mutable std::uint64_t activeChildrenVersion_ = 0;
     std::array<glm::vec2, 4> corners_{};
     ScreenBox clip_{};
     glm::vec2 rectSize_{0, 0};

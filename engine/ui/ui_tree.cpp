@@ -39,12 +39,6 @@ glm::mat3 TurnAndScale(const Transform& t) {
     return m;
 }
 
-glm::mat3 Translation(glm::vec2 offset) {
-    glm::mat3 m(1);
-    m[2] = glm::vec3(offset, 1);
-    return m;
-}
-
 bool Enabled(const Behaviour* behaviour) { return behaviour && behaviour->IsEnabled(); }
 
 } // namespace
@@ -102,67 +96,100 @@ void UiTree::Resolve(Engine& engine) {
         std::sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) {
             return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
         });
+    // What is switched on is planned again only when it changed.
+    if (stepsVersion_ != engine.structureVersion()) {
+        stepsVersion_ = engine.structureVersion();
+        steps_.clear();
+        for (Root& root : roots_) {
+            root.stepsBegin = root.stepsEnd = steps_.size();
+            GameObject* object = root.object.Get();
+            if (!object || !object->activeInHierarchy()) continue;
+            if (auto* rect = object->GetComponent<RectTransform>()) PlanTree(*rect, -1, root.stepsBegin);
+            root.stepsEnd = steps_.size();
+        }
+    }
     glm::mat3 canvas(1);
     canvas[0][0] = canvas[1][1] = scaleFactor_;
     const ScreenBox screen{{0, 0}, screenSize_};
-    for (const Root& root : roots_) {
-        GameObject* object = root.object.Get();
-        if (!object || !object->activeInHierarchy()) continue;
-        if (auto* rect = object->GetComponent<RectTransform>()) ResolveTree(*rect, -1, canvas, {0, 0}, canvasSize_, screen);
-    }
+    childClips_.clear();
+    for (const Root& root : roots_) ResolveSteps(root.stepsBegin, root.stepsEnd, canvas, screen);
 }
 
-void UiTree::ResolveTree(RectTransform& rect, int parentNode, const glm::mat3& parentMatrix,
-                         glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip) {
-    const RectTransform::Parts& parts = rect.parts();
-    // A list sized to its rows: the size first, from what its children ask.
-    const glm::vec2 parentSize = parentMax - parentMin;
-    if (const auto* fitter = parts.fitter; Enabled(fitter)) {
-        const glm::vec2 span = (rect.anchorMax - rect.anchorMin) * parentSize;
-        // The width first: the height of wrapped rows depends on it.
-        if (fitter->fitHorizontal) rect.sizeDelta.x = LayoutUtility::GetPreferredWidth(rect) - span.x;
-        if (fitter->fitVertical)
-            rect.sizeDelta.y = LayoutUtility::GetPreferredHeight(rect, std::max(span.x + rect.sizeDelta.x, 0.0f)) - span.y;
-    }
+void UiTree::PlanTree(RectTransform& rect, int parent, std::size_t rootBegin) {
+    const int self = static_cast<int>(steps_.size() - rootBegin);
+    steps_.push_back({&rect, &rect.transform(), &rect.parts(), parent});
+    for (RectTransform* child : rect.activeChildren()) PlanTree(*child, self, rootBegin);
+}
 
-    const glm::vec2 anchorLow = parentMin + rect.anchorMin * parentSize;
-    const glm::vec2 anchorHigh = parentMin + rect.anchorMax * parentSize;
-    const glm::vec2 size = glm::max(anchorHigh - anchorLow + rect.sizeDelta, glm::vec2(0));
-    const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rect.pivot + rect.anchoredPosition;
+void UiTree::ResolveSteps(std::size_t begin, std::size_t end, const glm::mat3& canvas, const ScreenBox& screen) {
+    // The rectangles lie apart in memory: what a step reads is fetched a few steps ahead.
+    constexpr std::size_t kAhead = 6;
+    const std::size_t base = nodes_.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        if (i + kAhead < end) {
+            const Step& ahead = steps_[i + kAhead];
+            __builtin_prefetch(&ahead.rect->anchorMin);
+            __builtin_prefetch(&ahead.rect->corners_);
+            __builtin_prefetch(ahead.parts);
+            __builtin_prefetch(&ahead.transform->localPosition);
+            __builtin_prefetch(&ahead.transform->localScale);
+        }
+        const Step& step = steps_[i];
+        RectTransform& rect = *step.rect;
+        const RectTransform::Parts& parts = *step.parts;
+        const int parentNode = step.parent < 0 ? -1 : static_cast<int>(base) + step.parent;
+        const Node* parent = parentNode < 0 ? nullptr : &nodes_[static_cast<std::size_t>(parentNode)];
+        const glm::mat3& parentMatrix = parent ? parent->screenFromLocal : canvas;
+        const glm::vec2 parentMin = parent ? parent->localMin : glm::vec2(0);
+        const glm::vec2 parentMax = parent ? parent->localMax : canvasSize_;
+        const ScreenBox& parentClip = parent ? childClips_[static_cast<std::size_t>(parentNode)] : screen;
 
-    // The transform follows the rectangle, never the other way round; written
-    // only on a change, so a still UI tells no one it moved.
-    Transform& t = rect.transform();
-    if (t.localPosition.x != pivotAt.x || t.localPosition.y != pivotAt.y)
-        t.localPosition = glm::vec3(pivotAt, t.localPosition.z);
+        // A list sized to its rows: the size first, from what its children ask.
+        const glm::vec2 parentSize = parentMax - parentMin;
+        if (const auto* fitter = parts.fitter; Enabled(fitter)) {
+            const glm::vec2 span = (rect.anchorMax - rect.anchorMin) * parentSize;
+            // The width first: the height of wrapped rows depends on it.
+            if (fitter->fitHorizontal) rect.sizeDelta.x = LayoutUtility::GetPreferredWidth(rect) - span.x;
+            if (fitter->fitVertical)
+                rect.sizeDelta.y =
+                    LayoutUtility::GetPreferredHeight(rect, std::max(span.x + rect.sizeDelta.x, 0.0f)) - span.y;
+        }
 
-    Node node;
-    node.rect = &rect;
-    node.parent = parentNode;
-    node.screenFromLocal = parentMatrix * Translation(pivotAt) * TurnAndScale(t);
-    node.localMin = -rect.pivot * size;
-    node.localMax = (glm::vec2(1) - rect.pivot) * size;
-    rect.corners_ = {Apply(node.screenFromLocal, node.localMin),
-                     Apply(node.screenFromLocal, {node.localMin.x, node.localMax.y}),
-                     Apply(node.screenFromLocal, node.localMax),
-                     Apply(node.screenFromLocal, {node.localMax.x, node.localMin.y})};
-    rect.clip_ = parentClip;
-    rect.rectSize_ = size;
-    rect.resolved_ = true;
+        const glm::vec2 anchorLow = parentMin + rect.anchorMin * parentSize;
+        const glm::vec2 anchorHigh = parentMin + rect.anchorMax * parentSize;
+        const glm::vec2 size = glm::max(anchorHigh - anchorLow + rect.sizeDelta, glm::vec2(0));
+        const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rect.pivot + rect.anchoredPosition;
 
-    if (auto* text = parts.text; Enabled(text)) text->LayOut(size);
-    if (auto* group = parts.group; Enabled(group)) group->SetChildren(size);
+        // The transform follows the rectangle, never the other way round;
+        // written only on a change, so a still UI tells no one it moved.
+        Transform& t = *step.transform;
+        if (t.localPosition.x != pivotAt.x || t.localPosition.y != pivotAt.y)
+            t.localPosition = glm::vec3(pivotAt, t.localPosition.z);
 
-    ScreenBox childClip = parentClip;
-    if (Enabled(parts.mask)) childClip = parentClip.Intersect(rect.ScreenBounds());
+        Node node;
+        node.rect = &rect;
+        node.parent = parentNode;
+        node.screenFromLocal = parentMatrix;
+        node.screenFromLocal[2] = parentMatrix * glm::vec3(pivotAt, 1);
+        // Most rectangles are neither turned nor scaled: then only the origin moves.
+        const glm::quat& turn = t.localRotation;
+        if (turn.w != 1 || turn.x != 0 || turn.y != 0 || turn.z != 0 || t.localScale.x != 1 || t.localScale.y != 1)
+            node.screenFromLocal = node.screenFromLocal * TurnAndScale(t);
+        node.localMin = -rect.pivot * size;
+        node.localMax = (glm::vec2(1) - rect.pivot) * size;
+        rect.corners_ = {Apply(node.screenFromLocal, node.localMin),
+                         Apply(node.screenFromLocal, {node.localMin.x, node.localMax.y}),
+                         Apply(node.screenFromLocal, node.localMax),
+                         Apply(node.screenFromLocal, {node.localMax.x, node.localMin.y})};
+        rect.clip_ = parentClip;
+        rect.rectSize_ = size;
+        rect.resolved_ = true;
 
-    const int self = static_cast<int>(nodes_.size());
-    const glm::mat3 matrix = node.screenFromLocal;
-    const glm::vec2 localMin = node.localMin;
-    const glm::vec2 localMax = node.localMax;
-    nodes_.push_back(node);
-    for (RectTransform* childRect : parts.children) {
-        if (childRect->gameObject().activeSelf()) ResolveTree(*childRect, self, matrix, localMin, localMax, childClip);
+        if (auto* text = parts.text; Enabled(text)) text->LayOut(size);
+        if (auto* group = parts.group; Enabled(group)) group->SetChildren(size);
+
+        childClips_.push_back(Enabled(parts.mask) ? parentClip.Intersect(rect.ScreenBounds()) : parentClip);
+        nodes_.push_back(node);
     }
 }
 

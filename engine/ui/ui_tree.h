@@ -68,18 +68,31 @@ public:
     std::uint64_t resolveCount() const { return resolveCount_; }
 
 private:
-    void ResolveTree(RectTransform& rect, int parentNode, const glm::mat3& parentMatrix,
-                     glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip);
+    // One rectangle to resolve: a root's switched-on tree, flattened parents
+    // first, so that a frame walks an array instead of the objects.
+    struct Step {
+        RectTransform* rect;
+        Transform* transform;
+        const RectTransform::Parts* parts;
+        int parent; // within its root's steps; -1 for the root itself
+    };
+    void ResolveSteps(std::size_t begin, std::size_t end, const glm::mat3& canvas, const ScreenBox& screen);
+    void PlanTree(RectTransform& rect, int parent, std::size_t rootBegin);
     void CollectRoots(GameObject& object, int sceneOrder);
 
     struct Root {
         Ref<GameObject> object;
         int sortingOrder;
         std::uint64_t sequence;
+        std::size_t stepsBegin = 0; // its steps, while it is switched on
+        std::size_t stepsEnd = 0;
     };
     std::vector<Root> roots_;
     std::uint64_t rootsVersion_ = 0; // the engine's shape version the roots were collected at
+    std::vector<Step> steps_;
+    std::uint64_t stepsVersion_ = 0; // the engine's structure version the steps were planned at
     std::vector<Node> nodes_;
+    std::vector<ScreenBox> childClips_; // beside nodes_: the clip each gives its children
     float scaleFactor_ = 1;
     glm::vec2 canvasSize_ = kReference;
     glm::vec2 screenSize_ = kReference;

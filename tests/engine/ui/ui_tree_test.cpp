@@ -402,5 +402,36 @@ TEST_F(UiTreeHitFixture, NodesAreInDrawingOrder) {
                                                "Glass", "Ghost", "Off", "Popup"}));
 }
 
+// Each frame reads the canvases' orders afresh but plans the trees only when
+// something is switched on or off: both may change between two frames.
+TEST_F(UiTreeHitFixture, ReorderedAndSwitchedTreesKeepEachNodeUnderItsParent) {
+    auto find = [this](const char* name) {
+        for (const auto& object : engine.activeScene().objects())
+            if (object->name == name) return object.get();
+        return static_cast<GameObject*>(nullptr);
+    };
+    find("Popup")->GetComponent<Canvas>()->sortingOrder = -10;
+    find("Backdrop")->GetComponent<Canvas>()->sortingOrder = 20;
+    find("Play")->SetActive(false);
+    Resolve();
+    std::vector<std::string> order;
+    const auto& nodes = engine.ui().nodes();
+    for (const UiTree::Node& node : nodes) {
+        const GameObject& object = node.rect->gameObject();
+        order.push_back(object.name);
+        const Transform* parent = object.transform().parent();
+        ASSERT_EQ(node.parent < 0, parent == nullptr) << object.name;
+        if (parent) {
+            EXPECT_EQ(&nodes[static_cast<std::size_t>(node.parent)].rect->transform(), parent) << object.name;
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Popup", "Menu", "Hud", "Buttons", "Quit", "Sticker", "Glass", "Ghost",
+                                               "Off", "Backdrop"}));
+    // Switched back on, the button and its icon are placed where they were.
+    find("Play")->SetActive(true);
+    Resolve();
+    EXPECT_EQ(engine.ui().HitTest({1000, 200}).receiver, find("Play"));
+}
+
 } // namespace
 } // namespace engine::test
