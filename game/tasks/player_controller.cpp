@@ -1,6 +1,8 @@
 #include "game/tasks/player_controller.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/gtc/quaternion.hpp>
@@ -112,12 +114,17 @@ void PlayerController::CalculateSimplePath() {
     const glm::vec3 goal = goalTransform->position();
     pathPoints.push_back(current);
 
+    int clearSteps = -1; // steps ahead on the straight way to the goal known to be clear; -1: not known
     for (int steps = 0; glm::distance(current, goal) > stepDistance && steps < maxPathPoints; ++steps) {
         const glm::vec3 toGoal = goal - current;
         const float distance = glm::length(toGoal);
         const glm::vec3 direction = distance > kNoDirectionDistance ? toGoal / distance : glm::vec3(0);
         const glm::vec3 next = current + direction * stepDistance;
-        if (IsPathClear(current, next)) {
+        if (clearSteps <= 0) clearSteps = ClearStepsAhead(current, direction, distance, maxPathPoints - steps);
+        if (clearSteps > 0) {
+            --clearSteps;
+            current = next;
+        } else if (clearSteps < 0 && IsPathClear(current, next)) {
             current = next;
         } else if (const std::optional<glm::vec3> detour = FindAvoidancePoint(current, direction)) {
             current = *detour;
@@ -130,6 +137,20 @@ void PlayerController::CalculateSimplePath() {
     }
     endsAtGoal_ = glm::distance(current, goal) <= stepDistance * 2;
     if (endsAtGoal_) pathPoints.push_back(goal);
+}
+
+// The steps straight towards the goal that one ray finds clear, up to the last
+// step the walk would take: those before the first thing it meets, so 0 when
+// the next step is blocked; -1 when it cannot tell.
+int PlayerController::ClearStepsAhead(glm::vec3 from, glm::vec3 direction, float toGoal, int stepsLeft) const {
+    if (!(stepDistance > 0) || direction == glm::vec3(0)) return -1;
+    const int steps = std::min(stepsLeft, static_cast<int>(std::ceil(toGoal / stepDistance)) - 1);
+    if (steps <= 0) return -1;
+    const glm::vec3 lift = kUp * pathfindingHeight;
+    const float length = stepDistance * static_cast<float>(steps);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Linecast(from + lift, from + lift + direction * length, hit, obstacleLayer)) return steps;
+    return static_cast<int>(hit.distance / stepDistance);
 }
 
 bool PlayerController::IsPathClear(glm::vec3 from, glm::vec3 to) const {

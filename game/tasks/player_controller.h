@@ -74,6 +74,7 @@ private:
     };
     Plan PlanNow(const engine::Transform& goal) const;
     bool SameTargetAndSettings(const Plan& now) const;
+    int ClearStepsAhead(glm::vec3 from, glm::vec3 direction, float toGoal, int stepsLeft) const;
     bool endsAtGoal_ = false; // the last build reached the target
     void FollowEnds(const Plan& now);
     bool StillHolds(const Plan& now) const;

@@ -1,5 +1,6 @@
 #include "game/tasks/player_controller.h"
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/objects.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ref.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene.h"
@@ -119,6 +121,41 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenGround{"OneAndAHalf", 1.5f, 2, {1.5f, 0, 0}, {0, 0, 0}},
                       OpenGround{"Hundred", 100, 51, {100, 0, 0}, {98, 0, 0}},
                       OpenGround{"TwoHundredEndsShort", 200, 51, {100, 0, 0}, {98, 0, 0}}),
+    kCaseName);
+
+// A straight run towards the target is tested by one ray as far as the first
+// thing in the way, not one ray a step; what it meets still turns the path.
+struct RaysPerBuild {
+    const char* name;
+    std::vector<Wall> walls;
+    int mostRays;
+    bool goesAround;
+};
+void PrintTo(const RaysPerBuild& c, std::ostream* os) { *os << c.name; }
+
+class PlayerControllerRaysTest : public PlayerControllerTest, public ::testing::WithParamInterface<RaysPerBuild> {};
+
+TEST_P(PlayerControllerRaysTest, AStraightRunIsOneRayUpToWhatBlocksIt) {
+    const RaysPerBuild& c = GetParam();
+    Load({0, 0, 0}, {60, 0, 0}, c.walls);
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Find(&engine_);
+    ASSERT_NE(physics, nullptr);
+    std::vector<engine::PhysicsWorld::RecordedQuery> asked;
+    physics->RecordQueries(&asked);
+    guide_->CalculateSimplePath();
+    physics->RecordQueries(nullptr);
+    EXPECT_LE(static_cast<int>(asked.size()), c.mostRays) << "rays for " << guide_->pathPoints.size() << " points";
+    bool around = false;
+    for (const glm::vec3& point : guide_->pathPoints) around = around || std::abs(point.z) > 0.5f;
+    EXPECT_EQ(around, c.goesAround);
+    ExpectNear(guide_->pathPoints.back(), {60, 0, 0}, "the path reaches the target");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, PlayerControllerRaysTest,
+    ::testing::Values(RaysPerBuild{"OpenGround", {{{0, 1, 40}, {1, 2, 1}}}, 1, false},
+                      RaysPerBuild{"AWallHalfWay", {{{30, 1, 0}, {1, 2, 3}}}, 12, true},
+                      RaysPerBuild{"AWallBesideTheWay", {{{30, 1, 3}, {1, 2, 3}}}, 1, false}),
     kCaseName);
 
 TEST_F(PlayerControllerTest, ATargetWithinAStepOfThePlayerStillDrawsTwoPoints) {
