@@ -689,6 +689,22 @@ void PhysicsWorld::PullBodies() {
     }
 }
 
+// Bullet's step moves, wakes or touches nothing while every body that can
+// move sleeps and nothing awake (a kinematic body) shares a pair with one: the
+// pairs of what moved are found as it is synced, and one found means a step.
+bool PhysicsWorld::AnythingToSimulate() const {
+    for (const auto& body : bodies_)
+        if (!body->isKinematic && body->body->isActive()) return true;
+    btOverlappingPairCache& pairs = *broadphase_->getOverlappingPairCache();
+    const btBroadphasePair* pair = pairs.getOverlappingPairArrayPtr();
+    for (int i = 0; i < pairs.getNumOverlappingPairs(); ++i, ++pair) {
+        const auto* a = static_cast<const btCollisionObject*>(pair->m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair->m_pProxy1->m_clientObject);
+        if (a->isActive() || b->isActive()) return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::Step(float dt) {
     Sync();
     // Drags turn into damping for the fixed dt, which is no physics field.
@@ -699,7 +715,14 @@ void PhysicsWorld::Step(float dt) {
         body->activeBeforeStep = !body->isKinematic && body->body->isActive();
         if (body->activeBeforeStep) LogChange(*body->body);
     }
-    world_->stepSimulation(dt, 0, dt);
+    if (AnythingToSimulate()) {
+        world_->stepSimulation(dt, 0, dt);
+    } else {
+        // Only what the step would keep of a kinematic body: its pose, to
+        // take its velocity from the next move.
+        for (auto& body : bodies_)
+            if (body->isKinematic) body->body->saveKinematicState(dt);
+    }
     PullBodies();
     // Triggers riding on bodies follow them before the contact pass.
     Sync();

@@ -301,6 +301,7 @@ private:
     void Unwatch(TransformWatch& watch);
     friend struct TransformWatch;
     void PullBodies();
+    bool AnythingToSimulate() const;
     BodyRecord* FindBody(const Collider& collider) const;
     void Reattach();
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -183,6 +184,30 @@ TEST_F(PhysicsRigidbodyTest, AKinematicBodyWakesOnlyTheRestingBodiesItTouches) {
         Step();
     }
     EXPECT_GT(crate.transform().position().x, 1.9f);
+}
+
+// While every body sleeps and the kinematic one is far from them, the world
+// has nothing to simulate; the kinematic body's speed is still its last move,
+// so reaching the crate after 25 m pushes it at walking pace, not flung.
+TEST_F(PhysicsRigidbodyTest, AKinematicBodyFarFromSleepersKeepsItsSpeedAndPushesAtIt) {
+    Ground();
+    BoxCollider& crate = Box("Crate", {0, 0.5f, 0});
+    crate.gameObject().AddComponent<Rigidbody>();
+    BoxCollider& pusher = Box("Pusher", {-26, 0.5f, 0});
+    Rigidbody& kinematic = pusher.gameObject().AddComponent<Rigidbody>();
+    kinematic.isKinematic = true;
+    Step(150); // the crate settles and falls asleep
+    float highest = 0;
+    for (int i = 0; i < 700; ++i) { // 2 units a second, into the crate and past where it stood
+        pusher.transform().Translate({0.04f, 0, 0}, true);
+        Step();
+        ASSERT_NEAR(kinematic.velocity().x, 2.0f, 1e-2f) << "step " << i;
+        highest = std::max(highest, crate.transform().position().y);
+    }
+    const float front = pusher.transform().position().x + 0.5f;
+    EXPECT_GT(crate.transform().position().x, front - 0.1f) << "pushed ahead";
+    EXPECT_LT(crate.transform().position().x, front + 1.5f) << "not flung";
+    EXPECT_LT(highest, 1.0f);
 }
 
 TEST_F(PhysicsRigidbodyTest, ConstraintsFreezeMotionAlongWorldAxes) {
