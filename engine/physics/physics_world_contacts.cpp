@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/game_object.h"
+#include "engine/physics/capsule_sweep.h"
 #include "engine/physics/physics_world.h"
 #include "engine/transform.h"
 
@@ -21,7 +22,9 @@ public:
 
     TriggerContacts(const btCollisionObject& mover, Finds finds, std::vector<PhysicsWorld::Touch>& touching,
                     std::vector<int>& ownParts)
-        : mover_(&mover), finds_(finds), touching_(&touching), ownParts_(&ownParts) {}
+        : mover_(&mover), finds_(finds), touching_(&touching), ownParts_(&ownParts) {
+        if (finds == Finds::StillTriggers) FindUprightCapsules();
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!IsColliderProxy(*proxy)) return false;
@@ -29,7 +32,8 @@ public:
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object->getUserIndex() == PhysicsWorld::kBodyRecordTag) return false;
         const auto* record = static_cast<const ColliderRecord*>(object->getUserPointer());
-        return record->trigger && !record->body;
+        if (!record->trigger || record->body) return false;
+        return !TouchExactly(*object);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
@@ -43,10 +47,59 @@ public:
     }
 
 private:
+    // A mover made of upright capsules (a character, a body of capsules)
+    // meets a box, capsule or sphere trigger here, by their surfaces as
+    // Bullet's contacts see them, without Bullet's iterative test.
+    void FindUprightCapsules() {
+        const btCollisionShape& shape = *mover_->getCollisionShape();
+        const btTransform& pose = mover_->getWorldTransform();
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            if (UprightCapsuleOf(shape, pose, capsules_[0])) {
+                parts_[0] = -1;
+                count_ = 1;
+            }
+            return;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        const int parts = compound.getNumChildShapes();
+        if (parts > kMaxCapsules) return;
+        for (int i = 0; i < parts; ++i) {
+            if (!UprightCapsuleOf(*compound.getChildShape(i), pose * compound.getChildTransform(i), capsules_[i]))
+                return;
+            parts_[i] = i;
+        }
+        count_ = parts;
+    }
+
+    // Whether the trigger was met here; false leaves it to Bullet.
+    bool TouchExactly(const btCollisionObject& trigger) const {
+        RoundedCore core;
+        if (count_ == 0 || !RoundedCoreOf(*trigger.getCollisionShape(), trigger.getWorldTransform(), core))
+            return false;
+        bool touches[kMaxCapsules];
+        for (int i = 0; i < count_; ++i) {
+            float depth = 0;
+            glm::vec3 normal;
+            const SweepAnswer answer = UprightCapsuleOverlap(capsules_[i], core, depth, normal);
+            if (answer == SweepAnswer::AskBullet) return false;
+            touches[i] = answer == SweepAnswer::Met;
+        }
+        for (int i = 0; i < count_; ++i) {
+            if (!touches[i]) continue;
+            touching_->push_back(PhysicsWorld::Touch{&trigger, -1});
+            ownParts_->push_back(parts_[i]);
+        }
+        return true;
+    }
+
+    static constexpr int kMaxCapsules = 8;
     const btCollisionObject* mover_;
     Finds finds_;
     std::vector<PhysicsWorld::Touch>* touching_;
     std::vector<int>* ownParts_;
+    UprightCapsule capsules_[kMaxCapsules];
+    int parts_[kMaxCapsules] = {};
+    int count_ = 0;
 };
 
 // Only behaviours whose class overrides one of the messages of `kind` hear

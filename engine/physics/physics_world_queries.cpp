@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/capsule_sweep.h"
 #include "engine/physics/physics_world.h"
 #include "engine/transform.h"
 
@@ -310,26 +311,61 @@ bool MayBlockMover(const btBroadphaseProxy& proxy, const Transform& mover) {
     return false;
 }
 
+// A body with more parts than this goes to Bullet whole.
+constexpr int kMaxExactParts = 16;
+
 // The deepest overlap of a capsule with solid colliders not below the mover.
 class PenetrationCallback final : public btCollisionWorld::ContactResultCallback {
 public:
-    PenetrationCallback(const PhysicsWorld& world, const btCollisionObject& query, const Transform& mover)
-        : world_(world), query_(&query), mover_(mover) {}
+    PenetrationCallback(const PhysicsWorld& world, const btCollisionObject& query, const Transform& mover,
+                        const UprightCapsule& capsule)
+        : world_(world), query_(&query), mover_(mover), capsule_(capsule) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlockMover(*proxy, mover_); }
+    // Boxes, capsules and spheres, on their own or the parts of a body, are
+    // met here by their surfaces, without Bullet's iterative test, and
+    // Bullet is told to skip them; the rest goes to Bullet.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!MayBlockMover(*proxy, mover_)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape& shape = *object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        auto* self = const_cast<PenetrationCallback*>(this);
+        float depth = 0;
+        glm::vec3 normal;
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            RoundedCore core;
+            if (!RoundedCoreOf(shape, pose, core)) return true;
+            const SweepAnswer answer = UprightCapsuleOverlap(capsule_, core, depth, normal);
+            if (answer == SweepAnswer::AskBullet) return true;
+            if (answer == SweepAnswer::Met) self->Consider(world_.Resolve(object, -1), depth, normal);
+            return false;
+        }
+        // All of a body's parts are answered here, or all by Bullet.
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        const int parts = compound.getNumChildShapes();
+        if (parts > kMaxExactParts) return true;
+        SweepAnswer answers[kMaxExactParts];
+        float depths[kMaxExactParts];
+        glm::vec3 normals[kMaxExactParts];
+        for (int i = 0; i < parts; ++i) {
+            RoundedCore core;
+            if (!RoundedCoreOf(*compound.getChildShape(i), pose * compound.getChildTransform(i), core)) return true;
+            answers[i] = UprightCapsuleOverlap(capsule_, core, depths[i], normals[i]);
+            if (answers[i] == SweepAnswer::AskBullet) return true;
+        }
+        for (int i = 0; i < parts; ++i)
+            if (answers[i] == SweepAnswer::Met) self->Consider(world_.Resolve(object, i), depths[i], normals[i]);
+        return false;
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
-        const float depth = -point.getDistance();
-        if (depth <= deepest) return 0;
         const bool queryIsA = a->getCollisionObject() == query_;
         const ColliderRecord* other = queryIsA ? world_.Resolve(b->getCollisionObject(), indexB)
                                                : world_.Resolve(a->getCollisionObject(), indexA);
-        if (!other || other->trigger || BelowMover(*other, mover_)) return 0;
         // Bullet's normal points from object b to object a.
         const glm::vec3 normal = FromBullet(point.m_normalWorldOnB);
-        deepest = depth;
-        push = (queryIsA ? normal : -normal) * depth;
+        Consider(other, -point.getDistance(), queryIsA ? normal : -normal);
         return 0;
     }
 
@@ -337,17 +373,60 @@ public:
     glm::vec3 push{0.0f};
 
 private:
+    // `normal`: the way out, from the collider towards the capsule.
+    void Consider(const ColliderRecord* other, float depth, glm::vec3 normal) {
+        if (depth <= deepest) return;
+        if (!other || other->trigger || BelowMover(*other, mover_)) return;
+        deepest = depth;
+        push = normal * depth;
+    }
+
     const PhysicsWorld& world_;
     const btCollisionObject* query_;
     const Transform& mover_;
+    UprightCapsule capsule_;
 };
 
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepCallback(const PhysicsWorld& world, const Transform& mover, glm::vec3 direction)
-        : world_(world), mover_(mover), direction_(direction) {}
+    SweepCallback(const PhysicsWorld& world, const Transform& mover, const UprightSweep& sweep)
+        : world_(world), mover_(mover), sweep_(sweep), direction_(glm::normalize(sweep.motion)) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayBlockMover(*proxy, mover_); }
+    // Boxes, capsules and spheres, on their own or the parts of a body, are
+    // met here by their surfaces, without Bullet's iterative cast, and Bullet
+    // is told to skip them; the rest goes to Bullet. Bullet asks this of a
+    // callback it holds as const, but the callback itself is this sweep's own.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!MayBlockMover(*proxy, mover_)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape& shape = *object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        auto* self = const_cast<SweepCallback*>(this);
+        if (shape.getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            RoundedCore core;
+            if (!RoundedCoreOf(shape, pose, core)) return true;
+            SweepContact contact;
+            const SweepAnswer answer = SweepUprightCapsule(sweep_, core, contact);
+            if (answer == SweepAnswer::AskBullet) return true;
+            if (answer == SweepAnswer::Met) self->AddExact(*object, -1, contact);
+            return false;
+        }
+        // All of a body's parts are answered here, or all by Bullet.
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        const int parts = compound.getNumChildShapes();
+        if (parts > kMaxExactParts) return true;
+        SweepAnswer answers[kMaxExactParts];
+        SweepContact contacts[kMaxExactParts];
+        for (int i = 0; i < parts; ++i) {
+            RoundedCore core;
+            if (!RoundedCoreOf(*compound.getChildShape(i), pose * compound.getChildTransform(i), core)) return true;
+            answers[i] = SweepUprightCapsule(sweep_, core, contacts[i]);
+            if (answers[i] == SweepAnswer::AskBullet) return true;
+        }
+        for (int i = 0; i < parts; ++i)
+            if (answers[i] == SweepAnswer::Met) self->AddExact(*object, i, contacts[i]);
+        return false;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -377,12 +456,47 @@ public:
     Collider* collider = nullptr;
 
 private:
+    // As Bullet hands on a cast's answer: only when nearer than the nearest.
+    void AddExact(const btCollisionObject& object, int part, const SweepContact& contact) {
+        if (!(contact.fraction < m_closestHitFraction)) return;
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = -1;
+        info.m_triangleIndex = part;
+        btCollisionWorld::LocalConvexResult result(&object, part >= 0 ? &info : nullptr, ToBullet(contact.normal),
+                                                   ToBullet(contact.point), contact.fraction);
+        addSingleResult(result, true);
+    }
+
     const PhysicsWorld& world_;
     const Transform& mover_;
+    UprightSweep sweep_;
     glm::vec3 direction_;
 };
 
-btCapsuleShape UprightCapsule(const ColliderGeometry& capsule) {
+// Sweeps each candidate the broad phase finds as Bullet's world sweep does.
+class SweepCandidates final : public btBroadphaseAabbCallback {
+public:
+    SweepCandidates(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                    SweepCallback& callback)
+        : shape_(shape), from_(from), to_(to), callback_(callback) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* handle = const_cast<btBroadphaseProxy*>(proxy);
+        if (!callback_.needsCollision(handle)) return true;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        btCollisionWorld::objectQuerySingle(&shape_, from_, to_, const_cast<btCollisionObject*>(object),
+                                            object->getCollisionShape(), object->getWorldTransform(), callback_, 0);
+        return true;
+    }
+
+private:
+    const btConvexShape& shape_;
+    const btTransform& from_;
+    const btTransform& to_;
+    SweepCallback& callback_;
+};
+
+btCapsuleShape UprightCapsuleShape(const ColliderGeometry& capsule) {
     const float radius = std::max(capsule.radius, 1e-3f);
     return btCapsuleShape(radius, std::max(0.0f, capsule.height - 2 * radius));
 }
@@ -527,11 +641,25 @@ bool PhysicsWorld::SweepCapsule(const ColliderGeometry& capsule, glm::vec3 motio
     }
     const float length = glm::length(motion);
     if (!(length > 0)) return false;
-    const btCapsuleShape shape = UprightCapsule(capsule);
+    const btCapsuleShape shape = UprightCapsuleShape(capsule);
     const btTransform from = ToBullet(capsule.position, glm::quat(1, 0, 0, 0));
     const btTransform to = ToBullet(capsule.position + motion, glm::quat(1, 0, 0, 0));
-    SweepCallback callback(*this, mover, motion / length);
-    world_->convexSweepTest(&shape, from, to, callback);
+    UprightSweep sweep;
+    sweep.capsule.centre = capsule.position;
+    sweep.capsule.halfHeight = shape.getHalfHeight();
+    sweep.capsule.radius = shape.getRadius();
+    sweep.motion = motion;
+    SweepCallback callback(*this, mover, sweep);
+    // The candidates are what the swept capsule's bounds overlap: with the
+    // narrow phase exact, that is cheaper than Bullet's cast of its bounds
+    // along the motion through the broad phase.
+    btVector3 low, high, lowAtEnd, highAtEnd;
+    shape.getAabb(from, low, high);
+    shape.getAabb(to, lowAtEnd, highAtEnd);
+    low.setMin(lowAtEnd);
+    high.setMax(highAtEnd);
+    SweepCandidates candidates(shape, from, to, callback);
+    broadphase_->aabbTest(low, high, candidates);
     if (!callback.collider) return false;
     hit.distance = callback.fraction * length;
     hit.normal = callback.normal;
@@ -548,11 +676,15 @@ bool PhysicsWorld::CapsulePenetration(const ColliderGeometry& capsule, const Tra
         q.mover = &mover;
         recording_->push_back(q);
     }
-    btCapsuleShape shape = UprightCapsule(capsule);
+    btCapsuleShape shape = UprightCapsuleShape(capsule);
     btCollisionObject query;
     query.setCollisionShape(&shape);
     query.setWorldTransform(ToBullet(capsule.position, glm::quat(1, 0, 0, 0)));
-    PenetrationCallback callback(*this, query, mover);
+    UprightCapsule exact;
+    exact.centre = capsule.position;
+    exact.halfHeight = shape.getHalfHeight();
+    exact.radius = shape.getRadius();
+    PenetrationCallback callback(*this, query, mover, exact);
     world_->contactTest(&query, callback);
     if (!(callback.deepest > 0)) return false;
     push = callback.push;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -161,6 +162,95 @@ TEST_F(PhysicsCharacterControllerTest, ItBlocksABodyThatRollsIntoIt) {
     EXPECT_GT(ball.transform().position().z, 1.0f - 0.01f);
     EXPECT_NEAR(player.transform().position().z, 0.0f, 1e-6f);
 }
+
+
+// What stands in the way, its near surface at x = 2.5 across the player's
+// walk along +x from the origin.
+struct ObstacleCase {
+    enum Kind { TurnedBox, BoxPartOfABody, LyingCapsulePartOfABody, Pillar, Ball, LyingCapsule };
+    std::string name;
+    Kind kind;
+};
+std::ostream& operator<<(std::ostream& out, const ObstacleCase& c) { return out << c.name; }
+
+class PhysicsControllerObstacleTest : public PhysicsCharacterControllerTest,
+                                      public ::testing::WithParamInterface<ObstacleCase> {
+protected:
+    Transform& Build(ObstacleCase::Kind kind) {
+        switch (kind) {
+        case ObstacleCase::TurnedBox: {
+            BoxCollider& box = Box("Obstacle", {3, 2, 0}, {1, 4, 40});
+            box.transform().SetEulerAngles({0, 180, 0});
+            return box.transform();
+        }
+        case ObstacleCase::BoxPartOfABody: {
+            BoxCollider& box = Box("Obstacle", {3, 2, 0}, {1, 4, 40});
+            box.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+            Object("Far Part", {3, 2, 30}, &box.transform()).AddComponent<BoxCollider>();
+            return box.transform();
+        }
+        case ObstacleCase::LyingCapsulePartOfABody: {
+            GameObject& body = Object("Obstacle", {3, 0, 0});
+            body.AddComponent<Rigidbody>().isKinematic = true;
+            body.AddComponent<BoxCollider>().center = {0, 0, 30};
+            CapsuleCollider& log = body.AddComponent<CapsuleCollider>();
+            log.center = {0, 1, 0};
+            log.direction = 2;
+            log.height = 40;
+            return body.transform();
+        }
+        case ObstacleCase::Pillar: {
+            CapsuleCollider& pillar = Object("Obstacle", {3, 2, 0}).AddComponent<CapsuleCollider>();
+            pillar.height = 5;
+            pillar.transform().SetEulerAngles({0, 35, 0});
+            return pillar.transform();
+        }
+        case ObstacleCase::Ball: return Sphere("Obstacle", {3.5f, 1.1f, 0}, 1).transform();
+        case ObstacleCase::LyingCapsule: break;
+        }
+        CapsuleCollider& log = Object("Obstacle", {3, 1.1f, 0}).AddComponent<CapsuleCollider>();
+        log.transform().SetEulerAngles({90, 0, 0}); // along z
+        log.height = 40;
+        return log.transform();
+    }
+};
+
+// Met by its surface, the walk stops skinWidth short of it and no nearer.
+TEST_P(PhysicsControllerObstacleTest, AWalkStopsSkinWidthShortOfIt) {
+    Ground();
+    Build(GetParam().kind);
+    CharacterController& player = Player({0, 0, 0});
+    float maxX = 0;
+    Walk(player, {1, 0, 0}, 4, 50, &maxX);
+    EXPECT_LE(maxX, 2.5f - player.radius);
+    EXPECT_NEAR(player.transform().position().x, 2.5f - player.radius - player.skinWidth, 0.01f);
+    EXPECT_NEAR(player.transform().position().z, 0.0f, 1e-3f);
+    EXPECT_TRUE(player.isGrounded());
+    EXPECT_EQ(player.Move({0.1f, -0.04f, 0}), kCollidedSides | kCollidedBelow);
+}
+
+// Moved 0.2 into the standing player, it pushes the player back out.
+TEST_P(PhysicsControllerObstacleTest, ItPushesOutAPlayerItMovedInto) {
+    Ground();
+    CharacterController& player = Player({0, 0, 0});
+    player.Move({0, -0.1f, 0});
+    Transform& obstacle = Build(GetParam().kind);
+    // From 2.5 to 0.3, where it overlaps the capsule by 0.2.
+    obstacle.SetPosition(obstacle.position() + glm::vec3(-2.2f, 0, 0));
+    player.Move({0, -0.04f, 0});
+    EXPECT_NEAR(player.transform().position().x, 0.3f - player.radius, 0.01f);
+    EXPECT_NEAR(player.transform().position().z, 0.0f, 1e-3f);
+    EXPECT_TRUE(player.isGrounded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PhysicsControllerObstacleTest,
+    ::testing::Values(ObstacleCase{"TurnedBox", ObstacleCase::TurnedBox},
+                      ObstacleCase{"BoxPartOfABody", ObstacleCase::BoxPartOfABody},
+                      ObstacleCase{"LyingCapsulePartOfABody", ObstacleCase::LyingCapsulePartOfABody},
+                      ObstacleCase{"Pillar", ObstacleCase::Pillar}, ObstacleCase{"Ball", ObstacleCase::Ball},
+                      ObstacleCase{"LyingCapsule", ObstacleCase::LyingCapsule}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace engine::test

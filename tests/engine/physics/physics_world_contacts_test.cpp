@@ -8,6 +8,7 @@
 
 #include "engine/objects.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
@@ -173,6 +174,85 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalCase{"ActivatedAroundIt", {0, 0, 0}, true, false,
                     [](BoxCollider& area, std::vector<BoxCollider*>&) { area.gameObject().SetActive(true); }}),
     [](const ::testing::TestParamInfo<ArrivalCase>& info) { return info.param.name; });
+
+// A capsule 2 high of radius 0.5 (a character's, or a kinematic body's)
+// standing `gap` short of a trigger's near face at z = 3, level with its
+// middle: it is in the trigger once the gap closes, and not a hair before.
+struct CapsuleInTriggerCase {
+    enum Mover { Character, CapsuleBody };
+    enum Shape { TurnedBox, Ball, Pillar };
+    std::string name;
+    Mover mover;
+    Shape shape;
+    float gap;
+};
+
+std::ostream& operator<<(std::ostream& out, const CapsuleInTriggerCase& c) { return out << c.name; }
+
+class PhysicsCapsuleInTriggerTest : public PhysicsFixture,
+                                    public ::testing::WithParamInterface<CapsuleInTriggerCase> {};
+
+TEST_P(PhysicsCapsuleInTriggerTest, EntersWhereTheTriggersSurfaceIs) {
+    const CapsuleInTriggerCase& c = GetParam();
+    GameObject& area = Object("Area", {0, 1, 0});
+    switch (c.shape) {
+    case CapsuleInTriggerCase::TurnedBox: {
+        BoxCollider& box = area.AddComponent<BoxCollider>();
+        box.size = {4, 2, 2};
+        box.isTrigger = true;
+        area.transform().SetPosition({0, 1, 5});
+        area.transform().SetEulerAngles({0, 90, 0}); // 4 long along z
+        break;
+    }
+    case CapsuleInTriggerCase::Ball: {
+        SphereCollider& ball = area.AddComponent<SphereCollider>();
+        ball.radius = 1;
+        ball.isTrigger = true;
+        area.transform().SetPosition({0, 1, 4});
+        break;
+    }
+    case CapsuleInTriggerCase::Pillar: {
+        CapsuleCollider& pillar = area.AddComponent<CapsuleCollider>();
+        pillar.height = 3;
+        pillar.isTrigger = true;
+        area.transform().SetPosition({0, 1, 3.5f});
+        break;
+    }
+    }
+    Listen(area);
+    GameObject& mover = Object("Mover", {0, 0, 3 - 0.5f - c.gap});
+    if (c.mover == CapsuleInTriggerCase::Character) {
+        mover.AddComponent<CharacterController>().center = {0, 1, 0};
+    } else {
+        mover.AddComponent<CapsuleCollider>().center = {0, 1, 0};
+        mover.AddComponent<Rigidbody>().isKinematic = true;
+    }
+    Step();
+    EXPECT_EQ(log, c.gap < 0 ? EventLog{"Area.OnTriggerEnter Mover"} : EventLog{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsCapsuleInTriggerTest,
+    ::testing::Values(
+        CapsuleInTriggerCase{"CharacterInATurnedBox", CapsuleInTriggerCase::Character, CapsuleInTriggerCase::TurnedBox,
+                             -0.005f},
+        CapsuleInTriggerCase{"CharacterShortOfATurnedBox", CapsuleInTriggerCase::Character,
+                             CapsuleInTriggerCase::TurnedBox, 0.005f},
+        CapsuleInTriggerCase{"CharacterInABall", CapsuleInTriggerCase::Character, CapsuleInTriggerCase::Ball, -0.005f},
+        CapsuleInTriggerCase{"CharacterShortOfABall", CapsuleInTriggerCase::Character, CapsuleInTriggerCase::Ball,
+                             0.005f},
+        CapsuleInTriggerCase{"CharacterInAPillar", CapsuleInTriggerCase::Character, CapsuleInTriggerCase::Pillar,
+                             -0.005f},
+        CapsuleInTriggerCase{"CharacterShortOfAPillar", CapsuleInTriggerCase::Character, CapsuleInTriggerCase::Pillar,
+                             0.005f},
+        CapsuleInTriggerCase{"BodyInATurnedBox", CapsuleInTriggerCase::CapsuleBody, CapsuleInTriggerCase::TurnedBox,
+                             -0.005f},
+        CapsuleInTriggerCase{"BodyShortOfATurnedBox", CapsuleInTriggerCase::CapsuleBody,
+                             CapsuleInTriggerCase::TurnedBox, 0.005f},
+        CapsuleInTriggerCase{"BodyInABall", CapsuleInTriggerCase::CapsuleBody, CapsuleInTriggerCase::Ball, -0.005f},
+        CapsuleInTriggerCase{"BodyShortOfAPillar", CapsuleInTriggerCase::CapsuleBody, CapsuleInTriggerCase::Pillar,
+                             0.005f}),
+    [](const auto& info) { return info.param.name; });
 
 struct LeaveCase {
     std::string name;
