@@ -575,6 +575,17 @@ void PhysicsWorld::Sync() {
     syncing_.clear();
 }
 
+// Bullet's trees are kept by small repairs as leaves come and move, which
+// leaves them lopsided over time and every query walks too far (and Bullet's
+// own step, which made some repairs, is skipped while nothing needs it): they
+// are rebuilt every few seconds in which anything changed.
+void PhysicsWorld::Balance() {
+    if (++stepsSinceBalance_ < kBalanceSteps || changeCount() == changesAtBalance_) return;
+    static_cast<btDbvtBroadphase&>(*broadphase_).optimize();
+    stepsSinceBalance_ = 0;
+    changesAtBalance_ = changeCount();
+}
+
 void PhysicsWorld::SyncFields() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderRecord& record = *colliders_[i];
@@ -715,6 +726,7 @@ void PhysicsWorld::Step(float dt) {
         body->activeBeforeStep = !body->isKinematic && body->body->isActive();
         if (body->activeBeforeStep) LogChange(*body->body);
     }
+    Balance();
     if (AnythingToSimulate()) {
         world_->stepSimulation(dt, 0, dt);
     } else {

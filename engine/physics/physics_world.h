@@ -302,6 +302,10 @@ private:
     friend struct TransformWatch;
     void PullBodies();
     bool AnythingToSimulate() const;
+    void Balance();
+    static constexpr int kBalanceSteps = 250; // fixed steps between two rebuilds of the trees
+    int stepsSinceBalance_ = kBalanceSteps - 1; // the first step rebuilds
+    std::uint64_t changesAtBalance_ = ~std::uint64_t{0};
     BodyRecord* FindBody(const Collider& collider) const;
     void Reattach();
 
