@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/component.h"
 
@@ -111,6 +112,21 @@ private:
     ScreenBox clip_{};
     glm::vec2 rectSize_{0, 0};
     bool resolved_ = false;
+
+    // What the last resolve placed it from and where: a rectangle whose own
+    // fields and parent's placement are as they were is not worked out again.
+    struct Placement {
+        glm::vec2 anchorMin{0}, anchorMax{0}, pivot{0}, anchoredPosition{0}, sizeDelta{0};
+        glm::quat turn{1, 0, 0, 0};
+        glm::vec2 scale{1};
+        bool masked = false;
+        std::uint64_t parentSerial = 0; // the parent's placement (or the canvas's) it was placed under
+        std::uint64_t serial = 0;       // this placement, unique in its tree; 0: none yet
+        glm::mat3 screenFromLocal{1};
+        glm::vec2 localMin{0}, localMax{0}, size{0}, pivotAt{0};
+        ScreenBox childClip{};
+    };
+    Placement placement_;
 };
 
 } // namespace engine

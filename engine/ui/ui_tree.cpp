@@ -111,7 +111,11 @@ void UiTree::Resolve(Engine& engine) {
     glm::mat3 canvas(1);
     canvas[0][0] = canvas[1][1] = scaleFactor_;
     const ScreenBox screen{{0, 0}, screenSize_};
-    childClips_.clear();
+    if (canvasSerial_ == 0 || canvasPlacedAt_ != screenSize_) {
+        canvasSerial_ = ++placementSerial_;
+        canvasPlacedAt_ = screenSize_;
+    }
+    placements_.clear();
     for (const Root& root : roots_) ResolveSteps(root.stepsBegin, root.stepsEnd, canvas, screen);
 }
 
@@ -129,7 +133,9 @@ void UiTree::ResolveSteps(std::size_t begin, std::size_t end, const glm::mat3& c
         if (i + kAhead < end) {
             const Step& ahead = steps_[i + kAhead];
             __builtin_prefetch(&ahead.rect->anchorMin);
-            __builtin_prefetch(&ahead.rect->corners_);
+            __builtin_prefetch(&ahead.rect->placement_);
+            __builtin_prefetch(&ahead.rect->placement_.screenFromLocal);
+            __builtin_prefetch(&ahead.rect->placement_.childClip);
             __builtin_prefetch(ahead.parts);
             __builtin_prefetch(&ahead.transform->localPosition);
             __builtin_prefetch(&ahead.transform->localScale);
@@ -138,16 +144,16 @@ void UiTree::ResolveSteps(std::size_t begin, std::size_t end, const glm::mat3& c
         RectTransform& rect = *step.rect;
         const RectTransform::Parts& parts = *step.parts;
         const int parentNode = step.parent < 0 ? -1 : static_cast<int>(base) + step.parent;
-        const Node* parent = parentNode < 0 ? nullptr : &nodes_[static_cast<std::size_t>(parentNode)];
+        const RectTransform::Placement* parent =
+            parentNode < 0 ? nullptr : placements_[static_cast<std::size_t>(parentNode)];
         const glm::mat3& parentMatrix = parent ? parent->screenFromLocal : canvas;
         const glm::vec2 parentMin = parent ? parent->localMin : glm::vec2(0);
         const glm::vec2 parentMax = parent ? parent->localMax : canvasSize_;
-        const ScreenBox& parentClip = parent ? childClips_[static_cast<std::size_t>(parentNode)] : screen;
+        const ScreenBox& parentClip = parent ? parent->childClip : screen;
 
         // A list sized to its rows: the size first, from what its children ask.
-        const glm::vec2 parentSize = parentMax - parentMin;
         if (const auto* fitter = parts.fitter; Enabled(fitter)) {
-            const glm::vec2 span = (rect.anchorMax - rect.anchorMin) * parentSize;
+            const glm::vec2 span = (rect.anchorMax - rect.anchorMin) * (parentMax - parentMin);
             // The width first: the height of wrapped rows depends on it.
             if (fitter->fitHorizontal) rect.sizeDelta.x = LayoutUtility::GetPreferredWidth(rect) - span.x;
             if (fitter->fitVertical)
@@ -155,42 +161,69 @@ void UiTree::ResolveSteps(std::size_t begin, std::size_t end, const glm::mat3& c
                     LayoutUtility::GetPreferredHeight(rect, std::max(span.x + rect.sizeDelta.x, 0.0f)) - span.y;
         }
 
-        const glm::vec2 anchorLow = parentMin + rect.anchorMin * parentSize;
-        const glm::vec2 anchorHigh = parentMin + rect.anchorMax * parentSize;
-        const glm::vec2 size = glm::max(anchorHigh - anchorLow + rect.sizeDelta, glm::vec2(0));
-        const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rect.pivot + rect.anchoredPosition;
+        Transform& t = *step.transform;
+        const RectTransform::Placement& placed = rect.placement_;
+        const glm::quat& turn = t.localRotation;
+        const bool masked = Enabled(parts.mask);
+        const bool same = placed.serial != 0 && placed.parentSerial == (parent ? parent->serial : canvasSerial_) &&
+                          placed.anchorMin == rect.anchorMin && placed.anchorMax == rect.anchorMax &&
+                          placed.pivot == rect.pivot && placed.anchoredPosition == rect.anchoredPosition &&
+                          placed.sizeDelta == rect.sizeDelta && placed.turn == turn &&
+                          placed.scale == glm::vec2(t.localScale) && placed.masked == masked;
+        if (!same) Place(rect, t, parentMatrix, parentMin, parentMax, parentClip, masked);
+        rect.placement_.parentSerial = parent ? parent->serial : canvasSerial_;
 
         // The transform follows the rectangle, never the other way round;
         // written only on a change, so a still UI tells no one it moved.
-        Transform& t = *step.transform;
+        const glm::vec2 pivotAt = placed.pivotAt;
         if (t.localPosition.x != pivotAt.x || t.localPosition.y != pivotAt.y)
             t.localPosition = glm::vec3(pivotAt, t.localPosition.z);
 
-        Node node;
+        if (auto* text = parts.text; Enabled(text)) text->LayOut(placed.size);
+        if (auto* group = parts.group; Enabled(group)) group->SetChildren(placed.size);
+
+        // Made in place: a node built aside and copied in stalls on its own stores.
+        Node& node = nodes_.emplace_back();
         node.rect = &rect;
         node.parent = parentNode;
-        node.screenFromLocal = parentMatrix;
-        node.screenFromLocal[2] = parentMatrix * glm::vec3(pivotAt, 1);
-        // Most rectangles are neither turned nor scaled: then only the origin moves.
-        const glm::quat& turn = t.localRotation;
-        if (turn.w != 1 || turn.x != 0 || turn.y != 0 || turn.z != 0 || t.localScale.x != 1 || t.localScale.y != 1)
-            node.screenFromLocal = node.screenFromLocal * TurnAndScale(t);
-        node.localMin = -rect.pivot * size;
-        node.localMax = (glm::vec2(1) - rect.pivot) * size;
-        rect.corners_ = {Apply(node.screenFromLocal, node.localMin),
-                         Apply(node.screenFromLocal, {node.localMin.x, node.localMax.y}),
-                         Apply(node.screenFromLocal, node.localMax),
-                         Apply(node.screenFromLocal, {node.localMax.x, node.localMin.y})};
-        rect.clip_ = parentClip;
-        rect.rectSize_ = size;
-        rect.resolved_ = true;
-
-        if (auto* text = parts.text; Enabled(text)) text->LayOut(size);
-        if (auto* group = parts.group; Enabled(group)) group->SetChildren(size);
-
-        childClips_.push_back(Enabled(parts.mask) ? parentClip.Intersect(rect.ScreenBounds()) : parentClip);
-        nodes_.push_back(node);
+        node.screenFromLocal = placed.screenFromLocal;
+        node.localMin = placed.localMin;
+        node.localMax = placed.localMax;
+        placements_.push_back(&placed);
     }
+}
+
+void UiTree::Place(RectTransform& rect, const Transform& t, const glm::mat3& parentMatrix, glm::vec2 parentMin,
+                   glm::vec2 parentMax, const ScreenBox& parentClip, bool masked) {
+    const glm::vec2 parentSize = parentMax - parentMin;
+    const glm::vec2 anchorLow = parentMin + rect.anchorMin * parentSize;
+    const glm::vec2 anchorHigh = parentMin + rect.anchorMax * parentSize;
+    const glm::vec2 size = glm::max(anchorHigh - anchorLow + rect.sizeDelta, glm::vec2(0));
+
+    RectTransform::Placement& p = rect.placement_;
+    p.anchorMin = rect.anchorMin;
+    p.anchorMax = rect.anchorMax;
+    p.pivot = rect.pivot;
+    p.anchoredPosition = rect.anchoredPosition;
+    p.sizeDelta = rect.sizeDelta;
+    p.turn = t.localRotation;
+    p.scale = glm::vec2(t.localScale);
+    p.masked = masked;
+    p.serial = ++placementSerial_;
+    p.size = size;
+    p.pivotAt = anchorLow + (anchorHigh - anchorLow) * rect.pivot + rect.anchoredPosition;
+    p.screenFromLocal = parentMatrix;
+    p.screenFromLocal[2] = parentMatrix * glm::vec3(p.pivotAt, 1);
+    // Most rectangles are neither turned nor scaled: then only the origin moves.
+    if (p.turn != glm::quat(1, 0, 0, 0) || p.scale != glm::vec2(1)) p.screenFromLocal = p.screenFromLocal * TurnAndScale(t);
+    p.localMin = -rect.pivot * size;
+    p.localMax = (glm::vec2(1) - rect.pivot) * size;
+    rect.corners_ = {Apply(p.screenFromLocal, p.localMin), Apply(p.screenFromLocal, {p.localMin.x, p.localMax.y}),
+                     Apply(p.screenFromLocal, p.localMax), Apply(p.screenFromLocal, {p.localMax.x, p.localMin.y})};
+    rect.clip_ = parentClip;
+    rect.rectSize_ = size;
+    rect.resolved_ = true;
+    p.childClip = masked ? parentClip.Intersect(rect.ScreenBounds()) : parentClip;
 }
 
 bool UiTree::IsReceiver(const GameObject& object) {

@@ -77,6 +77,9 @@ private:
         int parent; // within its root's steps; -1 for the root itself
     };
     void ResolveSteps(std::size_t begin, std::size_t end, const glm::mat3& canvas, const ScreenBox& screen);
+    // Where a rectangle goes under its parent's placement, worked out afresh.
+    void Place(RectTransform& rect, const Transform& t, const glm::mat3& parentMatrix, glm::vec2 parentMin,
+               glm::vec2 parentMax, const ScreenBox& parentClip, bool masked);
     void PlanTree(RectTransform& rect, int parent, std::size_t rootBegin);
     void CollectRoots(GameObject& object, int sceneOrder);
 
@@ -92,7 +95,10 @@ private:
     std::vector<Step> steps_;
     std::uint64_t stepsVersion_ = 0; // the engine's structure version the steps were planned at
     std::vector<Node> nodes_;
-    std::vector<ScreenBox> childClips_; // beside nodes_: the clip each gives its children
+    std::vector<const RectTransform::Placement*> placements_; // beside nodes_
+    std::uint64_t placementSerial_ = 0; // the last placement made
+    std::uint64_t canvasSerial_ = 0;    // the canvas's placement: the screen and its scale
+    glm::vec2 canvasPlacedAt_{0, 0};    // the screen it was made for
     float scaleFactor_ = 1;
     glm::vec2 canvasSize_ = kReference;
     glm::vec2 screenSize_ = kReference;

@@ -138,6 +138,49 @@ TEST_F(UiTreeTest, ChildrenAnchorToTheirParentWhateverItsPivot) {
     ExpectBox(corner.ScreenBounds(), glm::vec2(845, 475) * s, glm::vec2(895, 495) * s);
 }
 
+// A rectangle is worked out again only when its own fields or its parent's
+// placement changed; whatever changed between two frames, and whatever
+// happened above it while it was switched off, it ends where a fresh
+// resolve puts it.
+TEST_F(UiTreeTest, EachFrameEveryRectangleIsWhereItsFieldsAndItsParentsPutIt) {
+    RectTransform& parent = RectAt("Parent", Anchor::BottomLeft, {100, 100}, {800, 400});
+    RectTransform& child = RectAt("Child", Anchor::TopRight, {-5, -5}, {50, 20}, &parent.transform());
+    RectTransform& grandchild = Rect("Grandchild", &child.transform());
+    grandchild.Stretch(5);
+    Resolve();
+    ExpectBox(grandchild.ScreenBounds(), {850, 480}, {890, 490});
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        glm::vec2 min, max; // of the grandchild after it
+    };
+    const std::vector<Change> changes = {
+        {"the parent moves", [&] { parent.anchoredPosition = {200, 100}; }, {950, 480}, {990, 490}},
+        {"the child grows", [&] { child.sizeDelta = {70, 40}; }, {930, 460}, {990, 490}},
+        {"the grandchild's inset", [&] { grandchild.Stretch(10); }, {935, 465}, {985, 485}},
+        {"the parent scaled", [&] { parent.transform().localScale = glm::vec3(0.5f, 0.5f, 1); }, {567.5f, 282.5f},
+         {592.5f, 292.5f}},
+        {"the parent moves while the child is off",
+         [&] {
+             parent.transform().localScale = glm::vec3(1);
+             child.gameObject().SetActive(false);
+             Resolve();
+             parent.anchoredPosition = {0, 0};
+             Resolve();
+             child.gameObject().SetActive(true);
+         },
+         {735, 365}, {785, 385}},
+        {"the screen changes shape", [&] { Screen::SetSize(960, 540); }, {367.5f, 182.5f}, {392.5f, 192.5f}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        Resolve();
+        ExpectBox(grandchild.ScreenBounds(), change.min, change.max);
+    }
+}
+
 // A parent turned by an angle about its pivot turns its child with it: the
 // child's middle and corners are where the angle takes them.
 TEST_F(UiTreeTest, AChildOfATurnedParentTurnsWithIt) {
