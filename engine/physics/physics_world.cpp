@@ -407,9 +407,10 @@ void PhysicsWorld::Unplace(ColliderRecord& record) {
 void PhysicsWorld::MoveStill(btCollisionObject& object, bool pairsWithBodies) {
     // Bullet would search the whole tree for new pairs of a moved proxy; a
     // trigger has none (the contact pass finds its touches) and a solid
-    // without a body pairs only with dynamic bodies, which are few. So the
-    // search is skipped and, for a solid, the bodies are tried one by one;
-    // a crowd walking through itself then costs no more than one walking alone.
+    // without a body, a character or a kinematic body pairs only with dynamic
+    // bodies, which are few. So the search is skipped and, for a solid, the
+    // bodies are tried one by one; a crowd walking through itself then costs
+    // no more than one walking alone.
     auto& dbvt = static_cast<btDbvtBroadphase&>(*broadphase_);
     dbvt.m_deferedcollide = true;
     world_->updateSingleAabb(&object);
@@ -418,6 +419,7 @@ void PhysicsWorld::MoveStill(btCollisionObject& object, bool pairsWithBodies) {
     if (!pairsWithBodies || !proxy) return;
     btOverlappingPairCache& pairs = *broadphase_->getOverlappingPairCache();
     for (auto& body : bodies_) {
+        if (body->isKinematic) continue; // what moves this way pairs only with dynamic bodies
         btBroadphaseProxy* other = body->body->getBroadphaseHandle();
         if (other && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, other->m_aabbMin, other->m_aabbMax))
             pairs.addOverlappingPair(proxy, other); // refused unless their groups pair
@@ -616,8 +618,7 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
         if (solidStatic) WakeAround(*record.object); // where it was
         LogChange(*record.object);
         record.object->setWorldTransform(ToBullet(g.position, g.rotation));
-        if (record.character) world_->updateSingleAabb(record.object.get());
-        else MoveStill(*record.object, solidStatic);
+        MoveStill(*record.object, solidStatic || record.character);
         LogChange(*record.object);
         if (solidStatic) WakeAround(*record.object); // where it is now
         return;
@@ -681,7 +682,12 @@ void PhysicsWorld::SyncBodyPose(BodyRecord& record) {
     }
     record.position = position;
     record.rotation = rotation;
-    if (body.isInWorld()) world_->updateSingleAabb(&body);
+    if (!body.isInWorld()) {
+    } else if (record.isKinematic) {
+        MoveStill(body, true);
+    } else {
+        world_->updateSingleAabb(&body);
+    }
     LogChange(body);
 }
 
