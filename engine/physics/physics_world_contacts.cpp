@@ -171,6 +171,8 @@ void PhysicsWorld::FindTriggerPairs() {
         const btBroadphaseProxy* proxy = mover.getBroadphaseHandle();
         if (found.valid && proxy &&
             !ChangedWithin(FromBullet(proxy->m_aabbMin), FromBullet(proxy->m_aabbMax), found.changeCount)) {
+            // Seen up to now: the next frame looks only at what changes after.
+            found.changeCount = changeCount_;
             for (const auto& [self, other] : found.pairs) foundTriggers_.push_back(MakePair(self, other));
             return;
         }
