@@ -19,30 +19,6 @@ using V = glm::dvec3;
 // A turn this close to the vertical counts as none (a millimetre over 100 m).
 constexpr double kUpright = 1e-5;
 
-// Where o + t d, t in [0, 1], enters the box [-half, half], and across which
-// face (-1: it starts inside). False when it never is inside it.
-bool EnterSlabs(const V& o, const V& d, const V& half, double& t, int& axis) {
-    double enter = 0;
-    double exit = 1;
-    axis = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (d[i] == 0) {
-            if (std::abs(o[i]) > half[i]) return false;
-            continue;
-        }
-        double near = (-half[i] - o[i]) / d[i];
-        double far = (half[i] - o[i]) / d[i];
-        if (near > far) std::swap(near, far);
-        if (near > enter) {
-            enter = near;
-            axis = i;
-        }
-        exit = std::min(exit, far);
-        if (enter > exit) return false;
-    }
-    t = enter;
-    return true;
-}
 
 // The first t in [0, 1] at which o + t d, from outside, reaches `radius` from
 // `centre`, if it is before `best`.
@@ -145,6 +121,29 @@ btTransform Pose(const RoundedCore& shape) {
 }
 
 } // namespace
+
+bool EnterSlabs(const V& o, const V& d, const V& half, double& t, int& axis) {
+    double enter = 0;
+    double exit = 1;
+    axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0) {
+            if (std::abs(o[i]) > half[i]) return false;
+            continue;
+        }
+        double near = (-half[i] - o[i]) / d[i];
+        double far = (half[i] - o[i]) / d[i];
+        if (near > far) std::swap(near, far);
+        if (near > enter) {
+            enter = near;
+            axis = i;
+        }
+        exit = std::min(exit, far);
+        if (enter > exit) return false;
+    }
+    t = enter;
+    return true;
+}
 
 bool RoundedCoreOf(const btCollisionShape& shape, const btTransform& pose, RoundedCore& core) {
     const btVector3& origin = pose.getOrigin();

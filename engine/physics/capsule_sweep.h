@@ -43,6 +43,10 @@ struct RoundedCore {
     float margin = 0;
 };
 
+// Where o + t d, t in [0, 1], enters the box [-half, half], and across which
+// axis's face (-1: it starts inside). False when it is never inside it.
+bool EnterSlabs(const glm::dvec3& o, const glm::dvec3& d, const glm::dvec3& half, double& t, int& axis);
+
 // A box, capsule or sphere of Bullet's at `pose` as its core and margin;
 // false for any other shape.
 bool RoundedCoreOf(const btCollisionShape& shape, const btTransform& pose, RoundedCore& core);

@@ -64,29 +64,15 @@ RaycastHit MakeHit(const PhysicsWorld::RayFound& found, glm::vec3 origin, glm::v
 // when it starts inside or passes by.
 bool EnterBox(const btVector3& from, const btVector3& to, const btVector3& half, btScalar& fraction,
               btVector3& normal) {
+    auto v = [](const btVector3& b) { return glm::dvec3(b.x(), b.y(), b.z()); };
+    double enter = 0;
+    int axis = -1;
     const btVector3 d = to - from;
-    btScalar enter = 0;
-    btScalar exit = 1;
-    int enterAxis = -1;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (d[axis] == 0) {
-            if (std::abs(from[axis]) > half[axis]) return false;
-            continue;
-        }
-        btScalar near = (-half[axis] - from[axis]) / d[axis];
-        btScalar far = (half[axis] - from[axis]) / d[axis];
-        if (near > far) std::swap(near, far);
-        if (near > enter) {
-            enter = near;
-            enterAxis = axis;
-        }
-        exit = std::min(exit, far);
-        if (enter > exit) return false;
-    }
-    if (enterAxis < 0) return false; // starts inside (or on the surface, heading in)
-    fraction = enter;
+    if (!EnterSlabs(v(from), v(d), v(half), enter, axis)) return false;
+    if (axis < 0) return false; // starts inside (or on the surface, heading in)
+    fraction = static_cast<btScalar>(enter);
     normal = btVector3(0, 0, 0);
-    normal[enterAxis] = d[enterAxis] > 0 ? -1 : 1;
+    normal[axis] = d[axis] > 0 ? -1 : 1;
     return true;
 }
 
