@@ -65,6 +65,8 @@ public:
     int shadowCasters() const { return shadowCasters_; }
     // Of those, the ones drawn this frame: the sun's map keeps what stood still.
     int shadowCastersRedrawn() const { return shadow_.castersDrawn(); }
+    // The map's texels mended from its kept layer this frame, where movers had been.
+    int shadowTexelsRestored() const { return shadow_.texelsRestored(); }
     // Triangles drawn in the view, and into the shadow map.
     double drawnTriangles() const { return drawnTriangles_; }
     double shadowTriangles() const { return shadowTriangles_; }

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/frustum.h"
 #include "platform/render/primitive_meshes.h"
 
 namespace platform {
@@ -155,9 +156,58 @@ void ShadowMap::DrawRuns(const PrimitiveMeshes& meshes, std::span<const ShadowCa
     }
 }
 
+void ShadowMap::MarkCovered(const PrimitiveMeshes& meshes, const ShadowCaster& caster) {
+    const BoundingSphere sphere = PlacedSphere(*caster.model, meshes.BoundingRadius(caster.shape));
+    // The light's projection is orthographic: its clip space is its map, uniformly scaled.
+    const glm::vec2 centre = (glm::vec2(viewProjection_ * glm::vec4(sphere.centre, 1)) * 0.5f + 0.5f) * float(kSize);
+    // A texel more for what rasterising rounds out to.
+    const float radius = sphere.radius * kSize / (2 * kReach) + 1;
+    if (centre.x + radius < 0 || centre.y + radius < 0 || centre.x - radius > kSize || centre.y - radius > kSize) return;
+    auto tile = [](float texel) { return std::clamp(static_cast<int>(std::floor(texel / kTile)), 0, kTiles - 1); };
+    const int right = tile(centre.x + radius);
+    const int top = tile(centre.y + radius);
+    for (int y = tile(centre.y - radius); y <= top; ++y)
+        for (int x = tile(centre.x - radius); x <= right; ++x) differs_.set(static_cast<std::size_t>(y * kTiles + x));
+}
+
+void ShadowMap::Restore() {
+    if (differs_.none()) return;
+    if (stillKeys_.empty()) {
+        // Nothing kept yet: clearing is the cheaper copy.
+        Begin(map_, true);
+        differs_.reset();
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map_.framebuffer);
+    if (differs_.all()) {
+        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        texelsRestored_ = kSize * kSize;
+    } else {
+        // A copy for each run of tiles along a row.
+        for (int y = 0; y < kTiles; ++y) {
+            int x = 0;
+            while (x < kTiles) {
+                if (!differs_.test(static_cast<std::size_t>(y * kTiles + x))) {
+                    ++x;
+                    continue;
+                }
+                int end = x + 1;
+                while (end < kTiles && differs_.test(static_cast<std::size_t>(y * kTiles + end))) ++end;
+                glBlitFramebuffer(x * kTile, y * kTile, end * kTile, (y + 1) * kTile, x * kTile, y * kTile, end * kTile,
+                                  (y + 1) * kTile, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+                texelsRestored_ += (end - x) * kTile * kTile;
+                x = end;
+            }
+        }
+    }
+    differs_.reset();
+}
+
 void ShadowMap::Draw(const PrimitiveMeshes& meshes, std::span<const ShadowCaster> casters, glm::ivec2 viewport) {
     drawCalls_ = 0;
     castersDrawn_ = 0;
+    texelsRestored_ = 0;
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
 
@@ -191,19 +241,27 @@ void ShadowMap::Draw(const PrimitiveMeshes& meshes, std::span<const ShadowCaster
         DrawRuns(meshes, casters, [&](std::size_t i) { return Holds(stillKeys_, keys_[i]); });
         stillFit_ = viewProjection_;
         stillDrawn_ = true;
+        differs_.set();
         stillServes = true;
     }
     if (stillServes) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map_.framebuffer);
-        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        Begin(map_, false);
-        DrawRuns(meshes, casters, [&](std::size_t i) { return !Holds(stillKeys_, keys_[i]); });
+        const bool moved = sortedKeys_.size() > stillKeys_.size();
+        if (moved) {
+            // Where the last movers were, the kept layer again; then the movers of now.
+            Restore();
+            for (std::size_t i = 0; i < casters.size(); ++i)
+                if (!Holds(stillKeys_, keys_[i])) MarkCovered(meshes, casters[i]);
+            Begin(map_, false);
+            DrawRuns(meshes, casters, [&](std::size_t i) { return !Holds(stillKeys_, keys_[i]); });
+        }
+        sampled_ = moved ? &map_ : &still_;
     } else {
         // The map moved: all of it drawn, and kept only once it holds still.
         stillDrawn_ = false;
         Begin(map_, true);
         DrawRuns(meshes, casters, [](std::size_t) { return true; });
+        differs_.set();
+        sampled_ = &map_;
     }
     lastFit_ = viewProjection_;
 

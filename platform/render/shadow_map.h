@@ -6,9 +6,12 @@
 // edge does not shimmer while the player walks and a still map stays the same.
 //
 // What stands still is kept: while the fit holds, the casters that have not
-// moved for kStillFrames are drawn once into a layer of their own, and each
-// frame starts from a copy of that layer and draws only the rest on it.
+// moved for kStillFrames are drawn once into a layer of their own. A frame
+// with nothing else to cast samples that layer as it is; one with movers draws
+// them on a second layer, which is mended from the kept one only in the tiles
+// the last movers' shadows covered.
 
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -56,7 +59,8 @@ public:
     float texel() const { return 1.0f / kSize; }
     // A texel and a half, in metres: how far off a surface its lookup goes.
     float normalOffset() const { return 1.5f * 2 * kReach / kSize; }
-    unsigned texture() const { return map_.texture; }
+    // The layer of the last Draw: the kept one when nothing moved on it.
+    unsigned texture() const { return sampled_->texture; }
 
     // The map of these casters, sorted by shape, from the fit; gives back the
     // framebuffer bound before, with `viewport`.
@@ -65,6 +69,8 @@ public:
     // layer's when it was drawn anew, and what moved on it).
     int drawCalls() const { return drawCalls_; }
     int castersDrawn() const { return castersDrawn_; }
+    // Of the last Draw: the texels copied from the kept layer to mend the other.
+    int texelsRestored() const { return texelsRestored_; }
 
 private:
     struct Layer {
@@ -76,9 +82,20 @@ private:
     // Draws the casters for which `pick` holds, in runs of one shape.
     template <class Pick>
     void DrawRuns(const PrimitiveMeshes& meshes, std::span<const ShadowCaster> casters, Pick pick);
+    // The movers' layer made the kept one again where it differs from it.
+    void Restore();
+    // Marks the tiles a caster's shadow depths may fall in as differing from the kept layer.
+    void MarkCovered(const PrimitiveMeshes& meshes, const ShadowCaster& caster);
+
+    // The movers' layer is mended in squares of this many texels.
+    static constexpr int kTile = 32;
+    static constexpr int kTiles = kSize / kTile;
 
     Layer map_;   // what the mesh programs sample
     Layer still_; // the casters that stood still, under the last fit they were drawn with
+    const Layer* sampled_ = &map_;
+    // The tiles of map_ that may differ from still_, row by row.
+    std::bitset<kTiles * kTiles> differs_;
     GlProgram program_;
     int viewProjectionUniform_ = -1;
     glm::mat4 viewProjection_{1.0f};
@@ -93,6 +110,7 @@ private:
     std::vector<std::uint64_t> stillKeys_;  // in the still layer, sorted
     int drawCalls_ = 0;
     int castersDrawn_ = 0;
+    int texelsRestored_ = 0;
 };
 
 } // namespace platform

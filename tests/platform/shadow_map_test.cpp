@@ -1,7 +1,8 @@
 // The sun's map keeps what stands still: over frames of a small scene, with
 // casters standing, moving, stopping and going, each frame's picture is the
 // one a renderer drawing its map from nothing makes, and only what moved (or
-// has not stood still for long) is drawn again while the view holds.
+// has not stood still for long) is drawn again while the view holds, on a map
+// mended from the kept layer only where the movers had been.
 
 #include <functional>
 #include <memory>
@@ -108,32 +109,38 @@ protected:
 };
 
 TEST_F(ShadowMapTest, EachFrameShowsTheShadowsOfNowAndOnlyWhatMovedIsDrawnAgain) {
+    // What of the map is copied back from its kept layer before movers are drawn on it.
+    enum class Restored { kNothing, kWhereTheMoverWas, kAll };
     struct Step {
         const char* what;
         std::function<void()> change;
         int frames;
         int redrawn; // casters drawn into the map on the step's last frame; -1: all of them
+        Restored restored;
     };
     constexpr int kStill = platform::ShadowMap::kStillFrames;
+    constexpr int kMapTexels = platform::ShadowMap::kSize * platform::ShadowMap::kSize;
     auto moveCart = [this](float x) { return [this, x] { cart_->transform().localPosition.x = x; }; };
+    using enum Restored;
     const std::vector<Step> steps = {
-        {"first frame", [] {}, 1, -1},
-        {"standing, not yet kept", [] {}, 1, -1},
-        {"kept once they stood a while", [] {}, kStill, 0},
-        {"nothing moved", [] {}, 1, 0},
-        {"the cart sets off: the rest is kept without it", moveCart(-1), 1, 5},
-        {"the cart drives on: only it is drawn", moveCart(0), 1, 1},
-        {"and on", moveCart(1), 1, 1},
-        {"a post goes: its shadow goes with it", [this] { posts_[1]->SetActive(false); }, 1, 4},
-        {"the cart stops: drawn over the kept ones for a while", [] {}, 1, 1},
-        {"then kept too", [] {}, kStill, 0},
-        {"a post leans over", [this] { posts_[0]->transform().localRotation = glm::quat(glm::vec3(0, 0, 0.4f)); }, 1, 4},
+        {"first frame", [] {}, 1, -1, kNothing},
+        {"standing, not yet kept", [] {}, 1, -1, kNothing},
+        {"kept once they stood a while: the kept layer is the map", [] {}, kStill, 0, kNothing},
+        {"nothing moved", [] {}, 1, 0, kNothing},
+        {"the cart sets off: the rest is kept without it", moveCart(-1), 1, 5, kAll},
+        {"the cart drives on: only it is drawn", moveCart(0), 1, 1, kWhereTheMoverWas},
+        {"and on", moveCart(1), 1, 1, kWhereTheMoverWas},
+        {"a post goes: its shadow goes with it", [this] { posts_[1]->SetActive(false); }, 1, 4, kAll},
+        {"the cart stops: drawn over the kept ones for a while", [] {}, 1, 1, kWhereTheMoverWas},
+        {"then kept too", [] {}, kStill, 0, kNothing},
+        {"a post leans over", [this] { posts_[0]->transform().localRotation = glm::quat(glm::vec3(0, 0, 0.4f)); }, 1, 4,
+         kAll},
         {"the sun turns a hair: the map moves and is drawn whole",
          [this] {
              engine::GameObject* sun = engine_.activeScene().FindActive("Sun");
              sun->transform().localRotation = glm::quat(glm::vec3(0, 0, 1), glm::normalize(glm::vec3(0.8f, -1, 0.33f)));
          },
-         1, -1},
+         1, -1, kNothing},
     };
     for (const Step& step : steps) {
         step.change();
@@ -145,6 +152,15 @@ TEST_F(ShadowMapTest, EachFrameShowsTheShadowsOfNowAndOnlyWhatMovedIsDrawnAgain)
         EXPECT_GT(kept_->shadowCasters(), 3) << step.what;
         const int redrawn = step.redrawn < 0 ? kept_->shadowCasters() : step.redrawn;
         EXPECT_EQ(kept_->shadowCastersRedrawn(), redrawn) << step.what;
+        const int restored = kept_->shadowTexelsRestored();
+        switch (step.restored) {
+        case kNothing: EXPECT_EQ(restored, 0) << step.what; break;
+        case kWhereTheMoverWas:
+            EXPECT_GT(restored, 0) << step.what;
+            EXPECT_LE(restored, kMapTexels / 16) << step.what;
+            break;
+        case kAll: EXPECT_EQ(restored, kMapTexels) << step.what; break;
+        }
     }
 }
 
