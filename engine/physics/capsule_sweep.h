@@ -9,8 +9,12 @@
 // a capsule lying flat, a sphere), as Bullet's cast answers: the capsule
 // meets the shape where their surfaces touch, or where it passes within
 // kSweepTouch of it; a start already that close meets it at once unless
-// moving away. Otherwise it leaves the answer to
-// SweepUprightCapsuleByConvexCast, Bullet's own iterative cast.
+// moving away. Otherwise it answers AskBullet and the caller takes Bullet's
+// own cast for that shape.
+//
+// The ...ByConvexCast and ...ByGjk functions below answer the same questions
+// by Bullet's iterative algorithms: the tests hold the exact answers to them
+// (Bullet is private to the engine, so they stand here).
 
 #include <glm/glm.hpp>
 

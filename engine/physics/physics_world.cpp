@@ -682,11 +682,9 @@ void PhysicsWorld::SyncBodyPose(BodyRecord& record) {
     }
     record.position = position;
     record.rotation = rotation;
-    if (!body.isInWorld()) {
-    } else if (record.isKinematic) {
-        MoveStill(body, true);
-    } else {
-        world_->updateSingleAabb(&body);
+    if (body.isInWorld()) {
+        if (record.isKinematic) MoveStill(body, true);
+        else world_->updateSingleAabb(&body);
     }
     LogChange(body);
 }

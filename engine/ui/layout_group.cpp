@@ -21,8 +21,8 @@ int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 bool Enabled(const Behaviour* behaviour) { return behaviour && behaviour->IsEnabled(); }
 
+// Of the switched-on children, those the layout places.
 bool TakesPart(const RectTransform& child) {
-    if (!child.gameObject().activeSelf()) return false;
     const LayoutElement* element = child.parts().element;
     return !(element && element->IsEnabled() && element->ignoreLayout);
 }
@@ -38,7 +38,8 @@ const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
     }
     // Not on a UI object: its children are found the long way.
     for (const Transform* child : transform().children())
-        if (auto* rect = child->gameObject().GetComponent<RectTransform>(); rect && TakesPart(*rect))
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>();
+            rect && child->gameObject().activeSelf() && TakesPart(*rect))
             children_.push_back(rect);
     return children_;
 }

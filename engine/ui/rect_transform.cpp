@@ -76,7 +76,7 @@ glm::vec2 RectTransform::NormalizedPoint(glm::vec2 p) const {
 }
 
 bool RectTransform::Contains(glm::vec2 screenPoint) const {
-    if (!resolved_ || !clip_.Contains(screenPoint)) return false;
+    if (!resolved() || !clip_.Contains(screenPoint)) return false;
     const glm::vec2 n = NormalizedPoint(screenPoint);
     return n.x >= 0 && n.x <= 1 && n.y >= 0 && n.y <= 1;
 }
@@ -84,7 +84,7 @@ bool RectTransform::Contains(glm::vec2 screenPoint) const {
 glm::vec3 RectTransform::position() const {
     // Not laid out yet (made this frame), or the screen changed since: lay the UI out first.
     if (Engine* engine = Engine::CurrentOrNull()) {
-        if (!resolved_) engine->ui().Resolve(*engine);
+        if (!resolved()) engine->ui().Resolve(*engine);
         else engine->ui().EnsureResolved(*engine);
     }
     return transform().position();
@@ -97,7 +97,7 @@ void RectTransform::SetPosition(glm::vec3 world) {
     // The anchors are measured in the parent (or canvas) as resolved: fresh
     // when the rectangle is new or the screen changed since.
     if (engine) {
-        if ((parentRect && !parentRect->resolved()) || (!parentRect && !resolved_)) engine->ui().Resolve(*engine);
+        if ((parentRect && !parentRect->resolved()) || (!parentRect && !resolved())) engine->ui().Resolve(*engine);
         else engine->ui().EnsureResolved(*engine);
     }
     // Where the anchors put the pivot before the offset, in the parent's space.

@@ -70,7 +70,7 @@ public:
     // The part left visible by the masks above it.
     const ScreenBox& clip() const { return clip_; }
     // Its own width and height in canvas units (before rotation and scale).
-    glm::vec2 rectSize() const { return rectSize_; }
+    glm::vec2 rectSize() const { return placement_.size; }
     glm::vec2 ScreenCenter() const { return (corners_[0] + corners_[2]) * 0.5f; }
     ScreenBox ScreenBounds() const;
     // Inside the corners and the clip.
@@ -78,7 +78,7 @@ public:
     // Where a screen point lies in the rectangle: (0, 0) at its bottom-left,
     // (1, 1) at its top-right, turned with it.
     glm::vec2 NormalizedPoint(glm::vec2 screenPoint) const;
-    bool resolved() const { return resolved_; }
+    bool resolved() const { return placement_.serial != 0; }
 
     // The transform's world position: the pivot in canvas units.
     glm::vec3 position() const;
@@ -110,18 +110,20 @@ private:
     mutable std::uint64_t activeChildrenVersion_ = 0;
     std::array<glm::vec2, 4> corners_{};
     ScreenBox clip_{};
-    glm::vec2 rectSize_{0, 0};
-    bool resolved_ = false;
 
     // What the last resolve placed it from and where: a rectangle whose own
     // fields and parent's placement are as they were is not worked out again.
     struct Placement {
-        glm::vec2 anchorMin{0}, anchorMax{0}, pivot{0}, anchoredPosition{0}, sizeDelta{0};
-        glm::quat turn{1, 0, 0, 0};
-        glm::vec2 scale{1};
-        bool masked = false;
-        std::uint64_t parentSerial = 0; // the parent's placement (or the canvas's) it was placed under
-        std::uint64_t serial = 0;       // this placement, unique in its tree; 0: none yet
+        struct From {
+            glm::vec2 anchorMin{0}, anchorMax{0}, pivot{0}, anchoredPosition{0}, sizeDelta{0};
+            glm::quat turn{1, 0, 0, 0};
+            glm::vec2 scale{1};
+            bool masked = false;
+            std::uint64_t parentSerial = 0; // the parent's placement (or the canvas's) it was placed under
+            bool operator==(const From&) const = default;
+        };
+        From from;
+        std::uint64_t serial = 0; // this placement, unique in its tree; 0: none yet
         glm::mat3 screenFromLocal{1};
         glm::vec2 localMin{0}, localMax{0}, size{0}, pivotAt{0};
         ScreenBox childClip{};

@@ -162,16 +162,12 @@ void UiTree::ResolveSteps(std::size_t begin, std::size_t end, const glm::mat3& c
         }
 
         Transform& t = *step.transform;
+        const RectTransform::Placement::From from{rect.anchorMin,      rect.anchorMax,      rect.pivot,
+                                                  rect.anchoredPosition, rect.sizeDelta,   t.localRotation,
+                                                  glm::vec2(t.localScale), Enabled(parts.mask),
+                                                  parent ? parent->serial : canvasSerial_};
         const RectTransform::Placement& placed = rect.placement_;
-        const glm::quat& turn = t.localRotation;
-        const bool masked = Enabled(parts.mask);
-        const bool same = placed.serial != 0 && placed.parentSerial == (parent ? parent->serial : canvasSerial_) &&
-                          placed.anchorMin == rect.anchorMin && placed.anchorMax == rect.anchorMax &&
-                          placed.pivot == rect.pivot && placed.anchoredPosition == rect.anchoredPosition &&
-                          placed.sizeDelta == rect.sizeDelta && placed.turn == turn &&
-                          placed.scale == glm::vec2(t.localScale) && placed.masked == masked;
-        if (!same) Place(rect, t, parentMatrix, parentMin, parentMax, parentClip, masked);
-        rect.placement_.parentSerial = parent ? parent->serial : canvasSerial_;
+        if (placed.serial == 0 || !(placed.from == from)) Place(rect, from, t, parentMatrix, parentMin, parentMax, parentClip);
 
         // The transform follows the rectangle, never the other way round;
         // written only on a change, so a still UI tells no one it moved.
@@ -193,37 +189,28 @@ void UiTree::ResolveSteps(std::size_t begin, std::size_t end, const glm::mat3& c
     }
 }
 
-void UiTree::Place(RectTransform& rect, const Transform& t, const glm::mat3& parentMatrix, glm::vec2 parentMin,
-                   glm::vec2 parentMax, const ScreenBox& parentClip, bool masked) {
+void UiTree::Place(RectTransform& rect, const RectTransform::Placement::From& from, const Transform& t,
+                   const glm::mat3& parentMatrix, glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip) {
     const glm::vec2 parentSize = parentMax - parentMin;
-    const glm::vec2 anchorLow = parentMin + rect.anchorMin * parentSize;
-    const glm::vec2 anchorHigh = parentMin + rect.anchorMax * parentSize;
-    const glm::vec2 size = glm::max(anchorHigh - anchorLow + rect.sizeDelta, glm::vec2(0));
+    const glm::vec2 anchorLow = parentMin + from.anchorMin * parentSize;
+    const glm::vec2 anchorHigh = parentMin + from.anchorMax * parentSize;
 
     RectTransform::Placement& p = rect.placement_;
-    p.anchorMin = rect.anchorMin;
-    p.anchorMax = rect.anchorMax;
-    p.pivot = rect.pivot;
-    p.anchoredPosition = rect.anchoredPosition;
-    p.sizeDelta = rect.sizeDelta;
-    p.turn = t.localRotation;
-    p.scale = glm::vec2(t.localScale);
-    p.masked = masked;
+    p.from = from;
     p.serial = ++placementSerial_;
-    p.size = size;
-    p.pivotAt = anchorLow + (anchorHigh - anchorLow) * rect.pivot + rect.anchoredPosition;
+    p.size = glm::max(anchorHigh - anchorLow + from.sizeDelta, glm::vec2(0));
+    p.pivotAt = anchorLow + (anchorHigh - anchorLow) * from.pivot + from.anchoredPosition;
     p.screenFromLocal = parentMatrix;
     p.screenFromLocal[2] = parentMatrix * glm::vec3(p.pivotAt, 1);
     // Most rectangles are neither turned nor scaled: then only the origin moves.
-    if (p.turn != glm::quat(1, 0, 0, 0) || p.scale != glm::vec2(1)) p.screenFromLocal = p.screenFromLocal * TurnAndScale(t);
-    p.localMin = -rect.pivot * size;
-    p.localMax = (glm::vec2(1) - rect.pivot) * size;
+    if (from.turn != glm::quat(1, 0, 0, 0) || from.scale != glm::vec2(1))
+        p.screenFromLocal = p.screenFromLocal * TurnAndScale(t);
+    p.localMin = -from.pivot * p.size;
+    p.localMax = (glm::vec2(1) - from.pivot) * p.size;
     rect.corners_ = {Apply(p.screenFromLocal, p.localMin), Apply(p.screenFromLocal, {p.localMin.x, p.localMax.y}),
                      Apply(p.screenFromLocal, p.localMax), Apply(p.screenFromLocal, {p.localMax.x, p.localMin.y})};
     rect.clip_ = parentClip;
-    rect.rectSize_ = size;
-    rect.resolved_ = true;
-    p.childClip = masked ? parentClip.Intersect(rect.ScreenBounds()) : parentClip;
+    p.childClip = from.masked ? parentClip.Intersect(rect.ScreenBounds()) : parentClip;
 }
 
 bool UiTree::IsReceiver(const GameObject& object) {

@@ -78,8 +78,8 @@ private:
     };
     void ResolveSteps(std::size_t begin, std::size_t end, const glm::mat3& canvas, const ScreenBox& screen);
     // Where a rectangle goes under its parent's placement, worked out afresh.
-    void Place(RectTransform& rect, const Transform& t, const glm::mat3& parentMatrix, glm::vec2 parentMin,
-               glm::vec2 parentMax, const ScreenBox& parentClip, bool masked);
+    void Place(RectTransform& rect, const RectTransform::Placement::From& from, const Transform& t,
+               const glm::mat3& parentMatrix, glm::vec2 parentMin, glm::vec2 parentMax, const ScreenBox& parentClip);
     void PlanTree(RectTransform& rect, int parent, std::size_t rootBegin);
     void CollectRoots(GameObject& object, int sceneOrder);
 
