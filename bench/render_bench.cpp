@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/drawn_world.h"
 
 #include <atomic>
 #include <cstdint>
@@ -19,13 +20,8 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
-#include "game/player/game_manager.h"
 #include "game/world/npc_manager.h"
-#include "game/hud/game_canvas.h"
-#include "game/player/advanced_game_manager.h"
-#include "game/world/weather_manager.h"
 #include "platform/game_view.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/gl_program.h"
@@ -34,79 +30,23 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/render/view_matrices.h"
-#include "scenes/gameplay_civilians.h"
-#include "scenes/scene_list.h"
 
 
 namespace {
 
-constexpr float kDt = 0.02f;
-constexpr glm::ivec2 kSize = {1280, 720};
+using bench::DrawnWorld;
+constexpr float kDt = DrawnWorld::kDt;
+constexpr glm::ivec2 kSize = DrawnWorld::kSize;
+
 // As the frame benchmark: every schedule has fired once and the scene holds
 // all it will (the last leaf blows in at 50 s); every texture, pattern and
 // buffer is made and grown.
-constexpr int kWarmUpFrames = 3000;
-constexpr int kCrowdWarmUpFrames = 600;
-
-// "GamePlay" as the game builds it, with a view drawing it offscreen. The
-// drain takes nothing, so the hero never dies of thirst mid-run.
-class DrawnWorld {
-public:
-    // `busy`: rain falling and the map open over the guide line's world, each
-    // the way the game turns it on.
-    // `civilians`: the scene's own and more built like them, out all day.
-    explicit DrawnWorld(std::string& error, bool busy = false, std::size_t civilians = 0)
-        : context(platform::OffscreenContext::Open(error)) {
-        if (!context) return;
-        target = std::make_unique<platform::RenderTarget>(kSize);
-        view = std::make_unique<platform::GameView>();
-        RegisterScenes(engine.scenes());
-        engine.LoadSceneNow("GamePlay");
-        if (civilians > 0) AddCivilians(civilians);
-        Corvane::AdvancedGameManager::Instance->HungerSpeed = 0;
-        Corvane::AdvancedGameManager::Instance->ThirstSpeed = 0;
-        target->Bind();
-        // The weather's random draws stay out of the run: dry, or raining throughout.
-        if (engine::GameObject* manager = engine.FindActive("WeatherManager"))
-            if (auto* weather = manager->GetComponent<Corvane::WeatherManager>()) weather->SetEnabled(false);
-        if (engine::GameObject* rain = engine.FindActive("Rain"))
-            if (auto* effect = rain->GetComponent<engine::ParticleSystem>()) {
-                effect->Stop();
-                if (busy) effect->Play();
-            }
-        if (busy)
-            if (Corvane::GameCanvas* hud = Corvane::GameCanvas::Instance.Get()) hud->ToogleMap();
-        // A crowd is out of its first pause (3 to 9 s) and on its way after
-        // 12 s; its frames are slow, so only some of them are drawn.
-        const int frames = civilians > 0 ? kCrowdWarmUpFrames : kWarmUpFrames;
-        for (int frame = 0; frame < frames; ++frame) {
-            engine.Step(kDt);
-            if (civilians == 0 || frame % 50 == 0) Draw();
-        }
-    }
-    void Draw() {
-        view->Draw(engine, kSize);
-        glFinish();
-    }
-    void AddCivilians(std::size_t wanted) {
-        ::GameManager* registry = ::GameManager::Instance.Get();
-        engine::GameObject* root = registry ? registry->Npcs.Get() : nullptr;
-        if (!root) return;
-        // The schedule wakes with its root.
-        root->SetActive(true);
-        Corvane::NPCManager* schedule = Corvane::NPCManager::Instance.Get();
-        if (!schedule) return;
-        schedule->GoingHomeHour = 25;
-        engine.Build([&] {
-            for (std::size_t i = schedule->Civilians.size(); i < wanted; ++i)
-                AddGameplayCivilian(engine.activeScene(), i);
-        });
-    }
-    std::unique_ptr<platform::OffscreenContext> context;
-    std::unique_ptr<platform::RenderTarget> target;
-    std::unique_ptr<platform::GameView> view;
-    engine::Engine engine;
-};
+constexpr DrawnWorld::Setup kSettled{};
+constexpr DrawnWorld::Setup kBusy{.busy = true};
+// A crowd is out of its first pause (3 to 9 s) and on its way after 12 s; its
+// frames are slow, so only some of them are drawn.
+constexpr std::size_t kCrowd = 1000;
+constexpr DrawnWorld::Setup kCrowded{.civilians = kCrowd, .warmUpFrames = 600, .drawEvery = 50};
 
 void Report(benchmark::State& state, const DrawnWorld& world, std::uint64_t before) {
     const auto allocations = bench::AllocationCount() - before;
@@ -120,7 +60,7 @@ void Report(benchmark::State& state, const DrawnWorld& world, std::uint64_t befo
 
 void BM_GameplayFrame(benchmark::State& state) {
     std::string error;
-    DrawnWorld world(error);
+    DrawnWorld world(error, kSettled);
     if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
     const auto before = bench::AllocationCount();
     for (auto _ : state) {
@@ -133,7 +73,7 @@ BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GameplayDrawOnly(benchmark::State& state) {
     std::string error;
-    DrawnWorld world(error);
+    DrawnWorld world(error, kSettled);
     if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
     const auto before = bench::AllocationCount();
     for (auto _ : state) world.Draw();
@@ -145,7 +85,7 @@ BENCHMARK(BM_GameplayDrawOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 // the map's texture) and the guide line drawn to the first task.
 void BM_GameplayFrameRainMapGuide(benchmark::State& state) {
     std::string error;
-    DrawnWorld world(error, true);
+    DrawnWorld world(error, kBusy);
     if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
     const auto before = bench::AllocationCount();
     for (auto _ : state) {
@@ -159,11 +99,10 @@ BENCHMARK(BM_GameplayFrameRainMapGuide)->Unit(benchmark::kMillisecond)->UseRealT
 // The civilians' world drawn by the renderer. Its warm-up is the same fixed
 // steps as the baseline's below and neither steps after it, so both draw the
 // same frame.
-constexpr std::size_t kCrowd = 1000;
 
 void BM_CivilianCrowdDrawOnly(benchmark::State& state) {
     std::string error;
-    DrawnWorld world(error, false, kCrowd);
+    DrawnWorld world(error, kCrowded);
     if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
     const auto before = bench::AllocationCount();
     for (auto _ : state) world.Draw();
@@ -268,7 +207,7 @@ void main() { fragColor = vec4(0.6, 0.6, 0.6, 1.0); }
 
 void BM_CivilianCrowdBareBaseline(benchmark::State& state) {
     std::string error;
-    DrawnWorld world(error, false, kCrowd);
+    DrawnWorld world(error, kCrowded);
     if (!world.context) return state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
     BareInstancedDraw bare(world.engine);
     for (auto _ : state) bare.Draw();

@@ -93,6 +93,10 @@ void SortKeepingOrder(std::vector<std::uint32_t>& list, std::vector<std::uint32_
         list = lastOrder;
         return;
     }
+    // Kept copies grow with the list's own room, not an item at a time: a
+    // list one longer each frame would otherwise cost two allocations a frame.
+    lastListed.reserve(list.capacity());
+    lastOrder.reserve(list.capacity());
     lastListed = list;
     std::sort(list.begin(), list.end(), before);
     lastOrder = list;

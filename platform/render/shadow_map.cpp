@@ -213,6 +213,10 @@ void ShadowMap::Draw(const PrimitiveMeshes& meshes, std::span<const ShadowCaster
 
     keys_.clear();
     for (const ShadowCaster& caster : casters) keys_.push_back(Key(caster));
+    // The lists drawn from the casters get room for them all when the casters
+    // outgrow it: a later frame, whichever of them stands still, allocates nothing.
+    sortedKeys_.reserve(keys_.capacity());
+    stillKeys_.reserve(keys_.capacity());
     sortedKeys_.assign(keys_.begin(), keys_.end());
     std::sort(sortedKeys_.begin(), sortedKeys_.end());
 
