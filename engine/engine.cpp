@@ -35,6 +35,7 @@ Engine::Engine(std::unique_ptr<Store> store) : store_(std::move(store)), ui_(std
     persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
     assetScene_ = std::make_unique<Scene>(*this, "Assets", -1);
     EventSystem::Reset(); // no press carries over from a previous engine
+    GUI::Reset();         // nor anything it drew over its screen
     current = this;
 }
 

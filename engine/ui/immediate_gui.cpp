@@ -61,6 +61,11 @@ void EndEvent() {
     state.matrix = glm::mat3(1.0f);
 }
 
+void Reset() {
+    EndEvent();
+    State().drawn.clear();
+}
+
 } // namespace GUI
 
 namespace GUIUtility {

@@ -47,6 +47,9 @@ const std::vector<GuiDrawCall>& Drawn();
 // starts a fresh record.
 void BeginEvent(GuiEventType type);
 void EndEvent();
+// No event open and nothing drawn: for a new engine, whose screen shows
+// nothing an earlier one drew.
+void Reset();
 } // namespace GUI
 
 namespace GUIUtility {

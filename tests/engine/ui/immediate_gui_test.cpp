@@ -60,5 +60,15 @@ TEST_F(ImmediateGuiTest, TurnsAddUpAboutTheirOwnPivotsAndDrawingOutsideARepaintS
     EXPECT_EQ(GUI::Drawn().size(), 1u) << "a layout event keeps the last repaint and adds nothing";
 }
 
+// The record is the screen's: a later engine (a test after a test, a game
+// started again in one process) starts with nothing over its own.
+TEST_F(ImmediateGuiTest, ANewEngineShowsNothingAnEarlierOneDrew) {
+    LoadNow("Gui", [&](Scene& scene) { scene.CreateObject("Painter").AddComponent<Painter>(); });
+    Step();
+    ASSERT_EQ(GUI::Drawn().size(), 1u);
+    Engine later;
+    EXPECT_TRUE(GUI::Drawn().empty());
+}
+
 } // namespace
 } // namespace engine::test
