@@ -393,10 +393,11 @@ void BuildSettingsPanel(Scene& scene, GameCanvas& hud, Transform& canvas) {
 
 void BuildPanels(Scene& scene, GameCanvas& hud, Transform& canvas) {
     // The shop and the inventory: a centred dialog, below the task card and
-    // above the seller's words at the bottom; under the pause menu, which
-    // may come over it.
+    // above the seller's words at the bottom, narrow enough on a wide screen
+    // to leave the level's card on the right whole; under the pause menu,
+    // which may come over it.
     GameObject& inventory =
-        ::CreatePanel(scene, "Panel_Inventory", &canvas, UiPlace::At(engine::Anchor::Center, {1360, 600}, {0, -40})).gameObject();
+        ::CreatePanel(scene, "Panel_Inventory", &canvas, UiPlace::At(engine::Anchor::Center, {1200, 600}, {0, -40})).gameObject();
     inventory.SetActive(false);
     hud.Panel_Inventory = &inventory;
     const UiModal pause = CreateModal(scene, "Panel_Pause", &canvas, {560, 600});

@@ -112,6 +112,18 @@ TEST_P(ShopScreensTest, EveryPanelReadsAndNothingOfItOverlapsOrLeavesTheScreen) 
         }
         EXPECT_TRUE(found) << shown.name << " \"" << shown.words << "\" is not to be seen";
     }
+    // The shop and the inventory leave the HUD's level card beside them whole.
+    const UiElement* panel = nullptr;
+    const UiElement* card = nullptr;
+    for (const UiElement& element : capture.elements) {
+        if (!screen_check::Visible(element)) continue;
+        if (element.name == "Panel_Inventory") panel = &element;
+        if (element.name == "Panel_LevelInfo") card = &element;
+    }
+    if (panel && card) {
+        EXPECT_TRUE(Intersection(Bounds(panel->quad), Bounds(card->quad)).Empty())
+            << "the shop's panel lies over the level's card";
+    }
     for (const std::string& fault : CheckScreen(capture.elements, capture.screenshot))
         for (const char* own : kOwnElements)
             if (Names(fault, own)) {
