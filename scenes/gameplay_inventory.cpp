@@ -74,10 +74,6 @@ constexpr glm::vec2 kTabSize = {280, 64};
 constexpr float kTabsHeight = kTabSize.y + 2 * theme::kPadding;
 constexpr glm::vec2 kLocatingSize = {320, 220};
 
-engine::SpriteRef MakeSprite(std::string name) {
-    return std::make_shared<const engine::Sprite>(engine::Sprite{std::move(name)});
-}
-
 engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine::TextureRef& picture) {
     return std::make_shared<engine::Prefab>(kind.name, [kind, picture](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(kind.name, parent);
@@ -93,7 +89,7 @@ engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine:
         body.isKinematic = true;
         body.useGravity = false;
         if (poster) {
-            root.AddComponent<engine::SpriteRenderer>().sprite = MakeSprite(std::string(kind.name) + "Picture");
+            root.AddComponent<engine::SpriteRenderer>().sprite = engine::MakeSprite(std::string(kind.name) + "Picture");
         } else {
             engine::MaterialRef material = engine::MakeMaterial(kind.name);
             material->EnableKeyword("_EMISSION"); // the placement tint glows through it
@@ -111,7 +107,7 @@ engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine:
         details.RequiredExperience = kind.requiredExperience;
         details.TotalHealth = kind.totalHealth;
         details.Health = kind.totalHealth;
-        details.ImageSprite = MakeSprite(std::string(kind.name) + "Icon");
+        details.ImageSprite = engine::MakeSprite(std::string(kind.name) + "Icon");
         if (poster) {
             details.PosterTexture = picture;
             details.PosterTexturePath = picture->name;
@@ -142,9 +138,9 @@ engine::PrefabRef MakeEquipmentTemplate(const EquipmentKind& kind, const engine:
 // its price (or its count) and the experience it asks, each beside its icon.
 // The list's layout group gives it its width and its place.
 engine::PrefabRef MakeRowTemplate() {
-    const engine::SpriteRef coin = MakeSprite("Coin");
-    const engine::SpriteRef owned = MakeSprite("InStock");
-    const engine::SpriteRef experience = MakeSprite("Experience");
+    const engine::SpriteRef coin = engine::MakeSprite("Coin");
+    const engine::SpriteRef owned = engine::MakeSprite("InStock");
+    const engine::SpriteRef experience = engine::MakeSprite("Experience");
     return std::make_shared<engine::Prefab>("EquipmentRow", [coin, owned, experience](Scene& scene,
                                                                                       Transform* parent) -> GameObject& {
         GameObject& rowObject =
@@ -197,11 +193,11 @@ engine::PrefabRef MakeFoodOrDrink(const char* name, Corvane::ItemType type) {
         item.interactionType = Corvane::InteractionType::Grab;
         if (type == Corvane::ItemType::Food) {
             auto& food = object.AddComponent<Corvane::FoodScript>();
-            food.Sprite = MakeSprite(std::string(name) + "Icon");
+            food.Sprite = engine::MakeSprite(std::string(name) + "Icon");
             food.FoodAmount = kFoodAmount;
         } else {
             auto& drink = object.AddComponent<Corvane::DrinkScript>();
-            drink.Sprite = MakeSprite(std::string(name) + "Icon");
+            drink.Sprite = engine::MakeSprite(std::string(name) + "Icon");
             drink.DrinkAmount = kDrinkAmount;
         }
         return object;

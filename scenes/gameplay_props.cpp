@@ -106,7 +106,7 @@ void BuildMapCamera(Scene& scene, Corvane::GameCanvas& hud, engine::Transform& p
     marker.transform().SetLocalEulerAngles({90, 0, 0});
     marker.transform().localScale = {5, 5, 5};
     auto& mark = marker.AddComponent<engine::SpriteRenderer>();
-    mark.sprite = std::make_shared<const engine::Sprite>(engine::Sprite{"PlayerMarker"});
+    mark.sprite = engine::MakeSprite("PlayerMarker");
     mark.color = {1, 0.25f, 0.2f, 1};
     auto& minimap = cameraObject.AddComponent<Corvane::Minimap>();
     minimap.player = &player;

@@ -106,10 +106,6 @@ const TaskSpec kTasks[] = {
 };
 constexpr int kTaskCount = static_cast<int>(std::size(kTasks));
 
-engine::SpriteRef MakeSprite(std::string name) {
-    return std::make_shared<const engine::Sprite>(engine::Sprite{std::move(name)});
-}
-
 std::vector<Corvane::TaskItemRef> MakeTasks() {
     std::vector<Corvane::TaskItemRef> tasks;
     for (int index = 0; index < kTaskCount; ++index) {
@@ -118,7 +114,7 @@ std::vector<Corvane::TaskItemRef> MakeTasks() {
         task->ID = index + 1;
         task->Title = entry.title;
         task->Description = entry.description;
-        task->Icon = MakeSprite("TaskIcon" + std::to_string(task->ID));
+        task->Icon = engine::MakeSprite("TaskIcon" + std::to_string(task->ID));
         task->ObjectiveName = entry.objective;
         task->TotalAmount = entry.totalAmount;
         task->Amount = entry.totalAmount;
@@ -312,7 +308,7 @@ void BuildGameplayTasks(Scene& scene) {
     manager.Tasks = MakeTasks();
     manager.TaskTemplate = MakeRowTemplate();
     manager.Panel_Task = &BuildTaskPanel(scene, *hud);
-    manager.Sprite_Tick = MakeSprite("Tick");
+    manager.Sprite_Tick = engine::MakeSprite("Tick");
     manager.gameManager = stages;
     manager.playerController = &guide;
 }

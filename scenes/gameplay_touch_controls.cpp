@@ -53,8 +53,10 @@ void BuildStick(Scene& scene, Transform& parent) {
     auto& stick = zone.AddComponent<Corvane::SimpleJoystick>();
     stick.TouchZone = zone.GetComponent<engine::RectTransform>();
     engine::Image& base = CreateImage(scene, "Joystick_Base", &zone.transform(), kStickBase, kBaseColor);
+    base.sprite = engine::MakeSprite("JoystickBase");
     stick.JoystickBase = &base;
     stick.Stick = &CreateImage(scene, "Joystick_Stick", &base.transform(), kStickKnob, kKnobColor);
+    stick.Stick->sprite = engine::MakeSprite("JoystickKnob");
 }
 
 void BuildJumpButton(Scene& scene, Transform& parent, Corvane::FirstPersonController& controller) {

@@ -55,10 +55,6 @@ constexpr int kWheelCoins[] = {100, 25, 300, 50, 150, 75, 500, 10};
 constexpr glm::vec2 kSideButton = {320, theme::kButtonHeight};
 UiPlace Side(float y, glm::vec2 size = kSideButton) { return UiPlace::At(Anchor::Right, size, {-theme::kMargin, y}); }
 
-engine::SpriteRef Sprite(std::string name) {
-    return std::make_shared<const engine::Sprite>(engine::Sprite{std::move(name)});
-}
-
 // A centred window of the hub with its title and its close button at the top right.
 GameObject& CreateWindow(Scene& scene, Transform& canvas, const char* name, const char* title) {
     GameObject& window =
@@ -111,7 +107,7 @@ Ostrell::DailyRewardsWindow& BuildDailyWindow(Scene& scene, Transform& canvas) {
     int day = 1;
     for (int coins : kDailyCoins) {
         const std::string name = "DailyReward_Day" + std::to_string(day);
-        window.rewards.push_back({Sprite("daily_reward_" + std::to_string(day)), coins, day});
+        window.rewards.push_back({engine::MakeSprite("daily_reward_" + std::to_string(day)), coins, day});
         const float x = kSlotStep * (static_cast<float>(day - 1) - static_cast<float>(days - 1) / 2);
         engine::Image& dayPanel =
             CreateImage(scene, name, &object.transform(), UiPlace::At(Anchor::Center, kSlotSize, {x, 30}));
@@ -200,7 +196,7 @@ Ostrell::SpinWheelController& BuildSpinWheel(Scene& scene, Transform& canvas) {
     const int n = static_cast<int>(std::size(kWheelCoins));
     for (int i = 0; i < n; ++i) {
         const std::string name = "SpinWheel_Segment" + std::to_string(i);
-        wheel.rewards.push_back({Sprite("wheel_coins_" + std::to_string(i)), kWheelCoins[i]});
+        wheel.rewards.push_back({engine::MakeSprite("wheel_coins_" + std::to_string(i)), kWheelCoins[i]});
         const float degrees = 90.0f + 360.0f * static_cast<float>(i) / static_cast<float>(n);
         const float segment = glm::radians(degrees);
         const glm::vec2 at = kSegmentRing * glm::vec2(std::cos(segment), std::sin(segment));
@@ -331,7 +327,7 @@ void BuildQuestManager(Scene& scene) {
     auto& manager = scene.CreateObject("QuestManager").AddComponent<Ostrell::QuestManager>();
     int index = 0;
     for (const QuestData& q : kQuests) {
-        manager.quests.push_back({index, q.goal, q.maxValue, q.description, {q.reward, Sprite(q.icon), q.count}});
+        manager.quests.push_back({index, q.goal, q.maxValue, q.description, {q.reward, engine::MakeSprite(q.icon), q.count}});
         ++index;
     }
 }

@@ -67,7 +67,7 @@ engine::Image& CreateImage(engine::Scene& scene, std::string name, engine::Trans
 engine::Image& CreateIcon(engine::Scene& scene, std::string name, engine::Transform* parent, UiPlace place,
                           std::string picture) {
     engine::Image& icon = CreateImage(scene, std::move(name), parent, place);
-    icon.sprite = std::make_shared<const engine::Sprite>(engine::Sprite{std::move(picture)});
+    icon.sprite = engine::MakeSprite(std::move(picture));
     icon.raycastTarget = false;
     return icon;
 }

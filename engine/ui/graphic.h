@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -15,6 +16,7 @@ struct Sprite {
     std::string name;
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
+inline SpriteRef MakeSprite(std::string name) { return std::make_shared<const Sprite>(Sprite{std::move(name)}); }
 
 class Graphic : public Behaviour {
 public:

@@ -61,6 +61,7 @@ const IconGlyph kIcons[] = {
     {"diamond", 0xead5, kCyan},               // 36 gem
     {"key", 0xe73c, kGold},                   // 37 key
     {"hexagon", 0xeb39, kBlue},               // 38 stone
+    {"circle", 0xef4a, kWhite},               // 39 the touch stick's ring and knob
 };
 
 CatalogPicture Icon(int index) { return {CatalogPicture::Kind::Icon, kIcons[index], {}, {}}; }
@@ -116,6 +117,8 @@ const Named kNames[] = {
     {"quest_gem", Icon(36)},
     {"quest_key", Icon(37)},
     {"quest_stone", Icon(38)},
+    {"JoystickBase", Icon(39)},
+    {"JoystickKnob", Icon(39)},
     {"Title", Drawn(DrawnPicture::Title, "title")},
     {"Logo", Drawn(DrawnPicture::Logo, "logo")},
     {"SunsetPicture", Drawn(DrawnPicture::Sunset, "sunset")},

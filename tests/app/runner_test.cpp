@@ -132,7 +132,7 @@ TEST_F(RunnerTest, OnlyARunThatDrawsHasItsImagesMadeAhead) {
     const Runner::SceneList signScene = [](engine::SceneRegistry& registry) {
         registry.Add("Sign", [](engine::Scene& scene) {
             scene.CreateObject("Sign").AddComponent<engine::Image>().sprite =
-                std::make_shared<const engine::Sprite>(engine::Sprite{"Coin"});
+                engine::MakeSprite("Coin");
         });
     };
     options_.scene = "Sign";

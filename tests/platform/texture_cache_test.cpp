@@ -188,7 +188,7 @@ TEST_F(TextureCacheTest, PreloadMakesTheLoadedScenesTexturesAndEverySurfaceOnce)
         look.sharedMaterials = {engine::MakeMaterial("Wall")};
         look.sharedMaterials[0]->SetMainTexture(engine::MakeTexture("Poster_Sea"));
         engine::GameObject& sign = scene.CreateObject("Sign");
-        sign.AddComponent<engine::Image>().sprite = std::make_shared<const engine::Sprite>(engine::Sprite{"Moss"});
+        sign.AddComponent<engine::Image>().sprite = engine::MakeSprite("Moss");
         sign.SetActive(false); // hidden things are shown later, so they count too
         scene.CreateObject("Map Camera").AddComponent<engine::Camera>().targetTexture = engine::MakeTexture("MapView");
     });

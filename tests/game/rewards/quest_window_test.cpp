@@ -16,7 +16,7 @@ using Quest = Ostrell::QuestManager::Quest;
 using Reward = Ostrell::QuestManager::RewardItem;
 
 std::vector<Quest> SampleQuests() {
-    auto gem = std::make_shared<const engine::Sprite>(engine::Sprite{"gem"});
+    auto gem = engine::MakeSprite("gem");
     return {
         {0, Goal::COLLECT_DAILY_REWARDS, 3, "Collect 3 daily rewards", {Reward::Type::GEM, gem, 5}},
         {1, Goal::DESTROY_ENEMY, 2, "Destroy 2 enemies", {Reward::Type::COIN, gem, 40}},

@@ -46,7 +46,7 @@ protected:
         TaskItem task;
         task.ID = 7;
         task.Description = "Clean the pool";
-        task.Icon = std::make_shared<const engine::Sprite>(engine::Sprite{"Pool"});
+        task.Icon = engine::MakeSprite("Pool");
         task.Amount = amount;
         task.TotalAmount = 3;
         return task;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, TaskItemUICounterTest,
 
 TEST_F(TaskItemUITest, ADoneRowShowsTheTickAndTurnsGreen) {
     row_.Show(Task(2));
-    const auto tick = std::make_shared<const engine::Sprite>(engine::Sprite{"Tick"});
+    const auto tick = engine::MakeSprite("Tick");
     row_.ShowDone(tick);
     EXPECT_EQ(row_.Image->sprite, tick);
     EXPECT_EQ(row_.Description->color, glm::vec4(0, 1, 0, 1));
