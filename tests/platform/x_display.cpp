@@ -23,7 +23,8 @@ XDisplay::~XDisplay() { XCloseDisplay(static_cast<Display*>(display_)); }
 
 unsigned long XDisplay::FindGameWindow() const {
     auto* display = static_cast<Display*>(display_);
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // A sanitized build on a busy machine can take over ten seconds to open it.
+    for (int attempt = 0; attempt < 300; ++attempt) {
         Window root = DefaultRootWindow(display);
         Window parent = 0;
         Window* children = nullptr;

@@ -10,7 +10,7 @@ public:
     static std::unique_ptr<XDisplay> Open();
     ~XDisplay();
 
-    // The game's mapped window, waiting up to ten seconds for it; 0 when it never shows.
+    // The game's mapped window, waiting up to thirty seconds for it; 0 when it never shows.
     unsigned long FindGameWindow() const;
     // Asks the window to close, as a window manager's close button does.
     void RequestClose(unsigned long window) const;
