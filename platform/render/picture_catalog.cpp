@@ -61,7 +61,7 @@ const IconGlyph kIcons[] = {
     {"diamond", 0xead5, kCyan},               // 36 gem
     {"key", 0xe73c, kGold},                   // 37 key
     {"hexagon", 0xeb39, kBlue},               // 38 stone
-    {"circle", 0xef4a, kWhite},               // 39 the touch stick's ring and knob
+    {"circle", 0xef4a, kWhite},               // 39 the touch stick's base and knob
 };
 
 CatalogPicture Icon(int index) { return {CatalogPicture::Kind::Icon, kIcons[index], {}, {}}; }

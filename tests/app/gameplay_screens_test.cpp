@@ -260,7 +260,7 @@ TEST_P(HudAnchorTest, EachGroupKeepsToItsCornerOrEdge) {
     const Box rest = Bounds(stick->quad);
     EXPECT_LT(rest.x1, size.width / 2.0f);
     EXPECT_GT(rest.y0, size.height / 2.0f);
-    // The stick's ring and knob are round pictures, not an image's plain square.
+    // The stick's base and knob are round pictures, not an image's plain square.
     for (const char* part : {"Joystick_Base", "Joystick_Stick"}) {
         const UiElement* drawn = Find(capture.elements, part);
         ASSERT_NE(drawn, nullptr) << part;
