@@ -91,9 +91,9 @@ private:
     static constexpr int kTile = 32;
     static constexpr int kTiles = kSize / kTile;
 
-    Layer map_;   // what the mesh programs sample
+    Layer map_;   // the kept layer with the movers drawn over it
     Layer still_; // the casters that stood still, under the last fit they were drawn with
-    const Layer* sampled_ = &map_;
+    const Layer* sampled_ = &map_; // what the mesh programs sample: map_, or still_ when nothing moved
     // The tiles of map_ that may differ from still_, row by row.
     std::bitset<kTiles * kTiles> differs_;
     GlProgram program_;
